@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace tallyvan::bench {
+
+// One line of the table: a measured ratio and the goal it must stay within.
+struct Line {
+    QString name;
+    double ratio = 0;
+    double limit = 0; // the ratio must be <= limit
+    QString detail;   // e.g. "12.3 ms vs 10.1 ms"
+};
+
+class Table {
+public:
+    void add(const QString& name, double ratio, double limit, const QString& detail);
+    // measured / baseline, with both times in the detail column.
+    void addRatio(const QString& name, double measuredMs, double baselineMs, double limit);
+    const std::vector<Line>& lines() const { return m_lines; }
+
+private:
+    std::vector<Line> m_lines;
+};
+
+// Best of `repeats` runs of `work`, in milliseconds. `setup` runs untimed before each run.
+double bestMs(const std::function<void()>& work, int repeats = 3,
+              const std::function<void()>& setup = {});
+
+using Case = void (*)(Table&);
+struct Registrar {
+    Registrar(const char* group, Case run);
+};
+
+} // namespace tallyvan::bench
+
+#define TALLYVAN_BENCH_CONCAT2(a, b) a##b
+#define TALLYVAN_BENCH_CONCAT(a, b) TALLYVAN_BENCH_CONCAT2(a, b)
+// Registers a function void f(tallyvan::bench::Table&) under a group name.
+#define TALLYVAN_BENCH(group, function)                                                            \
+    static const tallyvan::bench::Registrar TALLYVAN_BENCH_CONCAT(benchRegistrar_, __LINE__)(      \
+        group, function)

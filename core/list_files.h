@@ -1,0 +1,36 @@
+#pragma once
+
+#include "your_list.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tallyvan {
+
+// One text record per item ("*.drl", "Police", "*.unt", "*.nts", "*.ctg"); an empty list is an
+// empty file.
+bool writeItemListFile(const QString& path, const QStringList& items, QString* error = nullptr);
+// Every field of every record becomes one item, in file order. nullopt when the file cannot be
+// opened or read.
+std::optional<QStringList> readItemListFile(const QString& path, QString* error = nullptr);
+
+// Six one-text records per entry: display line, amount, unit, item, note, category.
+bool writeYourListFile(const QString& path, const QList<YourListEntry>& entries,
+                       QString* error = nullptr);
+
+struct YourListFileContents {
+    QList<YourListEntry> entries; // empty categories already read as "Uncategorized"
+    bool complete = true;         // false when the last entry had fewer than six fields
+};
+std::optional<YourListFileContents> readYourListFile(const QString& path,
+                                                     QString* error = nullptr);
+
+// The title a list file gives: the file name without folder, cut before the first occurrence
+// of `extension` (".drl", ".yrl", ...) found without regard to letter case. nullopt when the
+// name does not contain the extension.
+std::optional<QString> listTitleFromFileName(const QString& fileTitle, const QString& extension);
+
+} // namespace tallyvan

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace tallyvan {
+
+struct MemorizedRecord {
+    QString amount;
+    QString unit;
+    QString item;
+    QString note;
+    QString category;
+
+    friend bool operator==(const MemorizedRecord&, const MemorizedRecord&) = default;
+};
+
+// What the user last gave each item. Records keep the order they were first added in; an
+// item normally has one record, but a "Memory" file may bring several: look-up then sees the
+// first and remember overwrites the last. Both are constant-time on average.
+class MemorizedList {
+public:
+    // Overwrites the last record whose item equals record.item exactly, or appends.
+    void remember(const MemorizedRecord& record);
+    // Index of the first record whose item equals `item` exactly, or -1.
+    int lookup(const QString& item) const;
+    // Appends without looking for an equal item (loading "Memory").
+    void appendLoaded(const MemorizedRecord& record);
+    void remove(int j);
+    void clear();
+
+    int count() const { return int(m_records.size()); }
+    const MemorizedRecord& at(int j) const { return m_records.at(j); }
+    const QList<MemorizedRecord>& records() const { return m_records; }
+
+private:
+    void rebuildIndex();
+
+    QList<MemorizedRecord> m_records;
+    struct FirstLast {
+        int first;
+        int last;
+    };
+    QHash<QString, FirstLast> m_index;
+};
+
+} // namespace tallyvan

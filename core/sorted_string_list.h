@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+namespace tallyvan {
+
+// A list of texts kept in alphabetical order without regard to letter case, as the Master List
+// and the unit, note and category boxes show them. Texts equal but for case keep the order in
+// which they came. Bulk filling sorts once instead of inserting one at a time.
+class SortedStringList : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit SortedStringList(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    int count() const { return int(m_items.size()); }
+    const QString& at(int row) const { return m_items.at(row); }
+    const QStringList& items() const { return m_items; }
+
+    // Inserts in sorted place and returns the row it took.
+    int insert(const QString& text);
+    // Replaces everything with `texts`, sorted (one model reset).
+    void setItems(QStringList texts);
+    void removeAt(int row);
+    void clear();
+    // Row of the first item equal to `text` exactly (letter case counts), or -1.
+    int indexOfExact(const QString& text) const;
+
+private:
+    QStringList m_items;
+};
+
+} // namespace tallyvan

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "memorized_list.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace tallyvan {
+
+namespace statefile {
+inline const QString File = QStringLiteral("File");
+inline const QString Police = QStringLiteral("Police");
+inline const QString UnitY = QStringLiteral("UnitY");
+inline const QString NoteY = QStringLiteral("NoteY");
+inline const QString CatY = QStringLiteral("CatY");
+inline const QString Labels = QStringLiteral("Labels");
+inline const QString Labels2 = QStringLiteral("Labels2");
+inline const QString Units = QStringLiteral("Units");
+inline const QString Notes = QStringLiteral("Notes");
+inline const QString Memory = QStringLiteral("Memory");
+inline const QString DefFont = QStringLiteral("DefFont");
+} // namespace statefile
+
+// The program's data directory with a listing of its ordinary files taken once. A name counts as
+// present only when the listing holds it exactly (letter case included), so a name read from a
+// file is never turned into a path unless it is one of the directory's own files.
+class StateDirectory {
+public:
+    explicit StateDirectory(const QString& path);
+
+    const QString& path() const { return m_path; }
+    bool isPresent(const QString& name) const;
+    // Absolute path of `name` in this directory (no check of presence).
+    QString filePath(const QString& name) const;
+
+private:
+    QString m_path;
+    QSet<QString> m_names;
+};
+
+// Everything start-up reads from the state files, in start state where a file is missing.
+struct StartupState {
+    QString masterTitle = QStringLiteral("Untitled");
+    QStringList masterItems; // unsorted, as read
+    QStringList units;
+    QStringList notes;
+    QStringList categories;
+    QString unitsFileLabel;
+    QString notesFileLabel;
+    QList<MemorizedRecord> memory;
+};
+
+// Reads "File" (and the Master List it names), "UnitY", "NoteY", "CatY", "Labels" and "Memory"
+// in that order. A missing, unreadable or broken file leaves what was read before it.
+StartupState readStartupState(const StateDirectory& dir);
+
+// Each write replaces the file atomically; false with `error` on failure, the old file intact.
+bool writeTitleFile(const QString& dirPath, const QString& title, QString* error = nullptr);
+// "UnitY", "NoteY", "CatY": one record per item; an empty list as one record holding "".
+bool writeWordListStateFile(const QString& filePath, const QStringList& items,
+                            QString* error = nullptr);
+// "Memory": five texts per record; an empty list as one record holding "".
+bool writeMemoryFile(const QString& dirPath, const QList<MemorizedRecord>& records,
+                     QString* error = nullptr);
+
+} // namespace tallyvan

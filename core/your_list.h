@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+
+namespace tallyvan {
+
+inline QString uncategorized() { return QStringLiteral("Uncategorized"); }
+
+struct YourListEntry {
+    QString displayLine;
+    QString amount;
+    QString unit;
+    QString item;
+    QString note;
+    QString category;
+
+    friend bool operator==(const YourListEntry&, const YourListEntry&) = default;
+};
+
+// amount, unit and item (those not empty) joined by " - ", then "  (note)" when a note is set.
+QString buildDisplayLine(const QString& amount, const QString& unit, const QString& item,
+                         const QString& note);
+
+// Your List: every entry holds its display line and its five columns together, so the columns
+// can never drift apart. The model shows the display lines (Qt::DisplayRole).
+class YourList : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit YourList(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    int count() const { return int(m_entries.size()); }
+    const YourListEntry& at(int i) const { return m_entries.at(i); }
+    const QList<YourListEntry>& entries() const { return m_entries; }
+
+    void append(const YourListEntry& entry);
+    // Bulk append (opening a file): one model notification for all rows.
+    void appendMany(const QList<YourListEntry>& entries);
+    void store(int i, const YourListEntry& entry);
+    void remove(int i);
+    void clear();
+
+private:
+    QList<YourListEntry> m_entries;
+};
+
+} // namespace tallyvan

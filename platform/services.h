@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The seams between the windows and the outside world. Windows reach sounds, dialogs, the
+// printer, the shell, the beep, the mouse pointer and the event pump only through these, so tests
+// can answer dialogs from a script and record what the program showed and played.
+namespace tallyvan {
+
+enum class Cue { Click, Insert, Delete, Scroll, Redo, Zoom };
+QString cueName(Cue cue); // "click", "insert", ... for records and messages
+
+class SoundCues {
+public:
+    virtual ~SoundCues() = default;
+    // Never fails and never waits: a cue whose sound could not be loaded stays silent.
+    virtual void play(Cue cue) = 0;
+};
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageIcon { None, Question };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+struct MessageRequest {
+    QString text;
+    QString caption = QStringLiteral("Tallyvan");
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    MessageAnswer defaultButton = MessageAnswer::Ok;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MessageAnswer show(const MessageRequest& request) = 0;
+
+    // The program's plain message: OK only, no icon, caption "Tallyvan".
+    void inform(const QString& text) { show(MessageRequest{text}); }
+    // A Yes/No question with the question icon.
+    MessageAnswer askYesNo(const QString& text, const QString& caption,
+                           MessageAnswer defaultButton) {
+        return show(MessageRequest{text, caption, MessageButtons::YesNo, MessageIcon::Question,
+                                   defaultButton});
+    }
+};
+
+struct FileDialogRequest {
+    QString fileName;       // preset name, may be empty
+    QString filter;         // "Master List(*.drl)|*.drl"
+    int filterIndex = 2;    // kept as the program passes it; one filter means the first is used
+    // The program asks "Overwrite existing file?" itself where it matters; only where it asks
+    // nothing does the dialog confirm an overwrite.
+    bool dialogConfirmsOverwrite = false;
+};
+
+struct FileChoice {
+    QString fullName; // with folder
+    QString title;    // without folder
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // nullopt when cancelled or when the dialog could not be shown.
+    virtual std::optional<FileChoice> getOpenFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<FileChoice> getSaveFile(const FileDialogRequest& request) = 0;
+};
+
+struct PrintFont {
+    QString family = QStringLiteral("Arial");
+    bool bold = false;
+    bool italic = false;
+    double pointSize = 9.75;
+    bool underline = false;
+
+    friend bool operator==(const PrintFont&, const PrintFont&) = default;
+};
+
+class FontDialog {
+public:
+    virtual ~FontDialog() = default;
+    virtual std::optional<PrintFont> chooseFont(const PrintFont& start) = 0;
+};
+
+class PrintDialog {
+public:
+    virtual ~PrintDialog() = default;
+    // True when the user chose a printer (it becomes the one the next printout uses).
+    virtual bool choosePrinter() = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual QString deviceName() const = 0;
+    virtual void setFont(const PrintFont& font) = 0;
+    virtual void printLine(const QString& text) = 0;
+    // Ends the document; false when it could not be printed.
+    virtual bool endDocument() = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Hands a web address or a mailto: link to the desktop; false when nothing took it.
+    virtual bool open(const QString& target) = 0;
+};
+
+class SystemBeep {
+public:
+    virtual ~SystemBeep() = default;
+    virtual void beep() = 0;
+};
+
+class WaitCursor {
+public:
+    virtual ~WaitCursor() = default;
+    virtual void setWaiting(bool waiting) = 0;
+};
+
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // Lets queued window events run.
+    virtual void pump() = 0;
+};
+
+// Handed to the main window, which hands it to every window it opens. Not owned.
+struct Services {
+    SoundCues* sounds = nullptr;
+    MessageBoxes* messages = nullptr;
+    FileDialogs* files = nullptr;
+    FontDialog* fonts = nullptr;
+    PrintDialog* printDialog = nullptr;
+    Printer* printer = nullptr;
+    Shell* shell = nullptr;
+    SystemBeep* beep = nullptr;
+    WaitCursor* cursor = nullptr;
+    EventPump* pump = nullptr;
+};
+
+} // namespace tallyvan

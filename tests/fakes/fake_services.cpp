@@ -1,0 +1,2 @@
+// Scaffolding: the scripted fakes are being written.
+#include "platform/services.h"

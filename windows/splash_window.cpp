@@ -1,0 +1,2 @@
+// Scaffolding: the splash window is being written.
+#include "platform/services.h"
