@@ -1,1 +1,410 @@
-#include "record_file.h"
+#include "core/record_file.h"
+
+#include "core/text_encoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace tallyvan {
+
+namespace {
+
+constexpr char16_t kQuote = u'"';
+
+bool isLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
+bool isSeparator(char16_t c) { return c == u',' || isLineEnd(c); }
+
+// Plain decimal number as a writer of the format would put it: optional sign, digits with an
+// optional period, optional exponent. Rejects "inf", "nan", hex and the like that toDouble takes.
+bool looksLikeNumber(QStringView s) {
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    const auto isDigitAt = [&](qsizetype k) { return s[k] >= u'0' && s[k] <= u'9'; };
+    const auto skipSign = [&] {
+        if (i < n && (s[i] == u'+' || s[i] == u'-'))
+            ++i;
+    };
+    const auto countDigits = [&] {
+        qsizetype digits = 0;
+        for (; i < n && isDigitAt(i); ++i)
+            ++digits;
+        return digits;
+    };
+    skipSign();
+    qsizetype digits = countDigits();
+    if (i < n && s[i] == u'.') {
+        ++i;
+        digits += countDigits();
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        skipSign();
+        if (countDigits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
+QString formatRecordNumber(double value) {
+    if (value == 0)
+        return QStringLiteral("0");
+    const double magnitude = std::fabs(value);
+    // 'g' would write 100000 as 1e+05; plain digits read better and are what the format means by
+    // decimal. Exponents are kept for magnitudes where plain digits would run long.
+    const char format = (magnitude >= 1e-5 && magnitude < 1e16) ? 'f' : 'g';
+    return QString::number(value, format, QLocale::FloatingPointShortest);
+}
+
+QString anyToText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return QString();
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+        return formatRecordNumber(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
+// --- RecordWriter -------------------------------------------------------------------------------
+
+char* RecordWriter::grow(qsizetype atMost) {
+    const qsizetype size = m_bytes.size();
+    const qsizetype needed = size + atMost;
+    if (needed > m_bytes.capacity())
+        m_bytes.reserve(std::max(needed, m_bytes.capacity() * 2));
+    m_bytes.resize(needed);
+    return m_bytes.data() + size;
+}
+
+void RecordWriter::appendLatin1(QLatin1StringView text) {
+    m_bytes.append(text.data(), text.size());
+}
+
+bool RecordWriter::appendQuotedWindows1252(QStringView text) {
+    const qsizetype start = m_bytes.size();
+    // Every character takes one byte, a doubled quote two, plus the two enclosing quotes.
+    char* out = grow(2 * text.size() + 2);
+    char* const begin = out;
+    *out++ = '"';
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    bool high = false;
+    for (; in != end; ++in) {
+        const char16_t c = *in;
+        if (c < 0x80) {
+            *out++ = char(c);
+            if (c == kQuote)
+                *out++ = '"';
+            continue;
+        }
+        const int b = windows1252Byte(c);
+        if (b < 0) {
+            m_bytes.resize(start);
+            return false;
+        }
+        *out++ = char(b);
+        high = true;
+    }
+    *out++ = '"';
+    m_bytes.resize(start + (out - begin));
+    m_highBytes = m_highBytes || high;
+    return true;
+}
+
+void RecordWriter::appendQuotedUtf8(QStringView text) {
+    const qsizetype start = m_bytes.size();
+    // At most three bytes per UTF-16 unit (a surrogate pair gives four for two units).
+    char* out = grow(3 * text.size() + 2);
+    char* const begin = out;
+    *out++ = '"';
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    for (; in != end; ++in) {
+        char32_t c = *in;
+        if (c < 0x80) {
+            *out++ = char(c);
+            if (c == kQuote)
+                *out++ = '"';
+            continue;
+        }
+        if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && in + 1 != end && QChar::isLowSurrogate(in[1])) {
+            c = QChar::surrogateToUcs4(char16_t(c), in[1]);
+            ++in;
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isSurrogate(c))
+            c = QChar::ReplacementCharacter; // a lone half of a pair has no UTF-8 form
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    }
+    *out++ = '"';
+    m_bytes.resize(start + (out - begin));
+}
+
+void RecordWriter::switchToUtf8() {
+    if (m_highBytes)
+        m_bytes = decodeWindows1252(m_bytes).toUtf8();
+    m_utf8 = true;
+}
+
+void RecordWriter::appendQuoted(QStringView text) {
+    if (!m_utf8) {
+        if (appendQuotedWindows1252(text))
+            return;
+        switchToUtf8();
+    }
+    appendQuotedUtf8(text);
+}
+
+void RecordWriter::appendField(const FieldValue& value) {
+    if (const QString* text = std::get_if<QString>(&value)) {
+        appendQuoted(*text);
+    } else if (const bool* flag = std::get_if<bool>(&value)) {
+        appendLatin1(*flag ? QLatin1StringView("#TRUE#") : QLatin1StringView("#FALSE#"));
+    } else {
+        m_bytes.append(formatRecordNumber(std::get<double>(value)).toLatin1());
+    }
+}
+
+void RecordWriter::writeRecord(const std::vector<FieldValue>& fields) {
+    bool first = true;
+    for (const FieldValue& field : fields) {
+        if (!first)
+            m_bytes.append(',');
+        first = false;
+        appendField(field);
+    }
+    m_bytes.append("\r\n", 2);
+}
+
+void RecordWriter::writeTextRecord(const QString& text) {
+    appendQuoted(text);
+    m_bytes.append("\r\n", 2);
+}
+
+void RecordWriter::writeTextRecord(const QStringList& texts) {
+    bool first = true;
+    for (const QString& text : texts) {
+        if (!first)
+            m_bytes.append(',');
+        first = false;
+        appendQuoted(text);
+    }
+    m_bytes.append("\r\n", 2);
+}
+
+QByteArray RecordWriter::encoded() const {
+    // Windows-1252 bytes that form valid UTF-8 would be read back as UTF-8: write UTF-8 instead.
+    if (!m_utf8 && m_highBytes && readsAsUtf8(m_bytes))
+        return decodeWindows1252(m_bytes).toUtf8();
+    return m_bytes;
+}
+
+bool RecordWriter::saveTo(const QString& path, QString* error) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = encoded();
+    if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// --- RecordReader -------------------------------------------------------------------------------
+
+bool RecordReader::open(const QString& path, QString* error) {
+    m_text.clear();
+    m_pos = 0;
+    if (QFileInfo(path).isDir()) {
+        if (error)
+            *error = QStringLiteral("%1 is a directory").arg(path);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    setData(bytes);
+    return true;
+}
+
+void RecordReader::setData(const QByteArray& bytes) {
+    m_text = decodeRecordBytes(bytes);
+    // A byte-order mark that an editor put in front is not part of the first field.
+    m_pos = m_text.startsWith(QChar(QChar::ByteOrderMark)) ? 1 : 0;
+}
+
+bool RecordReader::atEnd() const { return m_pos >= m_text.size(); }
+
+void RecordReader::consumeSeparator() {
+    const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype n = m_text.size();
+    if (m_pos >= n)
+        return;
+    const char16_t c = d[m_pos];
+    if (c == u',' || c == u'\n') {
+        ++m_pos;
+    } else if (c == u'\r') {
+        ++m_pos;
+        if (m_pos < n && d[m_pos] == u'\n')
+            ++m_pos;
+    }
+}
+
+void RecordReader::skipToLineEndOrComma() {
+    const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype n = m_text.size();
+    while (m_pos < n && !isSeparator(d[m_pos]))
+        ++m_pos;
+}
+
+std::optional<RecordReader::RawField> RecordReader::readField() {
+    const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype n = m_text.size();
+    while (m_pos < n && (d[m_pos] == u' ' || d[m_pos] == u'\t'))
+        ++m_pos;
+    if (m_pos >= n)
+        return std::nullopt;
+
+    const char16_t first = d[m_pos];
+    if (isSeparator(first)) {
+        consumeSeparator();
+        return RawField{};
+    }
+
+    if (first == kQuote) {
+        const qsizetype start = m_pos + 1;
+        RawField field{QString(), true};
+        qsizetype close = m_text.indexOf(QChar(kQuote), start);
+        if (close < 0) {
+            // No closing quote: the text runs to the end of the file.
+            field.text = m_text.mid(start);
+            m_pos = n;
+            return field;
+        }
+        if (close + 1 < n && d[close + 1] == kQuote) {
+            // Doubled quotes stand for one quote each; collect the pieces between them.
+            qsizetype pieceStart = start;
+            for (;;) {
+                field.text.append(QStringView(d + pieceStart, close + 1 - pieceStart));
+                pieceStart = close + 2;
+                close = m_text.indexOf(QChar(kQuote), pieceStart);
+                if (close < 0) {
+                    field.text.append(QStringView(d + pieceStart, n - pieceStart));
+                    m_pos = n;
+                    return field;
+                }
+                if (close + 1 >= n || d[close + 1] != kQuote)
+                    break;
+            }
+            field.text.append(QStringView(d + pieceStart, close - pieceStart));
+        } else {
+            field.text = QString(reinterpret_cast<const QChar*>(d + start), close - start);
+        }
+        m_pos = close + 1;
+        // Whatever stands between the closing quote and the next separator is dropped, so a
+        // damaged field never shifts the fields after it.
+        skipToLineEndOrComma();
+        consumeSeparator();
+        return field;
+    }
+
+    const qsizetype start = m_pos;
+    skipToLineEndOrComma();
+    qsizetype end = m_pos;
+    while (end > start && d[end - 1] == u' ')
+        --end;
+    consumeSeparator();
+    return RawField{QString(reinterpret_cast<const QChar*>(d + start), end - start), false};
+}
+
+std::optional<QString> RecordReader::readText() {
+    std::optional<RawField> field = readField();
+    if (!field)
+        return std::nullopt;
+    return std::move(field->text);
+}
+
+std::optional<QVariant> RecordReader::readAny() {
+    std::optional<RawField> field = readField();
+    if (!field)
+        return std::nullopt;
+    if (field->quoted)
+        return QVariant(std::move(field->text));
+    const QString& text = field->text;
+    if (text.isEmpty())
+        return QVariant();
+    if (text == u"#TRUE#")
+        return QVariant(true);
+    if (text == u"#FALSE#")
+        return QVariant(false);
+    if (looksLikeNumber(text)) {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(text, &ok);
+        if (ok && std::isfinite(value))
+            return QVariant(value);
+    }
+    return QVariant(text);
+}
+
+std::optional<QString> RecordReader::readAnyAsText() {
+    std::optional<QVariant> value = readAny();
+    if (!value)
+        return std::nullopt;
+    return anyToText(*value);
+}
+
+std::optional<QStringList> RecordReader::readTexts(int n) {
+    QStringList texts;
+    texts.reserve(std::max(n, 0));
+    for (int i = 0; i < n; ++i) {
+        std::optional<QString> text = readText();
+        if (!text)
+            return std::nullopt;
+        texts.append(std::move(*text));
+    }
+    return texts;
+}
+
+} // namespace tallyvan

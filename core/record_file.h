@@ -17,6 +17,9 @@ using FieldValue = std::variant<QString, bool, double>;
 
 // Collects records in memory and writes them in one go, so a save either replaces the whole file
 // or leaves the old one untouched.
+//
+// A double quote inside a text is written doubled, so every text comes back whole; texts without
+// one are written exactly as the classic format has them.
 class RecordWriter {
 public:
     void writeRecord(const std::vector<FieldValue>& fields);
@@ -24,15 +27,30 @@ public:
     void writeTextRecord(const QStringList& texts);
 
     // Windows-1252 when every character fits (the classic format), otherwise UTF-8 without a BOM.
+    // Windows-1252 bytes that would happen to form valid UTF-8 (such as "Ã©") are written as UTF-8
+    // too, because the reader would take them for UTF-8.
     QByteArray encoded() const;
 
     // Atomically replaces `path`. On failure the previous file stays whole and `error` says why.
     bool saveTo(const QString& path, QString* error = nullptr) const;
 
-    bool isEmpty() const { return m_text.isEmpty(); }
+    bool isEmpty() const { return m_bytes.isEmpty(); }
 
 private:
-    QString m_text;
+    void appendField(const FieldValue& value);
+    void appendQuoted(QStringView text);
+    // False, with nothing written, when a character of `text` has no Windows-1252 byte.
+    bool appendQuotedWindows1252(QStringView text);
+    void appendQuotedUtf8(QStringView text);
+    void appendLatin1(QLatin1StringView text);
+    void switchToUtf8();
+    char* grow(qsizetype atMost);
+
+    // Encoded as they are written: Windows-1252 until a character does not fit, then the bytes so
+    // far are converted and the rest goes on as UTF-8.
+    QByteArray m_bytes;
+    bool m_utf8 = false;
+    bool m_highBytes = false; // Windows-1252 bytes >= 0x80 were written
 };
 
 // Reads fields from a record file held in memory. Fields are not tied to lines: a line end
@@ -56,7 +74,18 @@ public:
     // n text targets. nullopt when the file ends before all n were read; those read are consumed.
     std::optional<QStringList> readTexts(int n);
 
+    // Any-kind target turned into text (how the state files are read at start-up).
+    std::optional<QString> readAnyAsText();
+
 private:
+    struct RawField {
+        QString text;
+        bool quoted = false;
+    };
+    std::optional<RawField> readField();
+    void skipToLineEndOrComma();
+    void consumeSeparator();
+
     QString m_text;
     qsizetype m_pos = 0;
 };
@@ -65,9 +94,15 @@ private:
 // form of a number, or the empty text.
 QString anyToText(const QVariant& value);
 
+// A number as the writer puts it: the shortest form that reads back to the same value, with a
+// period whatever the locale; plain decimals (12, 9.75, 100000), exponents only for very large or
+// very small values.
+QString formatRecordNumber(double value);
+
 // Valid UTF-8 decodes as UTF-8, anything else as Windows-1252.
 QString decodeRecordBytes(const QByteArray& bytes);
-// Windows-1252 when every character fits, otherwise UTF-8.
+// Windows-1252 when every character fits (and the bytes cannot be mistaken for UTF-8), otherwise
+// UTF-8.
 QByteArray encodeRecordText(const QString& text);
 
 } // namespace tallyvan

@@ -2,35 +2,75 @@
 
 #include "main_context.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <optional>
 
 namespace tallyvan {
 
+// Lets queued window events run at a pump point, but no more often than once per interval: a
+// single user action always pumps, while a run of thousands of pump points (adding a whole
+// Master List) keeps the window responsive without paying a full event-loop pass per entry.
+class ThrottledPump {
+public:
+    explicit ThrottledPump(EventPump* pump) : m_pump(pump) {}
+
+    void pump();
+    // 0 pumps at every pump point.
+    void setIntervalMs(int ms) { m_intervalMs = ms; }
+    int intervalMs() const { return m_intervalMs; }
+
+private:
+    EventPump* m_pump;
+    QElapsedTimer m_sinceLastPump;
+    int m_intervalMs = 16;
+};
+
 // The fields above Your List that show and store the selected entry, and the Your List scroll
 // bar. Connects itself to the controls' events.
+//
+// The handlers call one another through the controls' events, exactly as the controls raise
+// them: selecting an entry sets the item field (item-field change rule), which may store the
+// entry and move the spinner (spinner handling), and so on. Every step re-reads the selection
+// and the boxes instead of holding on to them, because the item-field change rule lets queued
+// events run in the middle of the chain.
 class EntryEditor : public QObject {
     Q_OBJECT
 public:
     explicit EntryEditor(MainContext& ctx, QObject* parent = nullptr);
 
-    // The amount read as a number and rounded half to even; nullopt when it is not a number or
-    // the result lies outside 0 .. 32767.
+    // The amount read as a plain decimal number (ASCII digits, an optional sign, an optional
+    // period with decimals; no spaces, no thousands separators, no exponent) and rounded half to
+    // even; nullopt when it is not such a number or the result lies outside 0 .. 32767.
     static std::optional<int> wholeNumberValue(const QString& amount);
 
-    void selectionHandling();  // Click of List2
-    void itemFieldChanged();   // Change of Text1
-    void storeEntry();
-    void unitBoxClicked();     // Click of Combo1
-    void noteBoxClicked();     // Click of Combo2
-    void categoryBoxClicked(); // Click of Combo3
+    void selectionHandling();   // Click of List2
+    void itemFieldChanged();    // Change of Text1
+    // Puts the editor's texts into the selected entry and remembers them for its item. False,
+    // with nothing changed, when no entry is selected.
+    bool storeEntry();
+    void unitBoxClicked();      // Click of Combo1
+    void noteBoxClicked();      // Click of Combo2
+    void categoryBoxClicked();  // Click of Combo3
     void typedChangesClicked(); // Click of SSCommand12
-    void spinnerChanged();     // Change of HScroll1
-    void scrollBarChanged();   // Change of HScroll2
+    void spinnerChanged();      // Change of HScroll1
+    void scrollBarChanged();    // Change of HScroll2
+
+    // How often the item-field change rule may let queued events run (tests use 0).
+    ThrottledPump& pump() { return m_pump; }
 
 private:
+    void connectControls();
+    bool itemFieldEmpty() const;
+    // The storing handlings without an item to store: beep, focus the item field, empty `box`.
+    void refuseWithoutItem(ComboBox* box);
+    void setSpinnerToWholeNumberOfAmount();
+    // A column of the selected entry; empty when none is selected.
+    QString selectedColumn(QString YourListEntry::*column) const;
+
     MainContext& m_ctx;
+    ThrottledPump m_pump;
 };
 
 } // namespace tallyvan

@@ -1,8 +1,302 @@
 #include "item_adder.h"
 
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "platform/scroll_bar.h"
+#include "platform/text_box.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+
 namespace tallyvan {
 
-// Scaffolding: the commands are being written.
-ItemAdder::ItemAdder(MainContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx) {}
+namespace {
+
+constexpr int kResponsiveIntervalMs = 16;
+
+QString nothingToAddText() {
+    return QStringLiteral("There are no items to add. Open or create a list first.");
+}
+
+YourListEntry newEntry(const QString& item) {
+    return YourListEntry{item, QString(), QString(), item, QString(), uncategorized()};
+}
+
+// A new entry as the selection handling sees it before its columns are filled in: only the
+// display line, so the editor shows an empty entry.
+YourListEntry entryWithoutColumns(const QString& item) {
+    YourListEntry entry;
+    entry.displayLine = item;
+    return entry;
+}
+
+// Selecting an entry runs the selection handling, also when that row is already the current one
+// (then the list itself raises nothing).
+void selectEntry(ListBox* list, int row) {
+    if (list->listIndex() != row)
+        list->setListIndex(row);
+    else
+        emit list->click();
+}
+
+void emptyEditorBoxes(const MainWindowControls& ui) {
+    ui.TextBox2->setText({});
+    ui.Combo1->setText({});
+    ui.Combo2->setText({});
+    ui.Combo3->setText({});
+}
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Holds off user input for as long as it lives. A request to close `window` is held too and
+// made again once the add is over, since closing the program can be put off but never refused.
+class UserInputBlocker : public QObject {
+public:
+    explicit UserInputBlocker(QObject* window) : m_window(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~UserInputBlocker() override {
+        if (m_closeRequested && m_window)
+            QMetaObject::invokeMethod(m_window, "close", Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (isUserInput(event->type()))
+            return true;
+        if (event->type() == QEvent::Close && watched == m_window) {
+            m_closeRequested = true;
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> m_window;
+    bool m_closeRequested = false;
+};
+
+} // namespace
+
+class ItemAdder::AddInProgress {
+public:
+    explicit AddInProgress(ItemAdder& adder) : m_adder(adder), m_blocker(adder.m_ctx.window) {
+        m_adder.m_adding = true;
+        m_adder.m_sinceResponsivePump.start();
+    }
+    ~AddInProgress() { m_adder.m_adding = false; }
+    AddInProgress(const AddInProgress&) = delete;
+    AddInProgress& operator=(const AddInProgress&) = delete;
+
+private:
+    ItemAdder& m_adder;
+    UserInputBlocker m_blocker;
+};
+
+ItemAdder::ItemAdder(MainContext& ctx, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_pump(ctx.services.pump) {
+    connect(ctx.ui.List1, &ListBox::doubleClick, this, &ItemAdder::masterListDoubleClicked);
+    connect(ctx.ui.SSCommand1, &QPushButton::clicked, this, &ItemAdder::addAll);
+    connect(ctx.ui.SSCommand14, &QPushButton::clicked, this, &ItemAdder::addSelected);
+}
+
+bool ItemAdder::refuseEmptyMasterList() {
+    if (m_ctx.state.masterList.count() > 0)
+        return false;
+    m_ctx.services.messages->inform(nothingToAddText());
+    m_ctx.ui.List1->setFocus();
+    return true;
+}
+
+bool ItemAdder::listsAsLeft(int masterCount, int yourListCount) const {
+    return m_ctx.state.masterList.count() == masterCount &&
+           m_ctx.state.yourList.count() == yourListCount;
+}
+
+void ItemAdder::keepResponsive() {
+    if (m_sinceResponsivePump.elapsed() < kResponsiveIntervalMs)
+        return;
+    m_ctx.services.pump->pump();
+    m_sinceResponsivePump.start();
+}
+
+// The rows of an add go into Your List in one step before the entries are visited one by one:
+// the list view lays out all its rows again after every insertion, and visiting an entry needs
+// that layout, so inserting row by row between visits would cost time growing with the square
+// of the list. Each entry is still visited, stored and pumped for exactly as a row-by-row add
+// would, and the Your List scroll bar gets the maximum such an add would give it at each step.
+void ItemAdder::appendRows(const QStringList& items, YourListEntry (*makeEntry)(const QString&)) {
+    QList<YourListEntry> rows;
+    rows.reserve(items.size());
+    for (const QString& item : items)
+        rows.append(makeEntry(item));
+    m_ctx.state.yourList.appendMany(rows);
+}
+
+void ItemAdder::completeColumns(int firstNew, const QStringList& items) {
+    YourList& list = m_ctx.state.yourList;
+    for (int k = 0; k < items.size() && firstNew + k < list.count(); ++k) {
+        if (list.at(firstNew + k) == entryWithoutColumns(items.at(k)))
+            list.store(firstNew + k, newEntry(items.at(k)));
+    }
+}
+
+QStringList ItemAdder::selectedMasterItems(QList<int>* rows) const {
+    *rows = m_ctx.ui.List1->selectedRows();
+    QStringList items;
+    items.reserve(rows->size());
+    for (const int row : std::as_const(*rows))
+        items.append(m_ctx.state.masterList.at(row));
+    return items;
+}
+
+void ItemAdder::masterListDoubleClicked() {
+    if (m_adding)
+        return;
+    const AddInProgress busy(*this);
+    const MainWindowControls& ui = m_ctx.ui;
+    YourList& list = m_ctx.state.yourList;
+
+    m_ctx.services.sounds->play(Cue::Insert);
+    const int masterCount = m_ctx.state.masterList.count();
+    if (masterCount == 0)
+        return;
+
+    QList<int> rows;
+    const QStringList items = selectedMasterItems(&rows);
+    const int firstNew = list.count();
+    const int expectedCount = firstNew + int(items.size());
+    appendRows(items, entryWithoutColumns);
+    for (int k = 0; k < items.size(); ++k) {
+        const int index = firstNew + k;
+        ui.HScroll2->setMax(index + 1);
+        m_pump.pump();
+        if (!listsAsLeft(masterCount, expectedCount)) {
+            completeColumns(firstNew, items);
+            break;
+        }
+        selectEntry(ui.List2, index);
+        list.store(index, newEntry(items.at(k)));
+        ui.HScroll1->setCurrent(0);
+        emptyEditorBoxes(ui);
+        ui.Text1->setText(items.at(k));
+    }
+    // The item field marks Your List changed; an item name equal to what the field already
+    // showed would not, and the new entries must never go unsaved unasked.
+    if (!items.isEmpty())
+        m_ctx.state.YourListSaved = 0;
+}
+
+void ItemAdder::addAll() {
+    if (m_adding || refuseEmptyMasterList())
+        return;
+    const AddInProgress busy(*this);
+    const MainWindowControls& ui = m_ctx.ui;
+    YourList& list = m_ctx.state.yourList;
+
+    m_ctx.services.sounds->play(Cue::Insert);
+    const QStringList items = m_ctx.state.masterList.items();
+    const int masterCount = int(items.size());
+    const int firstNew = list.count();
+    appendRows(items, newEntry);
+    for (int k = 0; k < masterCount; ++k) {
+        const int index = firstNew + k;
+        ui.HScroll2->setMax(index + 1);
+        m_pump.pump();
+        if (!listsAsLeft(masterCount, firstNew + masterCount))
+            break;
+        if (ui.Check1->isChecked())
+            selectEntry(ui.List2, index);
+    }
+    if (!ui.Check1->isChecked() && list.count() > 0) {
+        selectEntry(ui.List2, 0);
+        // An entry 0 that was there before has values of its own, which the selection has
+        // just shown: emptying the boxes would show it wrongly and the next storing would wipe
+        // its amount, unit and note. A new entry 0 has none, so the editor starts empty.
+        if (firstNew == 0)
+            emptyEditorBoxes(ui);
+        ui.Text1->setText(list.at(0).item);
+    }
+    ui.List1->setFocus();
+    m_ctx.state.YourListSaved = 0;
+}
+
+void ItemAdder::addSelected() {
+    if (m_adding || refuseEmptyMasterList())
+        return;
+    const AddInProgress busy(*this);
+    const MainWindowControls& ui = m_ctx.ui;
+    YourList& list = m_ctx.state.yourList;
+
+    m_ctx.services.sounds->play(Cue::Insert);
+    const int masterCount = m_ctx.state.masterList.count();
+    QList<int> rows;
+    const QStringList items = selectedMasterItems(&rows);
+    if (items.isEmpty()) {
+        // Nothing selected: nothing added, and the editor and the selection stay as they are.
+        ui.List1->setFocus();
+        return;
+    }
+    const int firstNew = list.count();
+    const int expectedCount = firstNew + int(items.size());
+    appendRows(items, entryWithoutColumns);
+    for (int k = 0; k < items.size(); ++k) {
+        const int index = firstNew + k;
+        selectEntry(ui.List2, index);
+        ui.HScroll2->setMax(index + 1);
+        list.store(index, newEntry(items.at(k)));
+        ui.List1->setSelected(rows.at(k), false);
+        keepResponsive();
+        if (!listsAsLeft(masterCount, expectedCount)) {
+            completeColumns(firstNew, items);
+            break;
+        }
+    }
+    const int lastNew = std::min(expectedCount, list.count()) - 1;
+    if (lastNew < firstNew)
+        return;
+
+    if (ui.Check1->isChecked()) {
+        for (int index = firstNew; index <= lastNew && index < list.count(); ++index) {
+            selectEntry(ui.List2, index);
+            keepResponsive();
+        }
+    } else {
+        ui.HScroll1->setCurrent(0);
+        emptyEditorBoxes(ui);
+        ui.Text1->setText(list.at(lastNew).displayLine);
+    }
+    ui.List1->setFocus();
+    if (!ui.Check1->isChecked() && lastNew < list.count())
+        selectEntry(ui.List2, lastNew);
+    m_ctx.state.YourListSaved = 0;
+}
 
 } // namespace tallyvan

@@ -1,34 +1,125 @@
 #include "main_window.h"
 
+#include "core/state_files.h"
 #include "entry_editor.h"
 #include "item_adder.h"
+#include "main_window_layout.h"
 #include "master_list_commands.h"
+#include "picture_icons.h"
+#include "platform/combo_box.h"
 #include "shut_down.h"
+#include "status_bar_indicators.h"
 #include "your_list_commands.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 
 namespace tallyvan {
 
-// Scaffolding: the layout and the load step are being written.
+namespace {
+// A box refilled in bulk picks its first item as the current one; the editor starts empty.
+void emptyEditText(ComboBox* box) {
+    box->setCurrentIndex(-1);
+    box->setText(QString());
+}
+} // namespace
+
 MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget* parent)
     : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form13"));
+    setWindowTitle(QStringLiteral("Tallyvan"));
+    setWindowIcon(pictures::windowIcon());
+    // Fixed single border: no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
     m_ctx.window = this;
     m_ctx.services = services;
     m_ctx.state.dataDir = dataDir;
+
+    buildMainWindowLayout(*this, m_ctx.ui, m_ctx.state);
+    m_indicators = new StatusBarIndicators(
+        {m_ctx.ui.panels[0], m_ctx.ui.panels[1], m_ctx.ui.panels[3], m_ctx.ui.panels[4],
+         m_ctx.ui.panels[5]},
+        this);
+
+    // The commands connect themselves to the controls, so they come after them.
     m_entryEditor = std::make_unique<EntryEditor>(m_ctx);
     m_itemAdder = std::make_unique<ItemAdder>(m_ctx);
     m_masterListCommands = std::make_unique<MasterListCommands>(m_ctx);
     m_yourListCommands = std::make_unique<YourListCommands>(m_ctx);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    m_yourListCommands.reset();
+    m_masterListCommands.reset();
+    m_itemAdder.reset();
+    m_entryEditor.reset();
+    // The controls show the models held in m_ctx.state: let them go before the models do.
+    delete centralWidget();
+    delete statusBar();
+}
 
-void MainWindow::load() {}
+void MainWindow::load() {
+    MainWindowState& state = m_ctx.state;
+    MainWindowControls& ui = m_ctx.ui;
+
+    QDir::setCurrent(state.dataDir);
+    setWindowTitle(QStringLiteral("Tallyvan"));
+    state.YourListSaved = -1;
+    state.MasterListSaved = -1;
+
+    // The directory listing is taken once; only names it holds are read.
+    const StateDirectory directory(state.dataDir);
+    StartupState saved = readStartupState(directory);
+
+    ui.Label4->setText(saved.masterTitle);
+    state.masterList.setItems(std::move(saved.masterItems));
+    state.units.setItems(std::move(saved.units));
+    state.notes.setItems(std::move(saved.notes));
+    state.categories.setItems(std::move(saved.categories));
+    emptyEditText(ui.Combo1);
+    emptyEditText(ui.Combo2);
+    emptyEditText(ui.Combo3);
+    state.UnitsFileLabel = saved.unitsFileLabel;
+    state.NotesFileLabel = saved.notesFileLabel;
+    state.memorized.clear();
+    for (const MemorizedRecord& record : std::as_const(saved.memory))
+        state.memorized.appendLoaded(record);
+
+    m_loaded = true;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!m_placed) {
+        m_placed = true;
+        centreOnScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::centreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
+                             screen->availableGeometry())
+             .topLeft());
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    runShutDown(m_ctx, *m_masterListCommands, *m_yourListCommands);
+    // Closing can never be cancelled, and the shut-down must not run twice.
     event->accept();
+    if (m_closed)
+        return;
+    m_closed = true;
+    runShutDown(m_ctx, *m_masterListCommands, *m_yourListCommands);
+    emit closed();
 }
 
 } // namespace tallyvan

@@ -11,6 +11,7 @@ namespace tallyvan {
 class EntryEditor;
 class ItemAdder;
 class MasterListCommands;
+class StatusBarIndicators;
 class YourListCommands;
 
 // Form13: the Master List on the left, Your List and its entry editor on the right.
@@ -22,6 +23,7 @@ public:
 
     // The load step: working directory, state files into the lists. Run once, before showing.
     void load();
+    bool isLoaded() const { return m_loaded; }
 
     MainContext& context() { return m_ctx; }
     const MainWindowControls& ui() const { return m_ctx.ui; }
@@ -32,11 +34,22 @@ public:
     MasterListCommands& masterListCommands() { return *m_masterListCommands; }
     YourListCommands& yourListCommands() { return *m_yourListCommands; }
 
+signals:
+    // The window has closed and the shut-down has run: the program ends.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void centreOnScreen();
+
     MainContext m_ctx;
+    StatusBarIndicators* m_indicators = nullptr;
+    bool m_loaded = false;
+    bool m_placed = false;
+    bool m_closed = false;
     std::unique_ptr<EntryEditor> m_entryEditor;
     std::unique_ptr<ItemAdder> m_itemAdder;
     std::unique_ptr<MasterListCommands> m_masterListCommands;

@@ -1,9 +1,172 @@
 #include "master_list_commands.h"
 
+#include "core/list_files.h"
+#include "core/state_files.h"
+#include "platform/list_box.h"
+#include "save_target.h"
+#include "windows/add_in_item_window.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
 namespace tallyvan {
 
-// Scaffolding: the commands are being written.
+namespace {
+const QString masterFilter = QStringLiteral("Master List(*.drl)|*.drl");
+const QString masterExtension = QStringLiteral(".drl");
+const QString untitled = QStringLiteral("Untitled");
+} // namespace
+
 MasterListCommands::MasterListCommands(MainContext& ctx, QObject* parent)
-    : QObject(parent), m_ctx(ctx) {}
+    : QObject(parent), m_ctx(ctx) {
+    const MainWindowControls& ui = m_ctx.ui;
+    connect(ui.SSCommand20, &QPushButton::clicked, this, &MasterListCommands::newList);
+    connect(ui.SSCommand4, &QPushButton::clicked, this, &MasterListCommands::open);
+    connect(ui.SSCommand3, &QPushButton::clicked, this, &MasterListCommands::saveAs);
+    connect(ui.SSCommand7, &QPushButton::clicked, this, &MasterListCommands::clear);
+    connect(ui.SSCommand2, &QPushButton::clicked, this, &MasterListCommands::deleteItem);
+    connect(ui.SSCommand10, &QPushButton::clicked, this, &MasterListCommands::addNewItem);
+}
+
+QString MasterListCommands::policePath() const {
+    return QDir(m_ctx.state.dataDir).filePath(statefile::Police);
+}
+
+void MasterListCommands::focusList() {
+    m_ctx.ui.List1->setFocus();
+}
+
+bool MasterListCommands::remindAndSave() {
+    if (m_ctx.state.MasterListSaved != 0)
+        return false;
+    const MessageAnswer answer = m_ctx.services.messages->askYesNo(
+        QStringLiteral("Current Master List has changed. Save first?"), QStringLiteral("Reminder"),
+        MessageAnswer::Yes);
+    if (answer != MessageAnswer::Yes)
+        return false;
+    saveAs();
+    return true;
+}
+
+void MasterListCommands::emptyList() {
+    m_ctx.state.MasterListSaved = -1;
+    m_ctx.state.masterList.clear();
+    focusList();
+    m_ctx.ui.Label4->setText(untitled);
+}
+
+void MasterListCommands::newList() {
+    // Whatever the answer, and whether the save went through, a new list follows.
+    remindAndSave();
+    emptyList();
+    addNewItem();
+}
+
+void MasterListCommands::open() {
+    // Yes saves and stops here: the user opens again once the list is safe.
+    if (remindAndSave())
+        return;
+
+    FileDialogRequest request;
+    request.filter = masterFilter;
+    const std::optional<FileChoice> choice = m_ctx.services.files->getOpenFile(request);
+    if (!choice) {
+        focusList();
+        return;
+    }
+    // Read in full before touching the list: a file that cannot be read leaves the open list as
+    // it was.
+    std::optional<QStringList> items = readItemListFile(choice->fullName);
+    if (!items) {
+        focusList();
+        return;
+    }
+    const bool empty = items->isEmpty();
+    m_ctx.state.masterList.setItems(std::move(*items));
+
+    if (!empty) {
+        if (const std::optional<QString> title =
+                listTitleFromFileName(choice->title, masterExtension)) {
+            m_ctx.ui.Label4->setText(*title);
+            m_ctx.ui.Label5->setText(*title);
+            m_ctx.state.MasterListSaved = -1;
+        } else {
+            // A name without ".drl": the titles show it whole, but the next start looks for
+            // the title followed by ".drl", which does not hold this list. Counting it as unsaved
+            // makes the closing question offer to save it where the next start finds it.
+            m_ctx.ui.Label4->setText(choice->title);
+            m_ctx.ui.Label5->setText(choice->title);
+            m_ctx.state.MasterListSaved = 0;
+        }
+    }
+    focusList();
+}
+
+void MasterListCommands::saveAs() {
+    const std::optional<FileChoice> choice =
+        chooseSaveTarget(m_ctx.services, m_ctx.ui.Label4->text(), masterFilter);
+    if (!choice) {
+        focusList();
+        return;
+    }
+    QString error;
+    if (!writeItemListFile(choice->fullName, m_ctx.state.masterList.items(), &error)) {
+        reportSaveFailure(m_ctx.services, choice->fullName, error);
+        focusList();
+        return;
+    }
+    // An empty list is written, but leaves the title and the saved-flag as they were.
+    if (m_ctx.state.masterList.count() == 0) {
+        focusList();
+        return;
+    }
+    // A name without ".drl" is a copy: the title keeps naming the file the next start reloads,
+    // and unsaved changes there are still asked about at closing.
+    if (const std::optional<QString> title =
+            listTitleFromFileName(choice->title, masterExtension)) {
+        m_ctx.ui.Label4->setText(*title);
+        m_ctx.state.MasterListSaved = -1;
+    }
+    focusList();
+}
+
+void MasterListCommands::clear() {
+    if (m_ctx.state.masterList.count() == 0) {
+        focusList();
+        return;
+    }
+    m_ctx.services.sounds->play(Cue::Insert);
+    remindAndSave();
+    emptyList();
+}
+
+void MasterListCommands::deleteItem() {
+    ListBox* list = m_ctx.ui.List1;
+    if (m_ctx.state.masterList.count() == 0) {
+        // Marks the list changed, so the next New, Open, Clear or closing asks about it.
+        focusList();
+        m_ctx.state.MasterListSaved = 0;
+        return;
+    }
+    const int row = list->listIndex();
+    if (row < 0) {
+        focusList();
+        return;
+    }
+    m_ctx.services.sounds->play(Cue::Delete);
+    // Only the item with the focus rectangle goes, however many are selected.
+    m_ctx.state.masterList.removeAt(row);
+    writeItemListFile(policePath(), m_ctx.state.masterList.items());
+    focusList();
+    m_ctx.state.MasterListSaved = 0;
+}
+
+void MasterListCommands::addNewItem() {
+    m_ctx.services.sounds->play(Cue::Click);
+    AddInItemWindow window(m_ctx.state.masterList, m_ctx.state.MasterListSaved, policePath(),
+                           *m_ctx.services.messages, m_ctx.window);
+    window.exec();
+}
 
 } // namespace tallyvan

@@ -12,14 +12,23 @@ class MasterListCommands : public QObject {
 public:
     explicit MasterListCommands(MainContext& ctx, QObject* parent = nullptr);
 
-    void newList();     // SSCommand20
-    void open();        // SSCommand4
-    void saveAs();      // SSCommand3
-    void clear();       // SSCommand7
-    void deleteItem();  // SSCommand2
-    void addNewItem();  // SSCommand10
+    void newList();    // SSCommand20
+    void open();       // SSCommand4
+    void saveAs();     // SSCommand3
+    void clear();      // SSCommand7
+    void deleteItem(); // SSCommand2
+    void addNewItem(); // SSCommand10
+
+    // Where the scratch copy "Police" lives.
+    QString policePath() const;
 
 private:
+    // "Current Master List has changed. Save first?" when there are unsaved changes; runs Save
+    // As on Yes. True when the question was asked and answered Yes.
+    bool remindAndSave();
+    void emptyList();
+    void focusList();
+
     MainContext& m_ctx;
 };
 

@@ -1,8 +1,78 @@
 #include "shut_down.h"
 
+#include "core/state_files.h"
+#include "main_context.h"
+#include "master_list_commands.h"
+#include "your_list_commands.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QStringList>
+
+#include <utility>
+
 namespace tallyvan {
 
-// Scaffolding: the closing sequence is being written.
-void runShutDown(MainContext&, MasterListCommands&, YourListCommands&) {}
+namespace {
+bool askBeforeClosing(MainContext& ctx, const QString& question) {
+    return ctx.services.messages->askYesNo(question, QStringLiteral("Tallyvan reminder"),
+                                           MessageAnswer::Yes) == MessageAnswer::Yes;
+}
+
+// Each state file is written whatever happened to the others; those that failed are named
+// together once, before the program goes.
+class StateFileWrites {
+public:
+    template <typename Write> void write(const QString& name, Write&& writeFile) {
+        QString error;
+        if (!writeFile(&error))
+            m_failures.append(QStringLiteral("%1: %2").arg(name, error));
+    }
+    void reportTo(MessageBoxes& messages, const QString& dataDir) const {
+        if (m_failures.isEmpty())
+            return;
+        messages.inform(
+            QStringLiteral("These files in %1 could not be written:\n%2")
+                .arg(QDir::toNativeSeparators(dataDir), m_failures.join(QLatin1Char('\n'))));
+    }
+
+private:
+    QStringList m_failures;
+};
+} // namespace
+
+void runShutDown(MainContext& ctx, MasterListCommands& masterList, YourListCommands& yourList) {
+    MainWindowState& state = ctx.state;
+    const QDir dataDir(state.dataDir);
+    StateFileWrites writes;
+
+    if (state.YourListSaved == 0 &&
+        askBeforeClosing(ctx, QStringLiteral("Save current Your List?")))
+        yourList.saveAs();
+
+    // Written before the Master List question: a Master List saved under a new name now is
+    // found at the next start by the name it had.
+    const QString title = ctx.ui.Label4->text();
+    writes.write(statefile::File,
+                 [&](QString* error) { return writeTitleFile(state.dataDir, title, error); });
+
+    if (state.MasterListSaved == 0 &&
+        askBeforeClosing(ctx, QStringLiteral("Save current Master List?")))
+        masterList.saveAs();
+
+    const std::pair<const QString&, const SortedStringList&> wordLists[] = {
+        {statefile::UnitY, state.units},
+        {statefile::NoteY, state.notes},
+        {statefile::CatY, state.categories}};
+    for (const auto& [name, list] : wordLists)
+        writes.write(name, [&](QString* error) {
+            return writeWordListStateFile(dataDir.filePath(name), list.items(), error);
+        });
+    writes.write(statefile::Memory, [&](QString* error) {
+        return writeMemoryFile(state.dataDir, state.memorized.records(), error);
+    });
+
+    writes.reportTo(*ctx.services.messages, state.dataDir);
+}
 
 } // namespace tallyvan

@@ -21,7 +21,16 @@ public:
     void down();        // SSCommand19
     void last();        // SSCommand17
 
+    // The position panel's text for an empty Your List: two spaces stand between 0 and "of".
+    static QString emptyPositionText(int count);
+
 private:
+    // Makes entry i the selected one and runs the selection handling once, also when i was
+    // already selected (setting a list's selection by program always raises its Click).
+    void selectEntry(int i);
+    void focusList();
+    void emptyEditor();
+
     MainContext& m_ctx;
 };
 

@@ -7,7 +7,9 @@ namespace tallyvan {
 // A list view that raises exactly the list-box events the handlers are written against:
 // click() whenever the current row changes, by the user or through setListIndex(), but not when
 // rows are inserted or removed by the program; doubleClick() on a double-click of a row;
-// scrolled() when the list scrolls; rightMouseDown() for pop-up menus.
+// scrolled() when the user scrolls the list; rightMouseDown() for pop-up menus (the right button
+// leaves the selection alone). When the program removes the current row, the list is left with
+// no current row (-1) and says nothing.
 class ListBox : public QListView {
     Q_OBJECT
 public:
@@ -35,11 +37,18 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     void connectSelectionModel();
-    bool m_rowsChanging = false;
-    bool m_settingByProgram = false;
+    void beginProgramChange();
+    void endProgramChange();
+    void currentRowMoved();
+
+    int m_rowsChanging = 0;        // > 0 while the program inserts, removes or resets rows
+    bool m_currentRemoved = false; // the current row is among the rows being removed
     int m_lastIndex = -1;
 };
 

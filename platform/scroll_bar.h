@@ -26,10 +26,16 @@ signals:
     void changed();
     void scrolled();
 
+protected:
+    void sliderChange(SliderChange change) override;
+
 private:
+    int direction() const;
     void applyRange();
+    void applyRange(bool maxMoved);
     int m_min = 0;
     int m_max = 32767;
+    int m_value = 0;
     bool m_applying = false;
 };
 

@@ -29,6 +29,8 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     MessageAnswer defaultButton = MessageAnswer::Ok;
+
+    friend bool operator==(const MessageRequest&, const MessageRequest&) = default;
 };
 
 class MessageBoxes {
@@ -47,17 +49,21 @@ public:
 };
 
 struct FileDialogRequest {
-    QString fileName;       // preset name, may be empty
-    QString filter;         // "Master List(*.drl)|*.drl"
-    int filterIndex = 2;    // kept as the program passes it; one filter means the first is used
+    QString fileName;    // preset name, may be empty
+    QString filter;      // "Master List(*.drl)|*.drl"
+    int filterIndex = 2; // kept as the program passes it; one filter means the first is used
     // The program asks "Overwrite existing file?" itself where it matters; only where it asks
     // nothing does the dialog confirm an overwrite.
     bool dialogConfirmsOverwrite = false;
+
+    friend bool operator==(const FileDialogRequest&, const FileDialogRequest&) = default;
 };
 
 struct FileChoice {
     QString fullName; // with folder
     QString title;    // without folder
+
+    friend bool operator==(const FileChoice&, const FileChoice&) = default;
 };
 
 class FileDialogs {

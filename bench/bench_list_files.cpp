@@ -1,0 +1,175 @@
+// Opening, saving and pruning Master Lists and Your Lists through the real commands of the main
+// window, against plain Qt reading and writing of the same texts.
+#include "bench.h"
+
+#include "core/your_list.h"
+#include "main_window/main_window.h"
+#include "main_window/master_list_commands.h"
+#include "main_window/your_list_commands.h"
+#include "platform/list_box.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+using namespace tallyvan;
+
+// Quiet stand-ins: every file dialog picks `chosen`, every question is answered Yes.
+struct QuietSounds : SoundCues {
+    void play(Cue) override {}
+};
+struct YesMessages : MessageBoxes {
+    MessageAnswer show(const MessageRequest& request) override {
+        return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
+    }
+};
+struct FixedFileDialogs : FileDialogs {
+    std::optional<FileChoice> getOpenFile(const FileDialogRequest&) override { return choice(); }
+    std::optional<FileChoice> getSaveFile(const FileDialogRequest&) override { return choice(); }
+    FileChoice choice() const { return FileChoice{chosen, QFileInfo(chosen).fileName()}; }
+    QString chosen;
+};
+struct QuietBeep : SystemBeep {
+    void beep() override {}
+};
+struct NoCursor : WaitCursor {
+    void setWaiting(bool) override {}
+};
+struct Pump : EventPump {
+    void pump() override { QCoreApplication::processEvents(); }
+};
+
+struct Bench {
+    Bench() {
+        services.sounds = &sounds;
+        services.messages = &messages;
+        services.files = &files;
+        services.beep = &beep;
+        services.cursor = &cursor;
+        services.pump = &pump;
+        window = std::make_unique<MainWindow>(services, dir.path());
+        window->load();
+    }
+    MainWindowState& state() { return window->context().state; }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    QuietSounds sounds;
+    YesMessages messages;
+    FixedFileDialogs files;
+    QuietBeep beep;
+    NoCursor cursor;
+    Pump pump;
+    Services services;
+    std::unique_ptr<MainWindow> window;
+};
+
+QStringList itemNames(int n) {
+    QStringList items;
+    items.reserve(n);
+    // Not in sorted order, so every open really sorts.
+    for (int i = 0; i < n; ++i)
+        items.append(QStringLiteral("item %1").arg((i * 7919LL) % n, 7, 10, QLatin1Char('0')));
+    return items;
+}
+
+void writePlain(const QString& path, const QStringList& texts) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    for (const QString& text : texts)
+        out << '"' << text << "\"\r\n";
+}
+
+QStringList readPlainSorted(const QString& path) {
+    QStringList items;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return items;
+    QTextStream in(&file);
+    QString line;
+    while (in.readLineInto(&line))
+        items.append(line.mid(1, line.size() - 2));
+    std::sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return items;
+}
+
+void masterListOpenAndSave(bench::Table& table) {
+    const int n = 100000;
+    Bench b;
+    const QStringList items = itemNames(n);
+    const QString drl = b.path(QStringLiteral("Huge.drl"));
+    writePlain(drl, items);
+
+    QStringListModel model;
+    const double baselineOpen = bench::bestMs([&] { model.setStringList(readPlainSorted(drl)); });
+    b.files.chosen = drl;
+    const double open = bench::bestMs([&] { b.window->masterListCommands().open(); });
+    table.addRatio(QStringLiteral("open a 100,000-item Master List vs read + sort + model"), open,
+                   baselineOpen, 2.0);
+
+    const QString plain = b.path(QStringLiteral("plain.drl"));
+    // Some ten milliseconds each: more runs keep the best clear of scheduling noise.
+    const double baselineSave = bench::bestMs([&] { writePlain(plain, items); }, 11);
+    b.files.chosen = b.path(QStringLiteral("Saved.drl"));
+    const double save = bench::bestMs([&] { b.window->masterListCommands().saveAs(); }, 11);
+    table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream"), save,
+                   baselineSave, 1.5);
+}
+
+double deleteOneItemMs(int n) {
+    Bench b;
+    b.state().masterList.setItems(itemNames(n));
+    ListBox* list = b.window->context().ui.List1;
+    // A few milliseconds each: more runs keep the best clear of scheduling noise.
+    return bench::bestMs([&] { b.window->masterListCommands().deleteItem(); }, 11,
+                         [&] { list->setListIndex(b.state().masterList.count() / 2); });
+}
+
+void masterListDelete(bench::Table& table) {
+    const double small = deleteOneItemMs(100000);
+    const double large = deleteOneItemMs(200000);
+    table.addRatio(QStringLiteral("delete one item + \"Police\": 200,000 vs 100,000 items"), large,
+                   small, 2.3);
+}
+
+double yourListOpenAndSaveMs(int n) {
+    Bench b;
+    QList<YourListEntry> entries;
+    entries.reserve(n);
+    const QStringList items = itemNames(n);
+    for (const QString& item : items)
+        entries.append(YourListEntry{QStringLiteral("2 - lb - ") + item, QStringLiteral("2"),
+                                     QStringLiteral("lb"), item, QString(),
+                                     QStringLiteral("Fruit")});
+    b.state().yourList.appendMany(entries);
+    b.files.chosen = b.path(QStringLiteral("Trip.yrl"));
+    b.window->yourListCommands().saveAs();
+    return bench::bestMs([&] {
+        b.window->yourListCommands().open();
+        b.window->yourListCommands().saveAs();
+    });
+}
+
+void yourListOpenAndSave(bench::Table& table) {
+    const double small = yourListOpenAndSaveMs(100000);
+    const double large = yourListOpenAndSaveMs(200000);
+    table.addRatio(QStringLiteral("open + save a Your List: 200,000 vs 100,000 entries"), large,
+                   small, 2.3);
+}
+
+} // namespace
+
+TALLYVAN_BENCH("list files", masterListOpenAndSave);
+TALLYVAN_BENCH("list files", masterListDelete);
+TALLYVAN_BENCH("list files", yourListOpenAndSave);

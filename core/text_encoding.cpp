@@ -1,0 +1,92 @@
+#include "core/text_encoding.h"
+
+#include "core/record_file.h"
+
+#include <QStringDecoder>
+
+namespace tallyvan {
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; the undefined ones keep their own value.
+constexpr char16_t kHighControlRange[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+namespace detail {
+int windows1252ByteOutsideLatin1(char16_t c) {
+    // Only 0x80..0x9F and a few code points above 0xFF can still have a byte.
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    if (c < 0xA0 || c >= 0x152) {
+        for (int i = 0; i < 32; ++i) {
+            if (kHighControlRange[i] == c)
+                return 0x80 + i;
+        }
+    }
+    return -1;
+}
+} // namespace detail
+
+QString decodeWindows1252(QByteArrayView bytes) {
+    const qsizetype n = bytes.size();
+    QString text(n, Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = in[i];
+        out[i] = (b >= 0x80 && b < 0xA0) ? kHighControlRange[b - 0x80] : char16_t(b);
+    }
+    return text;
+}
+
+std::optional<QByteArray> encodeWindows1252(QStringView text) {
+    const qsizetype n = text.size();
+    QByteArray bytes(n, Qt::Uninitialized);
+    const char16_t* in = text.utf16();
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const int b = windows1252Byte(in[i]);
+        if (b < 0)
+            return std::nullopt;
+        out[i] = char(b);
+    }
+    return bytes;
+}
+
+bool readsAsUtf8(QByteArrayView bytes, QString* decoded) {
+    // Stateless, so a sequence cut off at the end counts as invalid instead of being held back.
+    // A leading byte-order mark is kept as U+FEFF so that decoding gives back exactly what was
+    // encoded; the record reader skips it.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return false;
+    if (decoded)
+        *decoded = std::move(text);
+    return true;
+}
+
+QString decodeRecordBytes(const QByteArray& bytes) {
+    QString text;
+    if (readsAsUtf8(bytes, &text))
+        return text;
+    return decodeWindows1252(bytes);
+}
+
+QByteArray encodeRecordText(const QString& text) {
+    if (std::optional<QByteArray> classic = encodeWindows1252(text)) {
+        // Bytes that happen to form valid UTF-8 would be read back as UTF-8 and change the text.
+        QString asUtf8;
+        if (!readsAsUtf8(*classic, &asUtf8) || asUtf8 == text)
+            return *classic;
+    }
+    return text.toUtf8();
+}
+
+} // namespace tallyvan

@@ -1,0 +1,37 @@
+#include "save_target.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tallyvan {
+
+std::optional<FileChoice> chooseSaveTarget(const Services& services, const QString& presetName,
+                                           const QString& filter) {
+    FileDialogRequest request;
+    request.fileName = presetName;
+    request.filter = filter;
+    request.filterIndex = 2;
+    // The question below is the only one the user sees about replacing a file.
+    request.dialogConfirmsOverwrite = false;
+
+    for (;;) {
+        std::optional<FileChoice> choice = services.files->getSaveFile(request);
+        if (!choice)
+            return std::nullopt;
+        if (!QFileInfo::exists(choice->fullName))
+            return choice;
+        const MessageAnswer answer =
+            services.messages->askYesNo(QStringLiteral("Overwrite existing file?"),
+                                        QStringLiteral("Tallyvan"), MessageAnswer::No);
+        if (answer == MessageAnswer::Yes)
+            return choice;
+        request.fileName = choice->fullName;
+    }
+}
+
+void reportSaveFailure(const Services& services, const QString& fullName, const QString& reason) {
+    services.messages->inform(QStringLiteral("%1 could not be saved.\n%2")
+                                  .arg(QDir::toNativeSeparators(fullName), reason));
+}
+
+} // namespace tallyvan

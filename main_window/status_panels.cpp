@@ -1,0 +1,21 @@
+#include "status_panels.h"
+
+#include <QLabel>
+
+namespace tallyvan {
+
+QString positionPanelText(int index, int count) {
+    if (count == 0)
+        return QStringLiteral("item 0  of 0");
+    return QStringLiteral("item %1 of %2").arg(index + 1).arg(count);
+}
+
+void showListName(const MainWindowControls& ui) {
+    ui.listNamePanel()->setText(ui.Label5->text() + QStringLiteral(" list"));
+}
+
+void showPosition(const MainWindowControls& ui, int index, int count) {
+    ui.positionPanel()->setText(positionPanelText(index, count));
+}
+
+} // namespace tallyvan

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "main_context.h"
+
+#include <QString>
+
+namespace tallyvan {
+
+// The two status bar panels that describe Your List: its name and where the selection stands.
+
+// "item 3 of 7" for index 2 of 7 entries; an empty list reads "item 0  of 0" (the zero keeps a
+// space of its own, so two spaces stand before "of").
+QString positionPanelText(int index, int count);
+
+// The Your List title followed by " list".
+void showListName(const MainWindowControls& ui);
+void showPosition(const MainWindowControls& ui, int index, int count);
+
+} // namespace tallyvan

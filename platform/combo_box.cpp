@@ -1,0 +1,103 @@
+#include "platform/combo_box.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace tallyvan {
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // What the user types stays exactly what was typed: no completion from the item list.
+    setCompleter(nullptr);
+    lineEdit()->installEventFilter(this);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_returnPressed)
+            emit click();
+    });
+    connect(view()->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (m_popupShown)
+            emit scrolled();
+    });
+    watchModel(model());
+}
+
+void ComboBox::setText(const QString& text) {
+    setEditText(text);
+}
+
+void ComboBox::setModel(QAbstractItemModel* newModel) {
+    const QString text = currentText();
+    QComboBox::setModel(newModel);
+    watchModel(newModel);
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+// Qt makes the first item current (and shows it) when items arrive in an empty box, and rewrites
+// or empties the edit text on a reset or a removal; the box's text is the user's and the
+// program's alone, so it is put back after every change of the item list.
+void ComboBox::watchModel(QAbstractItemModel* itemModel) {
+    if (m_watched)
+        disconnect(m_watched, nullptr, this, nullptr);
+    m_watched = itemModel;
+    if (!itemModel)
+        return;
+    const auto keep = [this] {
+        if (m_listChanging++ == 0) {
+            m_keptText = currentText();
+            m_keptNoItem = currentIndex() < 0;
+        }
+    };
+    const auto restore = [this] {
+        if (m_listChanging == 0 || --m_listChanging > 0)
+            return;
+        // Without a current item, later edits of the item texts cannot reach the edit part.
+        if (m_keptNoItem && currentIndex() >= 0)
+            setCurrentIndex(-1);
+        if (currentText() != m_keptText)
+            setEditText(m_keptText);
+    };
+    connect(itemModel, &QAbstractItemModel::rowsAboutToBeInserted, this, keep);
+    connect(itemModel, &QAbstractItemModel::rowsInserted, this, restore);
+    connect(itemModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, keep);
+    connect(itemModel, &QAbstractItemModel::rowsRemoved, this, restore);
+    connect(itemModel, &QAbstractItemModel::modelAboutToBeReset, this, keep);
+    connect(itemModel, &QAbstractItemModel::modelReset, this, restore);
+    connect(itemModel, &QAbstractItemModel::layoutAboutToBeChanged, this, keep);
+    connect(itemModel, &QAbstractItemModel::layoutChanged, this, restore);
+}
+
+void ComboBox::showPopup() {
+    // Showing the list scrolls it to the current item; that is not the user scrolling it.
+    QComboBox::showPopup();
+    m_popupShown = true;
+}
+
+void ComboBox::hidePopup() {
+    m_popupShown = false;
+    QComboBox::hidePopup();
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // Return in the edit part picks the item it matches; that is typing, not a pick from the
+    // list, and it must not rewrite what was typed.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const QString typed = currentText();
+            m_returnPressed = true;
+            lineEdit()->event(event);
+            m_returnPressed = false;
+            if (currentText() != typed)
+                setEditText(typed);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+} // namespace tallyvan

@@ -1,0 +1,188 @@
+#include "platform/list_box.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tallyvan {
+
+ListBox::ListBox(QWidget* parent) : QListView(parent) {
+    // Every row is one line of text, so the view need not measure 100,000 rows one by one.
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only the user's own scrolling counts; the view's scrolling to keep the current row in
+    // sight, or to follow inserted rows, is not a scroll of the list.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderNoAction)
+            emit scrolled();
+    });
+}
+
+void ListBox::setModel(QAbstractItemModel* newModel) {
+    if (model())
+        disconnect(model(), nullptr, this, nullptr);
+    // Connected before the view and its selection model hook in, so the guard is up before
+    // either of them moves the current row for a row the program removes.
+    if (newModel) {
+        const auto begin = [this] { beginProgramChange(); };
+        const auto end = [this] { endProgramChange(); };
+        connect(newModel, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+        connect(newModel, &QAbstractItemModel::rowsInserted, this, end);
+        connect(newModel, &QAbstractItemModel::rowsAboutToBeMoved, this, begin);
+        connect(newModel, &QAbstractItemModel::rowsMoved, this, end);
+        connect(newModel, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+        connect(newModel, &QAbstractItemModel::modelReset, this, end);
+        connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
+        connect(newModel, &QAbstractItemModel::layoutChanged, this, end);
+        connect(newModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex&, int first, int last) {
+                    const int row = listIndex();
+                    if (row >= first && row <= last)
+                        m_currentRemoved = true;
+                    beginProgramChange();
+                });
+        connect(newModel, &QAbstractItemModel::rowsRemoved, this, end);
+    }
+    ++m_rowsChanging;
+    QListView::setModel(newModel);
+    --m_rowsChanging;
+    m_lastIndex = listIndex();
+    connectSelectionModel();
+}
+
+void ListBox::connectSelectionModel() {
+    if (!selectionModel())
+        return;
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ListBox::currentRowMoved,
+            Qt::UniqueConnection);
+}
+
+void ListBox::beginProgramChange() {
+    ++m_rowsChanging;
+}
+
+void ListBox::endProgramChange() {
+    if (m_rowsChanging > 0 && --m_rowsChanging > 0)
+        return;
+    // A removed row takes the current row with it: the list is left without one, and says
+    // nothing about it, as the program removed it.
+    if (m_currentRemoved && selectionModel()) {
+        m_currentRemoved = false;
+        ++m_rowsChanging;
+        if (selectionMode() == QAbstractItemView::SingleSelection)
+            selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        --m_rowsChanging;
+    }
+    m_lastIndex = listIndex();
+}
+
+void ListBox::currentRowMoved() {
+    if (m_rowsChanging > 0)
+        return;
+    const int row = listIndex();
+    if (row == m_lastIndex)
+        return;
+    m_lastIndex = row;
+    emit click();
+}
+
+int ListBox::count() const {
+    return model() ? model()->rowCount(rootIndex()) : 0;
+}
+
+int ListBox::listIndex() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void ListBox::setListIndex(int row) {
+    if (!model() || !selectionModel() || row < -1 || row >= count())
+        return;
+    const bool single = selectionMode() == QAbstractItemView::SingleSelection;
+    if (row == -1) {
+        if (single)
+            selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+    selectionModel()->setCurrentIndex(index, single ? QItemSelectionModel::ClearAndSelect
+                                                    : QItemSelectionModel::NoUpdate);
+    scrollTo(index);
+}
+
+bool ListBox::isSelected(int row) const {
+    if (!model() || !selectionModel() || row < 0 || row >= count())
+        return false;
+    return selectionModel()->isSelected(model()->index(row, modelColumn(), rootIndex()));
+}
+
+void ListBox::setSelected(int row, bool selected) {
+    if (!model() || !selectionModel() || row < 0 || row >= count())
+        return;
+    selectionModel()->select(model()->index(row, modelColumn(), rootIndex()),
+                             selected ? QItemSelectionModel::Select
+                                      : QItemSelectionModel::Deselect);
+}
+
+QList<int> ListBox::selectedRows() const {
+    QList<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.parent() != rootIndex())
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    // The right button opens a pop-up menu and leaves the selection as it is.
+    if (event->button() == Qt::RightButton) {
+        emit rightMouseDown(event->position().toPoint(), event->modifiers());
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        emit doubleClick();
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    // Qt makes the first row current when a list without one gets the focus; here the list
+    // keeps having none until the user or the program picks a row.
+    const bool hadNone = listIndex() < 0;
+    ++m_rowsChanging;
+    QListView::focusInEvent(event);
+    if (hadNone && listIndex() >= 0 && selectionModel())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    --m_rowsChanging;
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+    // A single-selection list always keeps its current row selected (no Ctrl+click deselect).
+    if (selectionMode() == QAbstractItemView::SingleSelection && index.isValid() &&
+        flags.testFlag(QItemSelectionModel::Deselect))
+        flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
+}
+
+} // namespace tallyvan

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace tallyvan {
+
+class QtEventPump : public EventPump {
+public:
+    void pump() override;
+};
+
+} // namespace tallyvan

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace tallyvan {
+
+// Prints lines of text one under the other in the current font, starting a new page when the
+// next line would not fit. The document starts with the first line and ends with
+// endDocument(); a document without lines prints nothing.
+class QtPrinter : public Printer {
+public:
+    // Prints on `printer`, which the print dialog may have pointed at another device.
+    explicit QtPrinter(QPrinter& printer);
+    // Prints into the PDF file `pdfFile` instead of on a printer.
+    struct PdfOutput {
+        QString fileName;
+    };
+    explicit QtPrinter(const PdfOutput& output);
+    ~QtPrinter() override;
+
+    QString deviceName() const override;
+    void setFont(const PrintFont& font) override;
+    void printLine(const QString& text) override;
+    bool endDocument() override;
+
+    int pagesStarted() const { return m_pages; }
+
+private:
+    bool beginDocument();
+
+    std::unique_ptr<QPrinter> m_ownPrinter;
+    QPrinter* m_printer = nullptr;
+    std::unique_ptr<QPainter> m_painter;
+    QFont m_font;
+    bool m_failed = false; // the document could not be started
+    double m_y = 0;        // top of the next line, in device pixels
+    int m_pages = 0;
+};
+
+} // namespace tallyvan

@@ -1,0 +1,222 @@
+#pragma once
+
+// Scripted stand-ins for every platform service, for tests that drive real windows.
+//
+//   FakeServices fake;                       // owns one fake per service
+//   MainWindow window(fake.services(), dir); // hand the bundle to the code under test
+//
+// Dialogs answer from a script, in order. Any dialog shown with no scripted answer left, or whose
+// kind does not match the next scripted answer, fails the running test (QTest::qFail) and
+// answers safely (No / Cancel / OK, a cancelled file or font dialog, no printer chosen).
+//
+//   fake.messages.expect(MessageAnswer::Yes);              // next message box answers Yes
+//   fake.messages.expect(MessageAnswer::Ok, "File saved"); // ... and its text must be exactly this
+//   fake.files.expectOpen(dir.filePath("Food.drl"));       // next dialog is Open; title derived
+//   fake.files.expectSave(FileChoice{full, title});        // next dialog is Save
+//   fake.files.expectCancel(FileDialogKind::Open);         // next dialog is Open, cancelled
+//   fake.fonts.expect(PrintFont{...}); fake.fonts.expectCancel();
+//   fake.printDialog.expect(true);                        // the user chooses a printer
+//   QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
+//
+// What happened is recorded in public members, oldest first:
+//   fake.sounds.played        QList<Cue>        (fake.sounds.names(): {"click", "insert", ...})
+//   fake.messages.requests    QList<MessageRequest>  (text, caption, buttons, icon, default)
+//   fake.files.calls          QList<FileDialogCall>  (kind + request as passed)
+//   fake.fonts.starts         QList<PrintFont>  the font each dialog started from
+//   fake.printDialog.shown    int
+//   fake.printer.lines        QList<PrintedLine> {text, font} ; fake.printer.documents (ended)
+//   fake.printer.texts()      QStringList of the printed texts
+//   fake.shell.targets        QStringList ; fake.shell.accepts decides the answer (default true)
+//   fake.beep.count           int
+//   fake.cursor.states        QList<bool> every setWaiting() ; fake.cursor.waiting() the last
+//   fake.pump.pumps           int ; each pump() also runs QCoreApplication::processEvents()
+// Every fake has clear() to forget its records (not its script) between steps of a test.
+
+#include "platform/services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+namespace tallyvan {
+
+class FakeSounds : public SoundCues {
+public:
+    void play(Cue cue) override { played.append(cue); }
+    QStringList names() const;
+    void clear() { played.clear(); }
+
+    QList<Cue> played;
+};
+
+class FakeMessages : public MessageBoxes {
+public:
+    // The next message box answers `answer`; with `text`, its text must be exactly that.
+    void expect(MessageAnswer answer, const QString& text = {});
+    MessageAnswer show(const MessageRequest& request) override;
+    int pending() const { return int(m_script.size()); }
+    void clear() { requests.clear(); }
+
+    QList<MessageRequest> requests;
+
+private:
+    struct Scripted {
+        MessageAnswer answer;
+        QString text;
+    };
+    QQueue<Scripted> m_script;
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogCall {
+    FileDialogKind kind;
+    FileDialogRequest request;
+};
+
+class FakeFileDialogs : public FileDialogs {
+public:
+    void expectOpen(const FileChoice& choice);
+    void expectOpen(const QString& fullName); // title = the name without its folder
+    void expectSave(const FileChoice& choice);
+    void expectSave(const QString& fullName);
+    void expectCancel(FileDialogKind kind);
+
+    std::optional<FileChoice> getOpenFile(const FileDialogRequest& request) override;
+    std::optional<FileChoice> getSaveFile(const FileDialogRequest& request) override;
+    int pending() const { return int(m_script.size()); }
+    void clear() { calls.clear(); }
+
+    static FileChoice choiceFor(const QString& fullName);
+
+    QList<FileDialogCall> calls;
+
+private:
+    std::optional<FileChoice> answer(FileDialogKind kind, const FileDialogRequest& request);
+    struct Scripted {
+        FileDialogKind kind;
+        std::optional<FileChoice> choice;
+    };
+    QQueue<Scripted> m_script;
+};
+
+class FakeFontDialog : public FontDialog {
+public:
+    void expect(const PrintFont& chosen) { m_script.enqueue(chosen); }
+    void expectCancel() { m_script.enqueue(std::nullopt); }
+    std::optional<PrintFont> chooseFont(const PrintFont& start) override;
+    int pending() const { return int(m_script.size()); }
+    void clear() { starts.clear(); }
+
+    QList<PrintFont> starts;
+
+private:
+    QQueue<std::optional<PrintFont>> m_script;
+};
+
+class FakePrintDialog : public PrintDialog {
+public:
+    void expect(bool printerChosen) { m_script.enqueue(printerChosen); }
+    bool choosePrinter() override;
+    int pending() const { return int(m_script.size()); }
+    void clear() { shown = 0; }
+
+    int shown = 0;
+
+private:
+    QQueue<bool> m_script;
+};
+
+struct PrintedLine {
+    QString text;
+    PrintFont font;
+    friend bool operator==(const PrintedLine&, const PrintedLine&) = default;
+};
+
+class FakePrinter : public Printer {
+public:
+    QString deviceName() const override { return name; }
+    void setFont(const PrintFont& newFont) override { font = newFont; }
+    void printLine(const QString& text) override { lines.append(PrintedLine{text, font}); }
+    bool endDocument() override;
+    QStringList texts() const;
+    void clear();
+
+    QString name = QStringLiteral("Fake Printer");
+    bool endSucceeds = true; // what endDocument() answers
+    PrintFont font;          // the font the next line gets
+    QList<PrintedLine> lines;
+    int documents = 0; // endDocument() calls
+};
+
+class FakeShell : public Shell {
+public:
+    bool open(const QString& target) override {
+        targets.append(target);
+        return accepts;
+    }
+    void clear() { targets.clear(); }
+
+    bool accepts = true;
+    QStringList targets;
+};
+
+class FakeBeep : public SystemBeep {
+public:
+    void beep() override { ++count; }
+    void clear() { count = 0; }
+
+    int count = 0;
+};
+
+class FakeWaitCursor : public WaitCursor {
+public:
+    void setWaiting(bool waiting) override { states.append(waiting); }
+    bool waiting() const { return !states.isEmpty() && states.last(); }
+    void clear() { states.clear(); }
+
+    QList<bool> states;
+};
+
+class FakeEventPump : public EventPump {
+public:
+    void pump() override;
+    void clear() { pumps = 0; }
+
+    int pumps = 0;
+};
+
+class FakeServices {
+public:
+    FakeServices() = default;
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    Services services();
+    // True when every scripted answer was taken; unusedAnswers() says which were not.
+    bool allAnswersUsed() const;
+    QString unusedAnswers() const;
+    void clearRecords(); // forgets what was recorded, keeps the scripts
+
+    FakeSounds sounds;
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeFontDialog fonts;
+    FakePrintDialog printDialog;
+    FakePrinter printer;
+    FakeShell shell;
+    FakeBeep beep;
+    FakeWaitCursor cursor;
+    FakeEventPump pump;
+};
+
+// Readable QCOMPARE output for the records.
+char* toString(Cue cue);
+char* toString(MessageAnswer answer);
+char* toString(const MessageRequest& request);
+char* toString(const FileDialogRequest& request);
+char* toString(const FileChoice& choice);
+char* toString(const PrintFont& font);
+char* toString(const PrintedLine& line);
+
+} // namespace tallyvan

@@ -1,0 +1,713 @@
+// The control adapters raise exactly the events the window handlers are written against: a list
+// box's click on a change of its current row (user or program, never a program insert or
+// removal), a scroll bar's changed() only when its value really changes (scrolled() while the
+// thumb is dragged), a text box's changed() exactly when its text differs, a combo box's click()
+// only when the user picks an item.
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "platform/scroll_bar.h"
+#include "platform/text_box.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace tallyvan;
+
+namespace {
+
+QStringList numberedItems(int count, const QString& prefix = QStringLiteral("item ")) {
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items.append(prefix + QString::number(i).rightJustified(6, QLatin1Char('0')));
+    return items;
+}
+
+// A list box on a model of `count` rows, shown so mouse and keyboard reach it.
+struct ListFixture {
+    explicit ListFixture(int count,
+                         QAbstractItemView::SelectionMode mode = QAbstractItemView::SingleSelection)
+        : model(numberedItems(count)) {
+        list.setSelectionMode(mode);
+        list.setModel(&model);
+        list.resize(200, 120);
+        list.show();
+    }
+    QPoint rowCenter(int row) const { return list.visualRect(model.index(row)).center(); }
+
+    QStringListModel model;
+    ListBox list;
+};
+
+QRect scrollBarPart(const ScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+} // namespace
+
+class TestControlAdapters : public QObject {
+    Q_OBJECT
+private slots:
+    // ListBox
+    void listIndexByProgramRaisesClickOnChange_data();
+    void listIndexByProgramRaisesClickOnChange();
+    void programRowChangesRaiseNoClick_data();
+    void programRowChangesRaiseNoClick();
+    void userClicksAndKeysRaiseClick();
+    void rightButtonAndDoubleClick();
+    void focusKeepsListWithoutCurrentRow();
+    void scrolledOnlyWhenTheUserScrolls();
+    void extendedSelectionIsSetSilently();
+    void hundredThousandRows();
+    // ScrollBar
+    void scrollBarStartsLikeTheClassicBar();
+    void setCurrentRaisesChangedWhenDifferent_data();
+    void setCurrentRaisesChangedWhenDifferent();
+    void movingABoundBeyondTheValue_data();
+    void movingABoundBeyondTheValue();
+    void maximumBelowMinimum();
+    void arrowsAndTroughByMouse();
+    void draggingScrollsAndReleaseChanges();
+    // TextBox
+    void textBoxChangedExactlyWhenTextDiffers_data();
+    void textBoxChangedExactlyWhenTextDiffers();
+    void typingRaisesChangedPerKey();
+    // ComboBox
+    void comboBoxSetTextRaisesNothing();
+    void comboBoxClickWhenUserPicksAnItem();
+    void comboBoxItemListChangesKeepTheText_data();
+    void comboBoxItemListChangesKeepTheText();
+    void comboBoxScrolledWhenItsListScrolls();
+    void comboBoxReturnIsTypingNotPicking();
+};
+
+// ---------------------------------------------------------------------------------- ListBox
+
+void TestControlAdapters::listIndexByProgramRaisesClickOnChange_data() {
+    QTest::addColumn<QAbstractItemView::SelectionMode>("mode");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<int>("clicks");
+    const auto single = QAbstractItemView::SingleSelection;
+    const auto extended = QAbstractItemView::ExtendedSelection;
+    QTest::newRow("single: none to first") << single << -1 << 0 << 0 << 1;
+    QTest::newRow("single: same row") << single << 2 << 2 << 2 << 0;
+    QTest::newRow("single: another row") << single << 2 << 4 << 4 << 1;
+    QTest::newRow("single: to none") << single << 2 << -1 << -1 << 1;
+    QTest::newRow("single: none to none") << single << -1 << -1 << -1 << 0;
+    QTest::newRow("single: past the end") << single << 1 << 5 << 1 << 0;
+    QTest::newRow("single: below -1") << single << 1 << -2 << 1 << 0;
+    QTest::newRow("extended: none to first") << extended << -1 << 0 << 0 << 1;
+    QTest::newRow("extended: same row") << extended << 3 << 3 << 3 << 0;
+    QTest::newRow("extended: another row") << extended << 3 << 1 << 1 << 1;
+    QTest::newRow("extended: to none") << extended << 3 << -1 << -1 << 1;
+}
+
+void TestControlAdapters::listIndexByProgramRaisesClickOnChange() {
+    QFETCH(QAbstractItemView::SelectionMode, mode);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, expectedIndex);
+    QFETCH(int, clicks);
+    ListFixture f(5, mode);
+    f.list.setListIndex(from);
+    QCOMPARE(f.list.listIndex(), from);
+
+    int indexSeenInClick = -2;
+    connect(&f.list, &ListBox::click, this, [&] { indexSeenInClick = f.list.listIndex(); });
+    QSignalSpy click(&f.list, &ListBox::click);
+    f.list.setListIndex(to);
+
+    QCOMPARE(click.count(), clicks);
+    QCOMPARE(f.list.listIndex(), expectedIndex);
+    if (clicks)
+        QCOMPARE(indexSeenInClick, expectedIndex); // the handler already sees the new row
+    if (mode == QAbstractItemView::SingleSelection) {
+        const QList<int> selected = expectedIndex >= 0 ? QList<int>{expectedIndex} : QList<int>{};
+        QCOMPARE(f.list.selectedRows(), selected);
+    } else {
+        QVERIFY(f.list.selectedRows().isEmpty()); // the focus row moves, the selection stays
+    }
+}
+
+void TestControlAdapters::programRowChangesRaiseNoClick_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<QString>("expectedCurrentText");
+    QTest::newRow("insert before") << "insert 0" << 2 << 3 << "item 000002";
+    QTest::newRow("insert after") << "insert 4" << 2 << 2 << "item 000002";
+    QTest::newRow("remove before") << "remove 0" << 2 << 1 << "item 000002";
+    QTest::newRow("remove after") << "remove 4" << 2 << 2 << "item 000002";
+    QTest::newRow("remove current") << "remove 2" << 2 << -1 << "";
+    QTest::newRow("remove current last") << "remove 4" << 4 << -1 << "";
+    QTest::newRow("remove only row left") << "remove all" << 0 << -1 << "";
+    QTest::newRow("reset") << "reset" << 2 << -1 << "";
+    QTest::newRow("insert into list without current") << "insert 0" << -1 << -1 << "";
+}
+
+void TestControlAdapters::programRowChangesRaiseNoClick() {
+    QFETCH(QString, change);
+    QFETCH(int, current);
+    QFETCH(int, expectedIndex);
+    QFETCH(QString, expectedCurrentText);
+    ListFixture f(5);
+    f.list.setFocus();
+    f.list.setListIndex(current);
+    QSignalSpy click(&f.list, &ListBox::click);
+
+    const QStringList words = change.split(QLatin1Char(' '));
+    if (words.at(0) == QLatin1String("insert")) {
+        f.model.insertRows(words.at(1).toInt(), 1);
+        f.model.setData(f.model.index(words.at(1).toInt()), QStringLiteral("new"));
+    } else if (change == QLatin1String("remove all")) {
+        f.model.removeRows(0, f.model.rowCount());
+    } else if (words.at(0) == QLatin1String("remove")) {
+        f.model.removeRows(words.at(1).toInt(), 1);
+    } else {
+        f.model.setStringList(numberedItems(3));
+    }
+
+    QCOMPARE(click.count(), 0);
+    QCOMPARE(f.list.listIndex(), expectedIndex);
+    if (expectedIndex >= 0)
+        QCOMPARE(f.model.index(expectedIndex).data().toString(), expectedCurrentText);
+    else
+        QVERIFY(f.list.selectedRows().isEmpty());
+
+    // The next selection by program is a change again and raises click once.
+    if (f.list.count() > 0) {
+        f.list.setListIndex(0);
+        QCOMPARE(click.count(), expectedIndex == 0 ? 0 : 1);
+    }
+}
+
+void TestControlAdapters::userClicksAndKeysRaiseClick() {
+    ListFixture f(5);
+    QSignalSpy click(&f.list, &ListBox::click);
+
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.rowCenter(1));
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(f.list.listIndex(), 1);
+    QCOMPARE(f.list.selectedRows(), QList<int>{1});
+
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.rowCenter(1));
+    QCOMPARE(click.count(), 1); // the same row again is no change
+
+    // Ctrl+click keeps a single-selection list's row selected.
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, Qt::ControlModifier, f.rowCenter(1));
+    QCOMPARE(f.list.selectedRows(), QList<int>{1});
+
+    QTest::keyClick(&f.list, Qt::Key_Down);
+    QCOMPARE(click.count(), 2);
+    QCOMPARE(f.list.listIndex(), 2);
+    QTest::keyClick(&f.list, Qt::Key_End);
+    QCOMPARE(click.count(), 3);
+    QCOMPARE(f.list.listIndex(), 4);
+    QTest::keyClick(&f.list, Qt::Key_Down); // already at the end
+    QCOMPARE(click.count(), 3);
+}
+
+void TestControlAdapters::rightButtonAndDoubleClick() {
+    ListFixture f(5);
+    f.list.setListIndex(0);
+    QSignalSpy click(&f.list, &ListBox::click);
+    QSignalSpy right(&f.list, &ListBox::rightMouseDown);
+    QSignalSpy doubleClick(&f.list, &ListBox::doubleClick);
+
+    QTest::mousePress(f.list.viewport(), Qt::RightButton, Qt::ShiftModifier, f.rowCenter(3));
+    QTest::mouseRelease(f.list.viewport(), Qt::RightButton, Qt::ShiftModifier, f.rowCenter(3));
+    QCOMPARE(right.count(), 1);
+    QCOMPARE(right.at(0).at(0).toPoint(), f.rowCenter(3));
+    QCOMPARE(right.at(0).at(1).value<Qt::KeyboardModifiers>(),
+             Qt::KeyboardModifiers(Qt::ShiftModifier));
+    QCOMPARE(f.list.listIndex(), 0); // the right button does not select
+    QCOMPARE(click.count(), 0);
+    QCOMPARE(doubleClick.count(), 0);
+
+    QTest::mouseDClick(f.list.viewport(), Qt::LeftButton, {}, f.rowCenter(2));
+    QCOMPARE(doubleClick.count(), 1);
+    QCOMPARE(f.list.listIndex(), 2);
+    QCOMPARE(click.count(), 1);
+
+    // Below the last row there is no row to double-click.
+    ListFixture shortList(1);
+    QSignalSpy noRow(&shortList.list, &ListBox::doubleClick);
+    QTest::mouseDClick(shortList.list.viewport(), Qt::LeftButton, {}, QPoint(20, 100));
+    QCOMPARE(noRow.count(), 0);
+}
+
+void TestControlAdapters::focusKeepsListWithoutCurrentRow() {
+    ListFixture f(5);
+    QSignalSpy click(&f.list, &ListBox::click);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&f.list, &focusIn);
+    QCOMPARE(f.list.listIndex(), -1);
+    QCOMPARE(click.count(), 0);
+
+    // With a current row, gaining the focus changes nothing either.
+    f.list.setListIndex(3);
+    click.clear();
+    QApplication::sendEvent(&f.list, &focusIn);
+    QCOMPARE(f.list.listIndex(), 3);
+    QCOMPARE(click.count(), 0);
+}
+
+void TestControlAdapters::scrolledOnlyWhenTheUserScrolls() {
+    ListFixture f(200);
+    QSignalSpy scrolled(&f.list, &ListBox::scrolled);
+
+    // The program showing a far row, or adding rows, is no scroll of the user's.
+    f.list.setListIndex(150);
+    QVERIFY(f.list.verticalScrollBar()->value() > 0);
+    f.model.insertRows(0, 10);
+    f.model.setStringList(numberedItems(300));
+    QCOMPARE(scrolled.count(), 0);
+
+    f.list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(scrolled.count(), 1);
+    f.list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(scrolled.count(), 2);
+
+    const QPoint inside = f.list.viewport()->rect().center();
+    QWheelEvent wheel(inside, f.list.viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.list.viewport(), &wheel);
+    QVERIFY(scrolled.count() >= 3);
+}
+
+void TestControlAdapters::extendedSelectionIsSetSilently() {
+    ListFixture f(6, QAbstractItemView::ExtendedSelection);
+    QSignalSpy click(&f.list, &ListBox::click);
+    f.list.setSelected(4, true);
+    f.list.setSelected(1, true);
+    f.list.setSelected(3, true);
+    f.list.setSelected(3, false);
+    f.list.setSelected(9, true); // no such row
+    QCOMPARE(f.list.selectedRows(), (QList<int>{1, 4}));
+    QVERIFY(f.list.isSelected(4));
+    QVERIFY(!f.list.isSelected(3));
+    QVERIFY(!f.list.isSelected(-1));
+    QCOMPARE(f.list.listIndex(), -1);
+    QCOMPARE(click.count(), 0);
+
+    // A plain click selects one row and makes it current; Shift+click extends to a range.
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.rowCenter(2));
+    QCOMPARE(click.count(), 1);
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, Qt::ShiftModifier, f.rowCenter(4));
+    QCOMPARE(click.count(), 2);
+    QCOMPARE(f.list.listIndex(), 4);
+    QCOMPARE(f.list.selectedRows(), (QList<int>{2, 3, 4}));
+    // Ctrl+click on the current row toggles its selection but leaves the row current.
+    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, Qt::ControlModifier, f.rowCenter(4));
+    QCOMPARE(click.count(), 2);
+    QCOMPARE(f.list.selectedRows(), (QList<int>{2, 3}));
+}
+
+void TestControlAdapters::hundredThousandRows() {
+    ListFixture f(100000, QAbstractItemView::ExtendedSelection);
+    QVERIFY(f.list.uniformItemSizes());
+    QCOMPARE(f.list.count(), 100000);
+    QSignalSpy click(&f.list, &ListBox::click);
+    f.list.setListIndex(99999);
+    QCOMPARE(click.count(), 1);
+    QVERIFY(f.list.visualRect(f.model.index(99999)).intersects(f.list.viewport()->rect()));
+    f.list.selectAll();
+    QCOMPARE(f.list.selectedRows().size(), 100000);
+    f.model.removeRows(0, 50000);
+    QCOMPARE(f.list.listIndex(), 49999);
+    QCOMPARE(click.count(), 1);
+}
+
+// -------------------------------------------------------------------------------- ScrollBar
+
+void TestControlAdapters::scrollBarStartsLikeTheClassicBar() {
+    ScrollBar bar;
+    QCOMPARE(bar.orientation(), Qt::Horizontal);
+    QCOMPARE(bar.min(), 0);
+    QCOMPARE(bar.max(), 32767);
+    QCOMPARE(bar.current(), 0);
+    QCOMPARE(bar.singleStep(), 1);
+    QVERIFY(!bar.hasTracking());
+    bar.setLargeChange(100);
+    bar.setSmallChange(2);
+    QCOMPARE(bar.pageStep(), 100);
+    QCOMPARE(bar.singleStep(), 2);
+}
+
+void TestControlAdapters::setCurrentRaisesChangedWhenDifferent_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("different") << 0 << 5 << 5 << 1;
+    QTest::newRow("same") << 5 << 5 << 5 << 0;
+    QTest::newRow("back to zero") << 5 << 0 << 0 << 1;
+    QTest::newRow("above max is max") << 3 << 40000 << 32767 << 1;
+    QTest::newRow("below min is min") << 0 << -3 << 0 << 0;
+}
+
+void TestControlAdapters::setCurrentRaisesChangedWhenDifferent() {
+    QFETCH(int, start);
+    QFETCH(int, value);
+    QFETCH(int, expected);
+    QFETCH(int, changes);
+    ScrollBar bar;
+    bar.setCurrent(start);
+    int seen = -1;
+    connect(&bar, &ScrollBar::changed, this, [&] { seen = bar.current(); });
+    QSignalSpy changed(&bar, &ScrollBar::changed);
+    QSignalSpy scrolled(&bar, &ScrollBar::scrolled);
+    bar.setCurrent(value);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(bar.current(), expected);
+    if (changes)
+        QCOMPARE(seen, expected);
+    QCOMPARE(scrolled.count(), 0);
+}
+
+void TestControlAdapters::movingABoundBeyondTheValue_data() {
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<int>("newBound");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("max lowered below value") << 10 << 7 << "max" << 3 << 3 << 1;
+    QTest::newRow("max lowered to value") << 10 << 7 << "max" << 7 << 7 << 0;
+    QTest::newRow("max lowered above value") << 10 << 2 << "max" << 5 << 2 << 0;
+    QTest::newRow("max raised") << 10 << 7 << "max" << 100 << 7 << 0;
+    QTest::newRow("max -1 of an empty list, value 0") << 10 << 0 << "max" << -1 << 0 << 0;
+    QTest::newRow("max -1 of an empty list, value 4") << 10 << 4 << "max" << -1 << -1 << 1;
+    QTest::newRow("max 0 after clearing") << 10 << 4 << "max" << 0 << 0 << 1;
+    QTest::newRow("min raised above value") << 10 << 2 << "min" << 5 << 5 << 1;
+    QTest::newRow("min raised to below value") << 10 << 7 << "min" << 5 << 7 << 0;
+}
+
+void TestControlAdapters::movingABoundBeyondTheValue() {
+    QFETCH(int, max);
+    QFETCH(int, value);
+    QFETCH(QString, bound);
+    QFETCH(int, newBound);
+    QFETCH(int, expected);
+    QFETCH(int, changes);
+    ScrollBar bar;
+    bar.setMax(max);
+    bar.setCurrent(value);
+    int seen = -100;
+    connect(&bar, &ScrollBar::changed, this, [&] { seen = bar.current(); });
+    QSignalSpy changed(&bar, &ScrollBar::changed);
+    if (bound == QLatin1String("max"))
+        bar.setMax(newBound);
+    else
+        bar.setMin(newBound);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(bar.current(), expected);
+    if (changes)
+        QCOMPARE(seen, expected);
+    QCOMPARE(bound == QLatin1String("max") ? bar.max() : bar.min(), newBound);
+}
+
+void TestControlAdapters::maximumBelowMinimum() {
+    ScrollBar bar;
+    bar.setMax(-1);
+    QCOMPARE(bar.min(), 0);
+    QCOMPARE(bar.max(), -1);
+    QCOMPARE(bar.current(), 0);
+    QSignalSpy changed(&bar, &ScrollBar::changed);
+
+    // The right arrow moves towards the maximum, here downwards.
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(bar.current(), -1);
+    QCOMPARE(changed.count(), 1);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(bar.current(), -1);
+    QCOMPARE(changed.count(), 1);
+    bar.setCurrent(0);
+    QCOMPARE(changed.count(), 2);
+    bar.setCurrent(-5); // outside [-1, 0]
+    QCOMPARE(bar.current(), -1);
+    QCOMPARE(changed.count(), 3);
+
+    // Back to an ordinary range: a value left below the minimum comes up to it.
+    bar.setMax(4);
+    QCOMPARE(bar.current(), 0);
+    QCOMPARE(changed.count(), 4);
+    bar.setCurrent(4);
+    QCOMPARE(bar.current(), 4);
+    QCOMPARE(bar.maximum(), 4);
+}
+
+void TestControlAdapters::arrowsAndTroughByMouse() {
+    ScrollBar bar;
+    bar.setMax(500);
+    bar.setLargeChange(100);
+    bar.resize(300, 17);
+    bar.show();
+    QSignalSpy changed(&bar, &ScrollBar::changed);
+    QSignalSpy scrolled(&bar, &ScrollBar::scrolled);
+
+    const QRect addLine = scrollBarPart(bar, QStyle::SC_ScrollBarAddLine);
+    QVERIFY(addLine.isValid());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, addLine.center());
+    QCOMPARE(bar.current(), 1);
+    QCOMPARE(changed.count(), 1);
+
+    const QRect addPage = scrollBarPart(bar, QStyle::SC_ScrollBarAddPage);
+    QVERIFY(addPage.isValid());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, addPage.center());
+    QCOMPARE(bar.current(), 101);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(scrolled.count(), 0);
+}
+
+void TestControlAdapters::draggingScrollsAndReleaseChanges() {
+    ScrollBar bar;
+    bar.setMax(100);
+    bar.resize(300, 17);
+    bar.show();
+    QSignalSpy changed(&bar, &ScrollBar::changed);
+    QSignalSpy scrolled(&bar, &ScrollBar::scrolled);
+
+    const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+    QVERIFY(thumb.isValid());
+    const QPoint start = thumb.center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, start);
+    QTest::mouseMove(&bar, start + QPoint(40, 0));
+    QTest::mouseMove(&bar, start + QPoint(80, 0));
+    QVERIFY(scrolled.count() >= 1);
+    QCOMPARE(changed.count(), 0);
+    const int dragged = bar.current();
+    QVERIFY(dragged > 0); // the value read while dragging is where the thumb is
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, start + QPoint(80, 0));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(bar.current(), dragged);
+    QCOMPARE(bar.value(), dragged);
+}
+
+// ---------------------------------------------------------------------------------- TextBox
+
+void TestControlAdapters::textBoxChangedExactlyWhenTextDiffers_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("empty to empty") << QString() << QString() << 0;
+    QTest::newRow("null to empty string") << QString() << QString("") << 0;
+    QTest::newRow("empty to text") << QString() << "apples" << 1;
+    QTest::newRow("same text") << "apples"
+                               << "apples" << 0;
+    QTest::newRow("letter case differs") << "apples"
+                                         << "Apples" << 1;
+    QTest::newRow("text to empty") << "apples" << QString() << 1;
+    QTest::newRow("trailing space counts") << "apples"
+                                           << "apples " << 1;
+}
+
+void TestControlAdapters::textBoxChangedExactlyWhenTextDiffers() {
+    QFETCH(QString, start);
+    QFETCH(QString, text);
+    QFETCH(int, changes);
+    TextBox box;
+    box.setText(start);
+    QString seen = QStringLiteral("<none>");
+    connect(&box, &TextBox::changed, this, [&] { seen = box.text(); });
+    QSignalSpy changed(&box, &TextBox::changed);
+    box.setText(text);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(box.text(), text);
+    if (changes)
+        QCOMPARE(seen, text);
+}
+
+void TestControlAdapters::typingRaisesChangedPerKey() {
+    TextBox box;
+    box.show();
+    QSignalSpy changed(&box, &TextBox::changed);
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QCOMPARE(changed.count(), 2);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(box.text(), QStringLiteral("a"));
+    box.setReadOnly(true);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    QCOMPARE(changed.count(), 3);
+}
+
+// -------------------------------------------------------------------------------- ComboBox
+
+void TestControlAdapters::comboBoxSetTextRaisesNothing() {
+    QStringListModel items({QStringLiteral("kg"), QStringLiteral("lb")});
+    ComboBox box;
+    box.setModel(&items);
+    QVERIFY(box.isEditable());
+    QCOMPARE(box.insertPolicy(), QComboBox::NoInsert);
+    QVERIFY(!box.completer());
+
+    QSignalSpy click(&box, &ComboBox::click);
+    QSignalSpy scrolled(&box, &ComboBox::scrolled);
+    for (const QString& text : {QStringLiteral("lb"), QStringLiteral("a few"), QString()}) {
+        box.setText(text);
+        QCOMPARE(box.text(), text);
+    }
+    QCOMPARE(click.count(), 0);
+    QCOMPARE(scrolled.count(), 0);
+    QCOMPARE(items.rowCount(), 2); // nothing typed or set becomes an item
+}
+
+void TestControlAdapters::comboBoxClickWhenUserPicksAnItem() {
+    QStringListModel items({QStringLiteral("kg"), QStringLiteral("lb"), QStringLiteral("oz")});
+    ComboBox box;
+    box.setModel(&items);
+    box.show();
+    box.setText(QStringLiteral("typed"));
+    QString seen;
+    connect(&box, &ComboBox::click, this, [&] { seen = box.text(); });
+    QSignalSpy click(&box, &ComboBox::click);
+
+    box.showPopup();
+    QAbstractItemView* view = box.view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect row = view->visualRect(items.index(1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(seen, QStringLiteral("lb"));
+    QCOMPARE(box.text(), QStringLiteral("lb"));
+
+    // Picking the item that is already current, after typing over it, is a pick as well.
+    box.setText(QStringLiteral("typed again"));
+    box.showPopup();
+    QTRY_VERIFY(view->isVisible());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(click.count(), 2);
+    QCOMPARE(seen, QStringLiteral("lb"));
+
+    // Stepping to the next item with the arrow key in the edit part picks it.
+    QTest::keyClick(&box, Qt::Key_Down);
+    QCOMPARE(click.count(), 3);
+    QCOMPARE(box.text(), QStringLiteral("oz"));
+}
+
+void TestControlAdapters::comboBoxItemListChangesKeepTheText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("first items into an empty box") << ""
+                                                   << "fill empty";
+    QTest::newRow("typed text, first items") << "a few"
+                                             << "fill empty";
+    QTest::newRow("insert before current") << "kg"
+                                           << "insert";
+    QTest::newRow("remove the current item") << "kg"
+                                             << "remove current";
+    QTest::newRow("remove every item") << "lb"
+                                       << "remove all";
+    QTest::newRow("reset") << "bunch"
+                           << "reset";
+    QTest::newRow("reset, empty text") << ""
+                                       << "reset";
+    QTest::newRow("sort") << "kg"
+                          << "sort";
+}
+
+void TestControlAdapters::comboBoxItemListChangesKeepTheText() {
+    QFETCH(QString, text);
+    QFETCH(QString, change);
+    QStringListModel items;
+    ComboBox box;
+    box.setModel(&items);
+    if (change != QLatin1String("fill empty")) {
+        items.setStringList({QStringLiteral("kg"), QStringLiteral("lb"), QStringLiteral("oz")});
+        box.setCurrentIndex(0);
+    }
+    box.setText(text);
+    QSignalSpy click(&box, &ComboBox::click);
+
+    if (change == QLatin1String("fill empty")) {
+        items.insertRows(0, 2);
+        items.setData(items.index(0), QStringLiteral("cup"));
+        items.setData(items.index(1), QStringLiteral("kg"));
+    } else if (change == QLatin1String("insert")) {
+        items.insertRows(0, 1);
+        items.setData(items.index(0), QStringLiteral("can"));
+    } else if (change == QLatin1String("remove current")) {
+        items.removeRows(box.currentIndex(), 1);
+    } else if (change == QLatin1String("remove all")) {
+        items.removeRows(0, items.rowCount());
+    } else if (change == QLatin1String("reset")) {
+        items.setStringList({QStringLiteral("tbsp"), QStringLiteral("tsp")});
+    } else {
+        items.sort(0, Qt::DescendingOrder);
+    }
+    QCOMPARE(box.text(), text);
+    QCOMPARE(click.count(), 0);
+
+    // A new model keeps the text as well.
+    QStringListModel other({QStringLiteral("pinch")});
+    box.setModel(&other);
+    QCOMPARE(box.text(), text);
+    QCOMPARE(click.count(), 0);
+}
+
+void TestControlAdapters::comboBoxScrolledWhenItsListScrolls() {
+    QStringListModel items(numberedItems(100, QStringLiteral("unit ")));
+    ComboBox box;
+    box.setModel(&items);
+    box.setMaxVisibleItems(5);
+    box.setCurrentIndex(80); // the list opens scrolled to it
+    box.show();
+    QSignalSpy scrolled(&box, &ComboBox::scrolled);
+
+    box.showPopup();
+    QAbstractItemView* view = box.view();
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(scrolled.count(), 0);
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+
+    view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(scrolled.count(), 1);
+    view->verticalScrollBar()->setValue(0);
+    QCOMPARE(scrolled.count(), 2);
+
+    box.hidePopup();
+    view->verticalScrollBar()->setValue(10);
+    QCOMPARE(scrolled.count(), 2);
+}
+
+void TestControlAdapters::comboBoxReturnIsTypingNotPicking() {
+    QStringListModel items({QStringLiteral("kg"), QStringLiteral("lb")});
+    ComboBox box;
+    box.setModel(&items);
+    box.setCurrentIndex(1);
+    box.show();
+    box.setText(QString());
+    QSignalSpy click(&box, &ComboBox::click);
+    box.lineEdit()->setFocus();
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("KG"));
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    QCOMPARE(box.text(), QStringLiteral("KG"));
+    QCOMPARE(click.count(), 0);
+    QCOMPARE(items.rowCount(), 2);
+}
+
+QTEST_MAIN(TestControlAdapters)
+#include "tst_control_adapters.moc"

@@ -1,0 +1,541 @@
+#include "core/record_file.h"
+#include "core/text_encoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace tallyvan;
+
+namespace {
+
+// Records for a data table: each record a QVariantList of QString, bool or double.
+std::vector<FieldValue> toFields(const QVariantList& record) {
+    std::vector<FieldValue> fields;
+    for (const QVariant& v : record) {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            fields.emplace_back(v.toBool());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Int:
+            fields.emplace_back(v.toDouble());
+            break;
+        default:
+            fields.emplace_back(v.toString());
+        }
+    }
+    return fields;
+}
+
+QVariantList texts(std::initializer_list<const char16_t*> list) {
+    QVariantList record;
+    for (const char16_t* t : list)
+        record.append(QString::fromUtf16(t));
+    return record;
+}
+
+// How a read is shown in the reader table: "t:" text, "s:" any-kind text, "b:" Boolean, "n:"
+// number, "e:" empty any-kind value, "END" for a read past the end.
+QString describeAny(const std::optional<QVariant>& value) {
+    if (!value)
+        return QStringLiteral("END");
+    switch (value->typeId()) {
+    case QMetaType::UnknownType:
+        return QStringLiteral("e:");
+    case QMetaType::Bool:
+        return value->toBool() ? QStringLiteral("b:true") : QStringLiteral("b:false");
+    case QMetaType::Double:
+        return QStringLiteral("n:") + QString::number(value->toDouble());
+    default:
+        return QStringLiteral("s:") + value->toString();
+    }
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList readAllTexts(RecordReader& reader) {
+    QStringList fields;
+    while (!reader.atEnd()) {
+        std::optional<QString> text = reader.readText();
+        if (!text)
+            break;
+        fields.append(*text);
+    }
+    return fields;
+}
+
+} // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writerBytes_data();
+    void writerBytes();
+    void writerIgnoresLocale();
+    void readerFields_data();
+    void readerFields();
+    void readTextsSpansLines();
+    void readTextsReportsShortFile();
+    void roundTrip_data();
+    void roundTrip();
+    void numbersRoundTrip_data();
+    void numbersRoundTrip();
+    void anyToTextForms();
+    void windows1252MapsEveryByteBothWays();
+    void decodeChoosesUtf8OnlyWhenValid_data();
+    void decodeChoosesUtf8OnlyWhenValid();
+    void saveReplacesFileWhole();
+    void failedSaveKeepsOldFile();
+    void openMissingFileFails();
+    void openDirectoryFails();
+    void openUnreadableFileFails();
+    void badInputNeverLosesEarlierFields_data();
+    void badInputNeverLosesEarlierFields();
+    void tenMegabyteLine_data();
+    void tenMegabyteLine();
+};
+
+void TestRecordFile::writerBytes_data() {
+    QTest::addColumn<QVariantList>("records");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("no records is an empty file") << QVariantList() << QByteArray();
+    QTest::newRow("one text") << QVariantList{texts({u"milk"})} << QByteArray("\"milk\"\r\n");
+    QTest::newRow("two records")
+        << QVariantList{texts({u"milk"}), texts({u"eggs"})}
+        << QByteArray("\"milk\"\r\n\"eggs\"\r\n");
+    QTest::newRow("five texts")
+        << QVariantList{texts({u"2", u"lb", u"apples", u"green", u"Fruit"})}
+        << QByteArray("\"2\",\"lb\",\"apples\",\"green\",\"Fruit\"\r\n");
+    QTest::newRow("empty text") << QVariantList{texts({u""})} << QByteArray("\"\"\r\n");
+    QTest::newRow("comma inside") << QVariantList{texts({u"salt, fine"})}
+                                  << QByteArray("\"salt, fine\"\r\n");
+    QTest::newRow("outer spaces kept") << QVariantList{texts({u"  a b  "})}
+                                       << QByteArray("\"  a b  \"\r\n");
+    QTest::newRow("font record")
+        << QVariantList{QVariantList{QStringLiteral("Arial"), false, true, 12.0}}
+        << QByteArray("\"Arial\",#FALSE#,#TRUE#,12\r\n");
+    QTest::newRow("fraction") << QVariantList{QVariantList{9.75}} << QByteArray("9.75\r\n");
+    QTest::newRow("large whole number")
+        << QVariantList{QVariantList{100000.0, -3.0, 0.0}} << QByteArray("100000,-3,0\r\n");
+    QTest::newRow("shortest form of 0.1+0.2")
+        << QVariantList{QVariantList{0.1 + 0.2}} << QByteArray("0.30000000000000004\r\n");
+    QTest::newRow("inner quotes doubled")
+        << QVariantList{texts({u"say \"hi\"", u"\""})}
+        << QByteArray("\"say \"\"hi\"\"\",\"\"\"\"\r\n");
+    QTest::newRow("windows-1252 letters")
+        << QVariantList{texts({u"caf\u00e9 \u20ac5 \u2013 na\u00efve"})}
+        << QByteArray("\"caf\xe9 \x80"
+                      "5 \x96 na\xefve\"\r\n");
+    QTest::newRow("undefined windows-1252 byte")
+        << QVariantList{texts({u"a\u0081b\u009d"})} << QByteArray("\"a\x81"
+                                                                  "b\x9d\"\r\n");
+    QTest::newRow("one character outside windows-1252 makes the whole file UTF-8")
+        << QVariantList{texts({u"caf\u00e9"}), texts({u"\u4e2d"})}
+        << QByteArray("\"caf\xc3\xa9\"\r\n\"\xe4\xb8\xad\"\r\n");
+    QTest::newRow("UTF-8 after a number and a Boolean")
+        << QVariantList{QVariantList{true, 1.5, QStringLiteral("\u03a9\"")}}
+        << QByteArray("#TRUE#,1.5,\"\xce\xa9\"\"\"\r\n");
+    QTest::newRow("surrogate pair")
+        << QVariantList{texts({u"\U0001F600"})} << QByteArray("\"\xf0\x9f\x98\x80\"\r\n");
+    QTest::newRow("windows-1252 bytes that look like UTF-8 are written as UTF-8")
+        << QVariantList{texts({u"\u00c3\u00a9"})} << QByteArray("\"\xc3\x83\xc2\xa9\"\r\n");
+    QTest::newRow("C1 control without a byte")
+        << QVariantList{texts({u"\u0080"})} << QByteArray("\"\xc2\x80\"\r\n");
+}
+
+void TestRecordFile::writerBytes() {
+    QFETCH(QVariantList, records);
+    QFETCH(QByteArray, bytes);
+    RecordWriter writer;
+    for (const QVariant& record : records)
+        writer.writeRecord(toFields(record.toList()));
+    QCOMPARE(writer.encoded(), bytes);
+    QCOMPARE(writer.isEmpty(), bytes.isEmpty());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out"));
+    QString error;
+    QVERIFY2(writer.saveTo(path, &error), qPrintable(error));
+    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(QFileInfo(path).size(), qint64(bytes.size()));
+}
+
+void TestRecordFile::writerIgnoresLocale() {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    RecordWriter writer;
+    writer.writeRecord({QStringLiteral("Arial"), false, false, 9.75});
+    RecordReader reader(writer.encoded());
+    QLocale::setDefault(saved);
+    QCOMPARE(writer.encoded(), QByteArray("\"Arial\",#FALSE#,#FALSE#,9.75\r\n"));
+    reader.readAny();
+    reader.readAny();
+    reader.readAny();
+    QCOMPARE(describeAny(reader.readAny()), QStringLiteral("n:9.75"));
+}
+
+void TestRecordFile::readerFields_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("targets"); // T text, A any kind
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("atEndAfter");
+
+    QTest::newRow("two records") << QByteArray("\"milk\"\r\n\"eggs\"\r\n") << "TT"
+                                 << QStringList{"t:milk", "t:eggs"} << true;
+    QTest::newRow("reading past the end")
+        << QByteArray("\"milk\"\r\n") << "TT" << QStringList{"t:milk", "END"} << true;
+    QTest::newRow("empty file") << QByteArray() << "T" << QStringList{"END"} << true;
+    QTest::newRow("blank line is one empty field")
+        << QByteArray("\r\n") << "T" << QStringList{"t:"} << true;
+    QTest::newRow("empty quoted text") << QByteArray("\"\"\r\n") << "A" << QStringList{"s:"}
+                                       << true;
+    QTest::newRow("five fields read one at a time")
+        << QByteArray("\"2\",\"lb\",\"apples\",\"green\",\"Fruit\"\r\n") << "TTTTT"
+        << QStringList{"t:2", "t:lb", "t:apples", "t:green", "t:Fruit"} << true;
+    QTest::newRow("fields not tied to lines")
+        << QByteArray("\"a\"\r\n\"b\",\"c\"\r\n") << "TT" << QStringList{"t:a", "t:b"} << false;
+    QTest::newRow("comma inside quotes")
+        << QByteArray("\"salt, fine\",x\r\n") << "TT" << QStringList{"t:salt, fine", "t:x"}
+        << true;
+    QTest::newRow("empty fields") << QByteArray(",,\r\n") << "TTTT"
+                                  << QStringList{"t:", "t:", "t:", "END"} << true;
+    QTest::newRow("unquoted trimmed at the end, leading blanks skipped")
+        << QByteArray(" \t a b  ,def\r\n") << "TT" << QStringList{"t:a b", "t:def"} << true;
+    QTest::newRow("spaces around a quoted field")
+        << QByteArray("  \"a\"  ,\"b\"\r\n") << "TT" << QStringList{"t:a", "t:b"} << true;
+    QTest::newRow("any kinds")
+        << QByteArray("\"12\",12,#TRUE#,#FALSE#,,abc,9.75,\"#TRUE#\"\r\n") << "AAAAAAAA"
+        << QStringList{"s:12", "n:12", "b:true", "b:false", "e:", "s:abc", "n:9.75", "s:#TRUE#"}
+        << true;
+    QTest::newRow("text target takes unquoted fields as they stand")
+        << QByteArray("#TRUE#,9.50\r\n") << "TT" << QStringList{"t:#TRUE#", "t:9.50"} << true;
+    QTest::newRow("only plain decimals are numbers")
+        << QByteArray("1e5,-2.5,+5,.5,inf,nan,0x10,12abc,1e,-\r\n") << "AAAAAAAAAA"
+        << QStringList{"n:100000", "n:-2.5", "n:5",     "n:0.5",      "s:inf",
+                       "s:nan",    "s:0x10", "s:12abc", "s:1e",       "s:-"}
+        << true;
+    QTest::newRow("doubled quote reads as one")
+        << QByteArray("\"say \"\"hi\"\"\",x\r\n") << "TT" << QStringList{"t:say \"hi\"", "t:x"}
+        << true;
+    QTest::newRow("text of one quote") << QByteArray("\"\"\"\"\r\n") << "T"
+                                       << QStringList{"t:\""} << true;
+    QTest::newRow("junk after a closing quote is skipped")
+        << QByteArray("\"ab\"cd,\"e\"\r\n") << "TT" << QStringList{"t:ab", "t:e"} << true;
+    QTest::newRow("classic inner quote does not shift the next record")
+        << QByteArray("\"a\"b\"\r\n\"next\"\r\n") << "TT" << QStringList{"t:a", "t:next"}
+        << true;
+    QTest::newRow("lone CR ends a line")
+        << QByteArray("\"a\"\r\"b\"\rc\r") << "TTT" << QStringList{"t:a", "t:b", "t:c"} << true;
+    QTest::newRow("lone LF ends a line")
+        << QByteArray("a\nb\n\n") << "TTT" << QStringList{"t:a", "t:b", "t:"} << true;
+    QTest::newRow("CR CR LF is a line end and a blank line")
+        << QByteArray("\"a\"\r\r\n") << "TTT" << QStringList{"t:a", "t:", "END"} << true;
+    QTest::newRow("line ends inside quotes belong to the text")
+        << QByteArray("\"a\r\nb\",c\r\n") << "TT" << QStringList{"t:a\r\nb", "t:c"} << true;
+    QTest::newRow("unterminated quote runs to the end")
+        << QByteArray("\"x\",\"abc\r\ndef") << "TTT"
+        << QStringList{"t:x", "t:abc\r\ndef", "END"} << true;
+    QTest::newRow("trailing blanks are characters but no field")
+        << QByteArray("\"a\"\r\n  ") << "T" << QStringList{"t:a"} << false;
+    QTest::newRow("trailing blanks then a read fails")
+        << QByteArray("\"a\"\r\n \t") << "TT" << QStringList{"t:a", "END"} << true;
+    QTest::newRow("NUL bytes are characters")
+        << QByteArray("\"a\0b\",c\0\r\n", 10) << "TT"
+        << QStringList{QStringLiteral("t:a") + QChar(0) + "b", QStringLiteral("t:c") + QChar(0)}
+        << true;
+    QTest::newRow("windows-1252 file") << QByteArray("\"caf\xe9 \x80\"\r\n") << "T"
+                                       << QStringList{"t:caf\u00e9 \u20ac"} << true;
+    QTest::newRow("UTF-8 file") << QByteArray("\"caf\xc3\xa9 \xe2\x82\xac\"\r\n") << "T"
+                                << QStringList{"t:caf\u00e9 \u20ac"} << true;
+    QTest::newRow("UTF-8 cut short reads as windows-1252")
+        << QByteArray("\"caf\xc3") << "T" << QStringList{"t:caf\u00c3"} << true;
+    QTest::newRow("byte-order mark skipped")
+        << QByteArray("\xef\xbb\xbf\"a\"\r\n") << "T" << QStringList{"t:a"} << true;
+}
+
+void TestRecordFile::readerFields() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, targets);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, atEndAfter);
+
+    RecordReader reader(bytes);
+    QStringList got;
+    for (QChar target : targets) {
+        if (target == u'T') {
+            const std::optional<QString> text = reader.readText();
+            got.append(text ? QStringLiteral("t:") + *text : QStringLiteral("END"));
+        } else {
+            got.append(describeAny(reader.readAny()));
+        }
+    }
+    QCOMPARE(got, expected);
+    QCOMPARE(reader.atEnd(), atEndAfter);
+}
+
+void TestRecordFile::readTextsSpansLines() {
+    RecordReader reader(QByteArray("\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n\"5\"\r\n\"6\"\r\n"));
+    QCOMPARE(reader.readTexts(6), QStringList({"1", "2", "3", "4", "5", "6"}));
+    QVERIFY(reader.atEnd());
+
+    RecordReader twoPerCall(QByteArray("\"a\",\"b\",\"c\",\"d\"\r\n"));
+    QCOMPARE(twoPerCall.readTexts(2), QStringList({"a", "b"}));
+    QCOMPARE(twoPerCall.readTexts(2), QStringList({"c", "d"}));
+    QVERIFY(twoPerCall.atEnd());
+}
+
+void TestRecordFile::readTextsReportsShortFile() {
+    RecordReader reader(QByteArray("\"a\",\"b\"\r\n\"c\"\r\n"));
+    QCOMPARE(reader.readTexts(2), QStringList({"a", "b"}));
+    QVERIFY(!reader.readTexts(2).has_value());
+    QVERIFY(reader.atEnd());
+}
+
+void TestRecordFile::roundTrip_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("plain") << QStringList{"milk", "eggs", ""};
+    QTest::newRow("quotes anywhere")
+        << QStringList{"\"", "\"\"", "a\"", "\"a", "say \"hi\" twice\"\"", "\",\""};
+    QTest::newRow("separators inside")
+        << QStringList{"salt, fine", "a\r\nb", "\r", "\n", ",", " , "};
+    QTest::newRow("blanks") << QStringList{" ", "\t", "  lead", "trail  ", "\ttab\t"};
+    QTest::newRow("windows-1252") << QStringList{"caf\u00e9", "\u20ac\u201c\u201d", "\u0081"};
+    QTest::newRow("beyond windows-1252")
+        << QStringList{"\u4e2d\u6587", "\U0001F600", "caf\u00e9", "\u0080"};
+    QTest::newRow("windows-1252 that looks like UTF-8")
+        << QStringList{"\u00c3\u00a9", "\u00e2\u201a\u00ac", "\u00ef\u00bb\u00bf"};
+    QTest::newRow("byte-order mark as a character") << QStringList{"\ufeffa", "\ufeff"};
+    QTest::newRow("control characters")
+        << QStringList{QString(QChar(0)), QStringLiteral("a") + QChar(0) + "b", "\x01\x1f\x7f"};
+}
+
+void TestRecordFile::roundTrip() {
+    QFETCH(QStringList, texts);
+    RecordWriter oneRecord;
+    oneRecord.writeTextRecord(texts);
+    RecordWriter onePerRecord;
+    for (const QString& t : texts)
+        onePerRecord.writeTextRecord(t);
+
+    for (RecordWriter* writer : {&oneRecord, &onePerRecord}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("round"));
+        QVERIFY(writer->saveTo(path));
+        RecordReader reader;
+        QVERIFY(reader.open(path));
+        QCOMPARE(reader.readTexts(int(texts.size())), texts);
+        QVERIFY(reader.atEnd());
+    }
+}
+
+void TestRecordFile::numbersRoundTrip_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("12") << 12.0 << "12";
+    QTest::newRow("9.75") << 9.75 << "9.75";
+    QTest::newRow("negative") << -0.125 << "-0.125";
+    QTest::newRow("million") << 1e6 << "1000000";
+    QTest::newRow("tiny") << 1.5e-7 << "1.5e-07";
+    QTest::newRow("huge") << 1e300 << "1e+300";
+    QTest::newRow("third") << 1.0 / 3 << "0.3333333333333333";
+}
+
+void TestRecordFile::numbersRoundTrip() {
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    QCOMPARE(formatRecordNumber(value), written);
+    RecordWriter writer;
+    writer.writeRecord({value});
+    QCOMPARE(writer.encoded(), written.toLatin1() + "\r\n");
+    RecordReader reader(writer.encoded());
+    const std::optional<QVariant> back = reader.readAny();
+    QVERIFY(back.has_value());
+    QCOMPARE(back->typeId(), int(QMetaType::Double));
+    QCOMPARE(back->toDouble(), value);
+}
+
+void TestRecordFile::anyToTextForms() {
+    QCOMPARE(anyToText(QVariant()), QString());
+    QCOMPARE(anyToText(QVariant(true)), QStringLiteral("True"));
+    QCOMPARE(anyToText(QVariant(false)), QStringLiteral("False"));
+    QCOMPARE(anyToText(QVariant(9.75)), QStringLiteral("9.75"));
+    QCOMPARE(anyToText(QVariant(100000.0)), QStringLiteral("100000"));
+    QCOMPARE(anyToText(QVariant(QStringLiteral("x"))), QStringLiteral("x"));
+
+    RecordReader reader(QByteArray("#TRUE#,12,,\"a\"\r\n"));
+    QCOMPARE(reader.readAnyAsText(), std::optional<QString>(QStringLiteral("True")));
+    QCOMPARE(reader.readAnyAsText(), std::optional<QString>(QStringLiteral("12")));
+    QCOMPARE(reader.readAnyAsText(), std::optional<QString>(QString()));
+    QCOMPARE(reader.readAnyAsText(), std::optional<QString>(QStringLiteral("a")));
+    QCOMPARE(reader.readAnyAsText(), std::nullopt);
+}
+
+void TestRecordFile::windows1252MapsEveryByteBothWays() {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = decodeWindows1252(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(text.at(0x80), QChar(0x20AC));
+    QCOMPARE(text.at(0x9F), QChar(0x0178));
+    QCOMPARE(text.at(0x8D), QChar(0x008D));
+    QCOMPARE(text.at(0xE9), QChar(0x00E9));
+    QCOMPARE(encodeWindows1252(text), std::optional<QByteArray>(all));
+    QCOMPARE(encodeWindows1252(u"\u0100"), std::nullopt);
+    QCOMPARE(encodeWindows1252(u"\u0080"), std::nullopt);
+}
+
+void TestRecordFile::decodeChoosesUtf8OnlyWhenValid_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("abc") << "abc";
+    QTest::newRow("UTF-8") << QByteArray("\xc3\xa9\xe2\x82\xac") << "\u00e9\u20ac";
+    QTest::newRow("lone high byte") << QByteArray("\xe9") << "\u00e9";
+    QTest::newRow("overlong form") << QByteArray("\xc0\xaf") << "\u00c0\u00af";
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "\u00ed\u00a0\u20ac";
+    QTest::newRow("valid then invalid") << QByteArray("\xc3\xa9\xff") << "\u00c3\u00a9\u00ff";
+}
+
+void TestRecordFile::decodeChoosesUtf8OnlyWhenValid() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeRecordBytes(bytes), text);
+    QCOMPARE(decodeRecordBytes(encodeRecordText(text)), text);
+}
+
+void TestRecordFile::saveReplacesFileWhole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list"));
+    QVERIFY(writeFile(path, QByteArray(1000, 'x')));
+    RecordWriter writer;
+    writer.writeTextRecord(QStringLiteral("milk"));
+    QVERIFY(writer.saveTo(path));
+    QCOMPARE(readFile(path), QByteArray("\"milk\"\r\n"));
+    // No temporary file is left behind next to it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list"});
+
+    RecordWriter empty;
+    QVERIFY(empty.saveTo(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void TestRecordFile::failedSaveKeepsOldFile() {
+    QTemporaryDir dir;
+    RecordWriter writer;
+    writer.writeTextRecord(QStringLiteral("new"));
+    QString error;
+    QVERIFY(!writer.saveTo(dir.filePath(QStringLiteral("missing/list")), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!writer.saveTo(dir.path(), &error));
+
+    if (geteuid() == 0)
+        QSKIP("running as root: a read-only directory does not stop the write");
+    const QString sub = dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(sub));
+    const QString path = sub + QStringLiteral("/list");
+    QVERIFY(writeFile(path, "\"old\"\r\n"));
+    QVERIFY(QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner));
+    error.clear();
+    const bool saved = writer.saveTo(path, &error);
+    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!saved);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(path), QByteArray("\"old\"\r\n"));
+}
+
+void TestRecordFile::openMissingFileFails() {
+    QTemporaryDir dir;
+    RecordReader reader(QByteArray("\"stale\"\r\n"));
+    QString error;
+    QVERIFY(!reader.open(dir.filePath(QStringLiteral("nothing")), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(reader.atEnd());
+    QCOMPARE(reader.readText(), std::nullopt);
+}
+
+void TestRecordFile::openDirectoryFails() {
+    QTemporaryDir dir;
+    RecordReader reader;
+    QString error;
+    QVERIFY(!reader.open(dir.path(), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(reader.atEnd());
+}
+
+void TestRecordFile::openUnreadableFileFails() {
+    if (geteuid() == 0)
+        QSKIP("running as root: file permissions do not stop reading");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("secret"));
+    QVERIFY(writeFile(path, "\"a\"\r\n"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    RecordReader reader;
+    QString error;
+    QVERIFY(!reader.open(path, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestRecordFile::badInputNeverLosesEarlierFields_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("truncated in a quoted field")
+        << QByteArray("\"milk\"\r\n\"eggs\"\r\n\"bre") << QStringList{"milk", "eggs", "bre"};
+    QTest::newRow("truncated after the opening quote")
+        << QByteArray("\"milk\"\r\n\"") << QStringList{"milk", ""};
+    QTest::newRow("truncated in the line end")
+        << QByteArray("\"milk\"\r\n\"eggs\"\r") << QStringList{"milk", "eggs"};
+    QTest::newRow("NUL bytes only") << QByteArray(4, '\0') << QStringList{QString(4, QChar(0))};
+    QTest::newRow("invalid UTF-8 after records")
+        << QByteArray("\"milk\"\r\n\xff\xfe\r\n") << QStringList{"milk", "\u00ff\u00fe"};
+    QTest::newRow("stray quotes") << QByteArray("\"a\"\"\"b\"\"c\r\n\"d\"\r\n")
+                                  << QStringList{"a\"", "d"};
+}
+
+void TestRecordFile::badInputNeverLosesEarlierFields() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad"));
+    QVERIFY(writeFile(path, bytes));
+    RecordReader reader;
+    QVERIFY(reader.open(path));
+    QCOMPARE(readAllTexts(reader), fields);
+    QVERIFY(reader.atEnd());
+    QCOMPARE(reader.readText(), std::nullopt);
+}
+
+void TestRecordFile::tenMegabyteLine_data() {
+    QTest::addColumn<bool>("quoted");
+    QTest::newRow("quoted") << true;
+    QTest::newRow("unquoted") << false;
+}
+
+void TestRecordFile::tenMegabyteLine() {
+    QFETCH(bool, quoted);
+    const QByteArray big(10 * 1024 * 1024, 'x');
+    const QByteArray bytes = (quoted ? '"' + big + '"' : big) + "\r\n\"after\"\r\n";
+    RecordReader reader(bytes);
+    const std::optional<QString> first = reader.readText();
+    QVERIFY(first.has_value());
+    QCOMPARE(first->size(), big.size());
+    QCOMPARE(reader.readText(), std::optional<QString>(QStringLiteral("after")));
+    QVERIFY(reader.atEnd());
+}
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_core_record_file.moc"

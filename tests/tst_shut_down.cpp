@@ -1,0 +1,289 @@
+#include "core/memorized_list.h"
+#include "core/your_list.h"
+#include "fakes/fake_services.h"
+#include "main_window/main_window.h"
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "platform/text_box.h"
+#include "windows/add_in_item_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace tallyvan;
+
+namespace {
+
+const QString askYourList = QStringLiteral("Save current Your List?");
+const QString askMasterList = QStringLiteral("Save current Master List?");
+const QByteArray emptyRecord("\"\"\r\n");
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray records(const QStringList& texts) {
+    QByteArray bytes;
+    for (const QString& text : texts)
+        bytes += '"' + text.toLatin1() + "\"\r\n";
+    return bytes;
+}
+
+MessageRequest closingQuestion(const QString& text) {
+    return MessageRequest{text, QStringLiteral("Tallyvan reminder"), MessageButtons::YesNo,
+                          MessageIcon::Question, MessageAnswer::Yes};
+}
+
+// Answers the next Add-in Item window: types each name and clicks Add, then clicks Done.
+void answerAddInItemWindow(const QStringList& names) {
+    QTimer::singleShot(0, [names] {
+        auto* window = qobject_cast<AddInItemWindow*>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        for (const QString& name : names) {
+            window->textBox()->setPlainText(name);
+            window->findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
+        }
+        window->findChild<QPushButton*>(QStringLiteral("SSCommand12"))->click();
+    });
+}
+
+// One run of the program on a data directory that outlives it.
+struct Run {
+    explicit Run(const QString& dataDir) {
+        window = std::make_unique<MainWindow>(fake.services(), dataDir);
+        window->load();
+        window->show();
+        fake.clearRecords();
+    }
+    const MainWindowControls& ui() { return window->context().ui; }
+    MainWindowState& state() { return window->context().state; }
+    void close() {
+        window->close();
+        QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
+    }
+
+    FakeServices fake;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+class TestShutDown : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void firstRunWritesStateFilesAndAsksNothing();
+    void asksYourListFirstThenMasterList();
+    void yesThenCancelledSavesNothingButStillCloses();
+    void titleFileWrittenBeforeTheMasterListQuestion();
+    void stateFilesHoldTheListsInOrder();
+    void unwritableStateFilesAreNamedOnce();
+    void wholeRun();
+};
+
+void TestShutDown::firstRunWritesStateFilesAndAsksNothing() {
+    QTemporaryDir dir;
+    Run run(dir.path());
+    run.close();
+    QVERIFY(!run.window->isVisible());
+    QVERIFY(run.fake.messages.requests.isEmpty());
+    QVERIFY(run.fake.files.calls.isEmpty());
+    QCOMPARE(fileBytes(dir.filePath("File")), records({"Untitled"}));
+    for (const char* name : {"UnitY", "NoteY", "CatY", "Memory"})
+        QCOMPARE(fileBytes(dir.filePath(name)), emptyRecord);
+    QVERIFY(!QFile::exists(dir.filePath("Police")));
+
+    // The next start finds one empty item in each word list, nothing memorized, no Master List.
+    Run next(dir.path());
+    QCOMPARE(next.ui().Label4->text(), QStringLiteral("Untitled"));
+    QCOMPARE(next.state().masterList.count(), 0);
+    QCOMPARE(next.state().units.items(), QStringList{QString()});
+    QCOMPARE(next.state().notes.items(), QStringList{QString()});
+    QCOMPARE(next.state().categories.items(), QStringList{QString()});
+    QCOMPARE(next.state().memorized.count(), 0);
+}
+
+void TestShutDown::asksYourListFirstThenMasterList() {
+    QTemporaryDir dir;
+    Run run(dir.path());
+    run.state().masterList.setItems({"apples"});
+    run.state().MasterListSaved = 0;
+    run.state().yourList.append(YourListEntry{"apples", "", "", "apples", "", "Uncategorized"});
+    run.state().YourListSaved = 0;
+    run.fake.messages.expect(MessageAnswer::No);
+    run.fake.messages.expect(MessageAnswer::No);
+    run.close();
+
+    QCOMPARE(run.fake.messages.requests,
+             (QList<MessageRequest>{closingQuestion(askYourList), closingQuestion(askMasterList)}));
+    QVERIFY(run.fake.files.calls.isEmpty());
+    QVERIFY(!run.window->isVisible());
+    QCOMPARE(fileBytes(dir.filePath("File")), records({"Untitled"}));
+    QCOMPARE(fileBytes(dir.filePath("Memory")), emptyRecord);
+}
+
+void TestShutDown::yesThenCancelledSavesNothingButStillCloses() {
+    QTemporaryDir dir;
+    Run run(dir.path());
+    run.state().masterList.setItems({"apples"});
+    run.state().MasterListSaved = 0;
+    run.state().yourList.append(YourListEntry{"apples", "", "", "apples", "", "Uncategorized"});
+    run.state().YourListSaved = 0;
+    run.fake.messages.expect(MessageAnswer::Yes, askYourList);
+    run.fake.files.expectCancel(FileDialogKind::Save);
+    run.fake.messages.expect(MessageAnswer::Yes, askMasterList);
+    run.fake.files.expectCancel(FileDialogKind::Save);
+    run.close();
+
+    QVERIFY(!run.window->isVisible());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{"CatY", "File", "Memory", "NoteY", "UnitY"}));
+}
+
+void TestShutDown::titleFileWrittenBeforeTheMasterListQuestion() {
+    QTemporaryDir dir;
+    {
+        Run run(dir.path());
+        run.state().masterList.setItems({"apples"});
+        run.ui().Label4->setText("Food");
+        run.state().MasterListSaved = 0;
+        run.fake.messages.expect(MessageAnswer::Yes, askMasterList);
+        run.fake.files.expectSave(dir.filePath("Other.drl"));
+        run.close();
+        QCOMPARE(run.fake.files.calls[0].request.fileName, QStringLiteral("Food"));
+        QCOMPARE(fileBytes(dir.filePath("Other.drl")), records({"apples"}));
+        QCOMPARE(fileBytes(dir.filePath("File")), records({"Food"}));
+    }
+    // The next start uses the title it had: Food, whose file is not there.
+    Run next(dir.path());
+    QCOMPARE(next.ui().Label4->text(), QStringLiteral("Food"));
+    QCOMPARE(next.state().masterList.count(), 0);
+}
+
+void TestShutDown::stateFilesHoldTheListsInOrder() {
+    QTemporaryDir dir;
+    Run run(dir.path());
+    run.state().units.setItems({"lb", "kg", "Box"});
+    run.state().notes.setItems({"green"});
+    run.state().categories.setItems({"Fruit", "Bakery"});
+    run.state().memorized.remember(MemorizedRecord{"2", "lb", "apples", "green", "Fruit"});
+    run.state().memorized.remember(MemorizedRecord{"", "", "bread", "", "Bakery"});
+    run.close();
+
+    QCOMPARE(fileBytes(dir.filePath("UnitY")), records({"Box", "kg", "lb"}));
+    QCOMPARE(fileBytes(dir.filePath("NoteY")), records({"green"}));
+    QCOMPARE(fileBytes(dir.filePath("CatY")), records({"Bakery", "Fruit"}));
+    QCOMPARE(fileBytes(dir.filePath("Memory")),
+             QByteArray("\"2\",\"lb\",\"apples\",\"green\",\"Fruit\"\r\n"
+                        "\"\",\"\",\"bread\",\"\",\"Bakery\"\r\n"));
+}
+
+void TestShutDown::unwritableStateFilesAreNamedOnce() {
+    QTemporaryDir dir;
+    // Folders where two state files belong: they cannot be replaced by files.
+    QVERIFY(QDir(dir.path()).mkdir("CatY"));
+    QVERIFY(QDir(dir.path()).mkdir("Memory"));
+    Run run(dir.path());
+    run.fake.messages.expect(MessageAnswer::Ok);
+    run.close();
+
+    QVERIFY(!run.window->isVisible());
+    QCOMPARE(run.fake.messages.requests.size(), 1);
+    const MessageRequest& report = run.fake.messages.requests[0];
+    QVERIFY2(report.text.contains("CatY") && report.text.contains("Memory"),
+             qPrintable(report.text));
+    QVERIFY2(!report.text.contains("UnitY") && !report.text.contains("File:"),
+             qPrintable(report.text));
+    QCOMPARE(report.caption, QStringLiteral("Tallyvan"));
+    QCOMPARE(report.buttons, MessageButtons::Ok);
+    QCOMPARE(report.icon, MessageIcon::None);
+    // The others were written all the same.
+    QCOMPARE(fileBytes(dir.filePath("File")), records({"Untitled"}));
+    QCOMPARE(fileBytes(dir.filePath("UnitY")), emptyRecord);
+    QCOMPARE(fileBytes(dir.filePath("NoteY")), emptyRecord);
+}
+
+void TestShutDown::wholeRun() {
+    QTemporaryDir dir;
+    const QString food = dir.filePath("Food.drl");
+    const QString trip = dir.filePath("Trip.yrl");
+    {
+        Run run(dir.path());
+        const MainWindowControls& ui = run.ui();
+
+        // A new Master List typed into the Add-in Item window, saved as Food.drl.
+        answerAddInItemWindow({"milk", "apples", "bread"});
+        ui.SSCommand20->click();
+        QCOMPARE(run.state().masterList.items(), (QStringList{"apples", "bread", "milk"}));
+        QCOMPARE(run.state().MasterListSaved, qint16(0));
+        run.fake.files.expectSave(food);
+        ui.SSCommand3->click();
+        QCOMPARE(ui.Label4->text(), QStringLiteral("Food"));
+        QCOMPARE(run.state().MasterListSaved, qint16(-1));
+
+        // Your List from all of it, one entry given an amount and a unit, saved as Trip.yrl.
+        run.state().units.setItems({"lb"});
+        ui.SSCommand1->click();
+        QCOMPARE(run.state().yourList.count(), 3);
+        ui.List2->setListIndex(0);
+        ui.TextBox2->setText("2");
+        ui.Combo1->setText("lb");
+        ui.SSCommand12->click();
+        QCOMPARE(run.state().yourList.at(0).displayLine, QStringLiteral("2 - lb - apples"));
+        run.fake.files.expectSave(trip);
+        ui.SSCommand6->click();
+        QCOMPARE(ui.Label5->text(), QStringLiteral("Trip"));
+        QCOMPARE(run.state().YourListSaved, qint16(-1));
+
+        // Step through it, delete the middle entry, and close.
+        ui.SSCommand17->click();
+        QCOMPARE(ui.List2->listIndex(), 2);
+        ui.SSCommand18->click();
+        QCOMPARE(ui.List2->listIndex(), 1);
+        ui.SSCommand13->click();
+        QCOMPARE(run.state().yourList.count(), 2);
+        QCOMPARE(run.state().YourListSaved, qint16(0));
+
+        run.fake.clearRecords();
+        run.fake.messages.expect(MessageAnswer::Yes, askYourList);
+        run.fake.files.expectSave(trip);
+        run.fake.messages.expect(MessageAnswer::Yes, "Overwrite existing file?");
+        run.close();
+        QCOMPARE(run.fake.messages.requests.size(), 2); // no Master List question: it was saved
+    }
+    QCOMPARE(fileBytes(food), records({"apples", "bread", "milk"}));
+    QCOMPARE(fileBytes(dir.filePath("File")), records({"Food"}));
+    QCOMPARE(fileBytes(dir.filePath("UnitY")), records({"lb"}));
+
+    Run next(dir.path());
+    QCOMPARE(next.ui().Label4->text(), QStringLiteral("Food"));
+    QCOMPARE(next.state().masterList.items(), (QStringList{"apples", "bread", "milk"}));
+    QCOMPARE(next.state().units.items(), QStringList{"lb"});
+    const int apples = next.state().memorized.lookup("apples");
+    QVERIFY(apples >= 0);
+    QCOMPARE(next.state().memorized.at(apples).amount, QStringLiteral("2"));
+    QCOMPARE(next.state().memorized.at(apples).unit, QStringLiteral("lb"));
+    QCOMPARE(next.state().yourList.count(), 0);
+    QCOMPARE(next.state().MasterListSaved, qint16(-1));
+
+    // Your List comes back from its file: two entries, apples still with 2 lb.
+    next.fake.files.expectOpen(trip);
+    next.ui().SSCommand5->click();
+    QCOMPARE(next.state().yourList.count(), 2);
+    QCOMPARE(next.state().yourList.at(0).displayLine, QStringLiteral("2 - lb - apples"));
+    QCOMPARE(next.state().yourList.at(1).item, QStringLiteral("milk"));
+    QCOMPARE(next.ui().Label5->text(), QStringLiteral("Trip"));
+}
+
+QTEST_MAIN(TestShutDown)
+#include "tst_shut_down.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tallyvan {
+
+class SortedStringList;
+
+// Form1, "Add-in Item": the user types new names into the Master List, one after the other.
+// It keeps nothing of its own: every Add goes straight into the main window's Master List, marks
+// it changed and refreshes the scratch copy "Police".
+class AddInItemWindow : public QDialog {
+    Q_OBJECT
+public:
+    AddInItemWindow(SortedStringList& masterList, qint16& masterListSaved,
+                    const QString& policePath, MessageBoxes& messages, QWidget* parent = nullptr);
+
+    void addClicked();  // Click of SSCommand1
+    void doneClicked(); // Click of SSCommand12
+
+    QPlainTextEdit* textBox() const { return m_textBox; }
+
+private:
+    SortedStringList& m_masterList;
+    qint16& m_masterListSaved;
+    QString m_policePath;
+    MessageBoxes& m_messages;
+
+    QLabel* m_label = nullptr;
+    QPlainTextEdit* m_textBox = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_doneButton = nullptr;
+};
+
+} // namespace tallyvan

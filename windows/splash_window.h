@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace tallyvan {
+
+// Form4: the picture shown while the program starts. Its timer runs from the moment the window
+// is made and fires once; what happens then is up to whoever listens to timerElapsed().
+class SplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultDelayMs = 3000;
+
+    explicit SplashWindow(int delayMs = kDefaultDelayMs, QWidget* parent = nullptr);
+
+    // "Tallyvan on the Web:", three spaces and the home page address.
+    static QString homePageText();
+    // The background picture, 556 x 274 pixels, 24-bit colour.
+    static QImage paintPicture();
+
+    QLabel* label() const { return m_label; }
+    QTimer* timer() const { return m_timer; }
+
+signals:
+    void timerElapsed(); // Timer1
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QImage m_picture;
+    QLabel* m_label = nullptr;
+    QTimer* m_timer = nullptr;
+};
+
+} // namespace tallyvan
