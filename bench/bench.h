@@ -12,7 +12,7 @@ namespace tallyvan::bench {
 struct Line {
     QString name;
     double ratio = 0;
-    double limit = 0; // the ratio must be <= limit
+    double limit = 0; // the ratio must be <= limit; infinite for a line without a goal
     QString detail;   // e.g. "12.3 ms vs 10.1 ms"
 };
 
@@ -21,6 +21,8 @@ public:
     void add(const QString& name, double ratio, double limit, const QString& detail);
     // measured / baseline, with both times in the detail column.
     void addRatio(const QString& name, double measuredMs, double baselineMs, double limit);
+    // A ratio reported beside the others without a goal: it is printed, never counted as missed.
+    void addReport(const QString& name, double measuredMs, double baselineMs);
     const std::vector<Line>& lines() const { return m_lines; }
 
 private:

@@ -71,6 +71,25 @@ struct Bench {
     std::unique_ptr<MainWindow> window;
 };
 
+// Best times of two pieces of work run in turns, so both meet the same load on the machine:
+// run one after the other, a burst of load on either side would tilt the ratio.
+struct BestPair {
+    double first = -1;
+    double second = -1;
+};
+BestPair bestInTurns(const std::function<void()>& first, const std::function<void()>& second,
+                     int rounds, const std::function<void()>& setupFirst = {},
+                     const std::function<void()>& setupSecond = {}) {
+    BestPair best;
+    for (int i = 0; i < rounds; ++i) {
+        const double a = bench::bestMs(first, 1, setupFirst);
+        const double b = bench::bestMs(second, 1, setupSecond);
+        best.first = best.first < 0 ? a : std::min(best.first, a);
+        best.second = best.second < 0 ? b : std::min(best.second, b);
+    }
+    return best;
+}
+
 QStringList itemNames(int n) {
     QStringList items;
     items.reserve(n);
@@ -112,60 +131,66 @@ void masterListOpenAndSave(bench::Table& table) {
     writePlain(drl, items);
 
     QStringListModel model;
-    const double baselineOpen = bench::bestMs([&] { model.setStringList(readPlainSorted(drl)); });
     b.files.chosen = drl;
-    const double open = bench::bestMs([&] { b.window->masterListCommands().open(); });
-    table.addRatio(QStringLiteral("open a 100,000-item Master List vs read + sort + model"), open,
-                   baselineOpen, 2.0);
+    const BestPair open = bestInTurns([&] { b.window->masterListCommands().open(); },
+                                      [&] { model.setStringList(readPlainSorted(drl)); }, 3);
+    table.addRatio(QStringLiteral("open a 100,000-item Master List vs read + sort + model"),
+                   open.first, open.second, 2.0);
 
     const QString plain = b.path(QStringLiteral("plain.drl"));
-    // Some ten milliseconds each: more runs keep the best clear of scheduling noise.
-    const double baselineSave = bench::bestMs([&] { writePlain(plain, items); }, 11);
     b.files.chosen = b.path(QStringLiteral("Saved.drl"));
-    const double save = bench::bestMs([&] { b.window->masterListCommands().saveAs(); }, 11);
-    table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream"), save,
-                   baselineSave, 1.5);
+    // Some ten milliseconds each: more runs keep the best clear of scheduling noise.
+    const BestPair save = bestInTurns([&] { b.window->masterListCommands().saveAs(); },
+                                      [&] { writePlain(plain, items); }, 11);
+    table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream"), save.first,
+                   save.second, 1.5);
 }
 
-double deleteOneItemMs(int n) {
+// A Master List of n items with the middle one current before each delete.
+struct DeleteCase {
+    explicit DeleteCase(int n) { b.state().masterList.setItems(itemNames(n)); }
+    void work() { b.window->masterListCommands().deleteItem(); }
+    void setup() { b.window->context().ui.List1->setListIndex(b.state().masterList.count() / 2); }
     Bench b;
-    b.state().masterList.setItems(itemNames(n));
-    ListBox* list = b.window->context().ui.List1;
-    // A few milliseconds each: more runs keep the best clear of scheduling noise.
-    return bench::bestMs([&] { b.window->masterListCommands().deleteItem(); }, 11,
-                         [&] { list->setListIndex(b.state().masterList.count() / 2); });
-}
+};
 
 void masterListDelete(bench::Table& table) {
-    const double small = deleteOneItemMs(100000);
-    const double large = deleteOneItemMs(200000);
-    table.addRatio(QStringLiteral("delete one item + \"Police\": 200,000 vs 100,000 items"), large,
-                   small, 2.3);
+    DeleteCase small(100000);
+    DeleteCase large(200000);
+    // A few milliseconds each: more runs keep the best clear of scheduling noise.
+    const BestPair best = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 11,
+                                      [&] { large.setup(); }, [&] { small.setup(); });
+    table.addRatio(QStringLiteral("delete one item + \"Police\": 200,000 vs 100,000 items"),
+                   best.first, best.second, 2.3);
 }
 
-double yourListOpenAndSaveMs(int n) {
-    Bench b;
-    QList<YourListEntry> entries;
-    entries.reserve(n);
-    const QStringList items = itemNames(n);
-    for (const QString& item : items)
-        entries.append(YourListEntry{QStringLiteral("2 - lb - ") + item, QStringLiteral("2"),
-                                     QStringLiteral("lb"), item, QString(),
-                                     QStringLiteral("Fruit")});
-    b.state().yourList.appendMany(entries);
-    b.files.chosen = b.path(QStringLiteral("Trip.yrl"));
-    b.window->yourListCommands().saveAs();
-    return bench::bestMs([&] {
+// Your List of n entries, saved once so that every open finds its file.
+struct OpenAndSaveCase {
+    explicit OpenAndSaveCase(int n) {
+        QList<YourListEntry> entries;
+        entries.reserve(n);
+        const QStringList items = itemNames(n);
+        for (const QString& item : items)
+            entries.append(YourListEntry{QStringLiteral("2 - lb - ") + item, QStringLiteral("2"),
+                                         QStringLiteral("lb"), item, QString(),
+                                         QStringLiteral("Fruit")});
+        b.state().yourList.appendMany(entries);
+        b.files.chosen = b.path(QStringLiteral("Trip.yrl"));
+        b.window->yourListCommands().saveAs();
+    }
+    void work() {
         b.window->yourListCommands().open();
         b.window->yourListCommands().saveAs();
-    });
-}
+    }
+    Bench b;
+};
 
 void yourListOpenAndSave(bench::Table& table) {
-    const double small = yourListOpenAndSaveMs(100000);
-    const double large = yourListOpenAndSaveMs(200000);
-    table.addRatio(QStringLiteral("open + save a Your List: 200,000 vs 100,000 entries"), large,
-                   small, 2.3);
+    OpenAndSaveCase small(100000);
+    OpenAndSaveCase large(200000);
+    const BestPair best = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 5);
+    table.addRatio(QStringLiteral("open + save a Your List: 200,000 vs 100,000 entries"),
+                   best.first, best.second, 2.3);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace tallyvan::bench {
@@ -30,6 +32,10 @@ void Table::addRatio(const QString& name, double measuredMs, double baselineMs, 
     const double ratio = baselineMs > 0 ? measuredMs / baselineMs : 0;
     add(name, ratio, limit,
         QStringLiteral("%1 ms vs %2 ms").arg(measuredMs, 0, 'f', 2).arg(baselineMs, 0, 'f', 2));
+}
+
+void Table::addReport(const QString& name, double measuredMs, double baselineMs) {
+    addRatio(name, measuredMs, baselineMs, std::numeric_limits<double>::infinity());
 }
 
 double bestMs(const std::function<void()>& work, int repeats, const std::function<void()>& setup) {
@@ -74,13 +80,18 @@ int main(int argc, char** argv) {
         Table table;
         run(table);
         for (const Line& line : table.lines()) {
+            const bool hasGoal = std::isfinite(line.limit);
             const bool met = line.ratio <= line.limit;
             missed += met ? 0 : 1;
             out << QStringLiteral("%1  %2  %3  %4  %5\n")
                        .arg(group + QStringLiteral(": ") + line.name, -72)
                        .arg(line.ratio, 8, 'f', 2)
-                       .arg(QStringLiteral("<=") + QString::number(line.limit), 8)
-                       .arg(met ? QStringLiteral("yes") : QStringLiteral("NO"), 4)
+                       .arg(hasGoal ? QStringLiteral("<=") + QString::number(line.limit)
+                                    : QStringLiteral("-"),
+                            8)
+                       .arg(hasGoal ? (met ? QStringLiteral("yes") : QStringLiteral("NO"))
+                                    : QStringLiteral("-"),
+                            4)
                        .arg(line.detail);
             out.flush();
         }

@@ -2,14 +2,60 @@
 
 #include "core/record_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace tallyvan {
 
+namespace {
+
+// A sorted list holds its texts in the order they were added, not in list order, so walking it
+// jumps around memory. Asking for the texts a few rows ahead keeps the walk from waiting on
+// each one in turn.
+constexpr qsizetype kPrefetchRows = 16;
+
+inline void prefetch(const QString& text) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(text.constData());
+#else
+    Q_UNUSED(text);
+#endif
+}
+
+// The whole content of a file; nullopt, with the reason in `error`, when it cannot be opened or
+// read to its end.
+std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
+    if (QFileInfo(path).isDir()) {
+        if (error)
+            *error = QStringLiteral("%1 is a folder").arg(path);
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
 bool writeItemListFile(const QString& path, const QStringList& items, QString* error) {
+    // Item names are short: the whole file is small enough to build in memory in one pass.
     RecordWriter writer;
-    for (const QString& item : items)
-        writer.writeTextRecord(item);
+    const qsizetype n = items.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i + kPrefetchRows < n)
+            prefetch(items.at(i + kPrefetchRows));
+        writer.writeTextRecord(items.at(i));
+    }
     return writer.saveTo(path, error);
 }
 
@@ -27,28 +73,57 @@ std::optional<QStringList> readItemListFile(const QString& path, QString* error)
     return items;
 }
 
+namespace {
+// The six fields of an entry in file order.
+constexpr QString YourListEntry::*kEntryFields[] = {
+    &YourListEntry::displayLine, &YourListEntry::amount, &YourListEntry::unit,
+    &YourListEntry::item,        &YourListEntry::note,   &YourListEntry::category};
+constexpr qsizetype kPrefetchEntries = 4;
+} // namespace
+
 bool writeYourListFile(const QString& path, const QList<YourListEntry>& entries, QString* error) {
-    RecordWriter writer;
-    for (const YourListEntry& e : entries) {
-        for (const QString* column :
-             {&e.displayLine, &e.amount, &e.unit, &e.item, &e.note, &e.category})
-            writer.writeTextRecord(*column);
-    }
-    return writer.saveTo(path, error);
+    // Six records per entry make a long list's file large: streamed, it is never held whole in
+    // memory.
+    return saveRecords(
+        path,
+        [&entries](RecordWriter& writer) {
+            const qsizetype n = entries.size();
+            for (qsizetype i = 0; i < n; ++i) {
+                if (i + kPrefetchEntries < n) {
+                    const YourListEntry& ahead = entries.at(i + kPrefetchEntries);
+                    for (QString YourListEntry::*field : kEntryFields)
+                        prefetch(ahead.*field);
+                }
+                const YourListEntry& e = entries.at(i);
+                for (QString YourListEntry::*field : kEntryFields)
+                    writer.writeTextRecord(e.*field);
+            }
+        },
+        error);
 }
 
 std::optional<YourListFileContents> readYourListFile(const QString& path, QString* error) {
-    RecordReader reader;
-    if (!reader.open(path, error))
+    std::optional<QByteArray> bytes = readWholeFile(path, error);
+    if (!bytes)
         return std::nullopt;
     YourListFileContents contents;
+    // One record per line in a file the program wrote: room for all entries at once spares
+    // copying a long list over and over as it grows.
+    contents.entries.reserve(bytes->count('\n') / 6 + 1);
+    RecordReader reader(*bytes);
+    bytes.reset();
     while (!reader.atEnd()) {
-        const std::optional<QStringList> f = reader.readTexts(6);
-        if (!f) {
-            contents.complete = false;
-            break;
+        // Fields are taken six at a time whatever the line breaks; a last entry cut short is
+        // dropped.
+        YourListEntry entry;
+        for (QString YourListEntry::*field : kEntryFields) {
+            std::optional<QString> text = reader.readText();
+            if (!text) {
+                contents.complete = false;
+                return contents;
+            }
+            entry.*field = std::move(*text);
         }
-        YourListEntry entry{f->at(0), f->at(1), f->at(2), f->at(3), f->at(4), f->at(5)};
         if (entry.category.isEmpty())
             entry.category = uncategorized();
         contents.entries.append(std::move(entry));

@@ -29,6 +29,11 @@ void MemorizedList::appendLoaded(const MemorizedRecord& record) {
         m_index.insert(record.item, FirstLast{row, row});
 }
 
+void MemorizedList::setLoaded(QList<MemorizedRecord> records) {
+    m_records = std::move(records);
+    rebuildIndex();
+}
+
 void MemorizedList::remove(int j) {
     if (j < 0 || j >= count())
         return;

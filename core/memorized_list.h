@@ -16,6 +16,13 @@ struct MemorizedRecord {
     friend bool operator==(const MemorizedRecord&, const MemorizedRecord&) = default;
 };
 
+} // namespace tallyvan
+
+// Five QStrings move as plain bytes, so a growing list of records is moved, not copied.
+Q_DECLARE_TYPEINFO(tallyvan::MemorizedRecord, Q_RELOCATABLE_TYPE);
+
+namespace tallyvan {
+
 // What the user last gave each item. Records keep the order they were first added in; an
 // item normally has one record, but a "Memory" file may bring several: look-up then sees the
 // first and remember overwrites the last. Both are constant-time on average.
@@ -27,6 +34,8 @@ public:
     int lookup(const QString& item) const;
     // Appends without looking for an equal item (loading "Memory").
     void appendLoaded(const MemorizedRecord& record);
+    // Replaces every record with `records`, in their order, as if each were appendLoaded().
+    void setLoaded(QList<MemorizedRecord> records);
     void remove(int j);
     void clear();
 

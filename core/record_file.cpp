@@ -15,8 +15,12 @@ namespace {
 
 constexpr char16_t kQuote = u'"';
 
-bool isLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
-bool isSeparator(char16_t c) { return c == u',' || isLineEnd(c); }
+bool isLineEnd(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+bool isSeparator(char16_t c) {
+    return c == u',' || isLineEnd(c);
+}
 
 // Plain decimal number as a writer of the format would put it: optional sign, digits with an
 // optional period, optional exponent. Rejects "inf", "nan", hex and the like that toDouble takes.
@@ -76,173 +80,6 @@ QString anyToText(const QVariant& value) {
     }
 }
 
-// --- RecordWriter -------------------------------------------------------------------------------
-
-char* RecordWriter::grow(qsizetype atMost) {
-    const qsizetype size = m_bytes.size();
-    const qsizetype needed = size + atMost;
-    if (needed > m_bytes.capacity())
-        m_bytes.reserve(std::max(needed, m_bytes.capacity() * 2));
-    m_bytes.resize(needed);
-    return m_bytes.data() + size;
-}
-
-void RecordWriter::appendLatin1(QLatin1StringView text) {
-    m_bytes.append(text.data(), text.size());
-}
-
-bool RecordWriter::appendQuotedWindows1252(QStringView text) {
-    const qsizetype start = m_bytes.size();
-    // Every character takes one byte, a doubled quote two, plus the two enclosing quotes.
-    char* out = grow(2 * text.size() + 2);
-    char* const begin = out;
-    *out++ = '"';
-    const char16_t* in = text.utf16();
-    const char16_t* const end = in + text.size();
-    bool high = false;
-    for (; in != end; ++in) {
-        const char16_t c = *in;
-        if (c < 0x80) {
-            *out++ = char(c);
-            if (c == kQuote)
-                *out++ = '"';
-            continue;
-        }
-        const int b = windows1252Byte(c);
-        if (b < 0) {
-            m_bytes.resize(start);
-            return false;
-        }
-        *out++ = char(b);
-        high = true;
-    }
-    *out++ = '"';
-    m_bytes.resize(start + (out - begin));
-    m_highBytes = m_highBytes || high;
-    return true;
-}
-
-void RecordWriter::appendQuotedUtf8(QStringView text) {
-    const qsizetype start = m_bytes.size();
-    // At most three bytes per UTF-16 unit (a surrogate pair gives four for two units).
-    char* out = grow(3 * text.size() + 2);
-    char* const begin = out;
-    *out++ = '"';
-    const char16_t* in = text.utf16();
-    const char16_t* const end = in + text.size();
-    for (; in != end; ++in) {
-        char32_t c = *in;
-        if (c < 0x80) {
-            *out++ = char(c);
-            if (c == kQuote)
-                *out++ = '"';
-            continue;
-        }
-        if (c < 0x800) {
-            *out++ = char(0xC0 | (c >> 6));
-            *out++ = char(0x80 | (c & 0x3F));
-            continue;
-        }
-        if (QChar::isHighSurrogate(c) && in + 1 != end && QChar::isLowSurrogate(in[1])) {
-            c = QChar::surrogateToUcs4(char16_t(c), in[1]);
-            ++in;
-            *out++ = char(0xF0 | (c >> 18));
-            *out++ = char(0x80 | ((c >> 12) & 0x3F));
-            *out++ = char(0x80 | ((c >> 6) & 0x3F));
-            *out++ = char(0x80 | (c & 0x3F));
-            continue;
-        }
-        if (QChar::isSurrogate(c))
-            c = QChar::ReplacementCharacter; // a lone half of a pair has no UTF-8 form
-        *out++ = char(0xE0 | (c >> 12));
-        *out++ = char(0x80 | ((c >> 6) & 0x3F));
-        *out++ = char(0x80 | (c & 0x3F));
-    }
-    *out++ = '"';
-    m_bytes.resize(start + (out - begin));
-}
-
-void RecordWriter::switchToUtf8() {
-    if (m_highBytes)
-        m_bytes = decodeWindows1252(m_bytes).toUtf8();
-    m_utf8 = true;
-}
-
-void RecordWriter::appendQuoted(QStringView text) {
-    if (!m_utf8) {
-        if (appendQuotedWindows1252(text))
-            return;
-        switchToUtf8();
-    }
-    appendQuotedUtf8(text);
-}
-
-void RecordWriter::appendField(const FieldValue& value) {
-    if (const QString* text = std::get_if<QString>(&value)) {
-        appendQuoted(*text);
-    } else if (const bool* flag = std::get_if<bool>(&value)) {
-        appendLatin1(*flag ? QLatin1StringView("#TRUE#") : QLatin1StringView("#FALSE#"));
-    } else {
-        m_bytes.append(formatRecordNumber(std::get<double>(value)).toLatin1());
-    }
-}
-
-void RecordWriter::writeRecord(const std::vector<FieldValue>& fields) {
-    bool first = true;
-    for (const FieldValue& field : fields) {
-        if (!first)
-            m_bytes.append(',');
-        first = false;
-        appendField(field);
-    }
-    m_bytes.append("\r\n", 2);
-}
-
-void RecordWriter::writeTextRecord(const QString& text) {
-    appendQuoted(text);
-    m_bytes.append("\r\n", 2);
-}
-
-void RecordWriter::writeTextRecord(const QStringList& texts) {
-    bool first = true;
-    for (const QString& text : texts) {
-        if (!first)
-            m_bytes.append(',');
-        first = false;
-        appendQuoted(text);
-    }
-    m_bytes.append("\r\n", 2);
-}
-
-QByteArray RecordWriter::encoded() const {
-    // Windows-1252 bytes that form valid UTF-8 would be read back as UTF-8: write UTF-8 instead.
-    if (!m_utf8 && m_highBytes && readsAsUtf8(m_bytes))
-        return decodeWindows1252(m_bytes).toUtf8();
-    return m_bytes;
-}
-
-bool RecordWriter::saveTo(const QString& path, QString* error) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = encoded();
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 // --- RecordReader -------------------------------------------------------------------------------
 
 bool RecordReader::open(const QString& path, QString* error) {
@@ -275,7 +112,9 @@ void RecordReader::setData(const QByteArray& bytes) {
     m_pos = m_text.startsWith(QChar(QChar::ByteOrderMark)) ? 1 : 0;
 }
 
-bool RecordReader::atEnd() const { return m_pos >= m_text.size(); }
+bool RecordReader::atEnd() const {
+    return m_pos >= m_text.size();
+}
 
 void RecordReader::consumeSeparator() {
     const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());

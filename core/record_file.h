@@ -5,9 +5,12 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
+
+class QIODevice;
 
 namespace tallyvan {
 
@@ -22,10 +25,13 @@ using FieldValue = std::variant<QString, bool, double>;
 // one are written exactly as the classic format has them.
 class RecordWriter {
 public:
+    RecordWriter() = default;
+
     void writeRecord(const std::vector<FieldValue>& fields);
     void writeTextRecord(const QString& text);
     void writeTextRecord(const QStringList& texts);
 
+    // The collected bytes (not for the writers saveRecords hands out, which keep none).
     // Windows-1252 when every character fits (the classic format), otherwise UTF-8 without a BOM.
     // Windows-1252 bytes that would happen to form valid UTF-8 (such as "Ã©") are written as UTF-8
     // too, because the reader would take them for UTF-8.
@@ -37,6 +43,15 @@ public:
     bool isEmpty() const { return m_bytes.isEmpty(); }
 
 private:
+    friend bool saveRecords(const QString&, const std::function<void(RecordWriter&)>&, QString*);
+    // Collect: bytes held in memory. Scan: nothing kept, only which encoding the records need.
+    // Stream: bytes go to `m_device` through a small buffer, in the encoding the scan chose.
+    enum class Mode { Collect, Scan, Stream };
+    RecordWriter(Mode mode, QIODevice* device, bool utf8);
+
+    void endRecord();
+    void scanText(QStringView text);
+    bool flushToDevice();
     void appendField(const FieldValue& value);
     void appendQuoted(QStringView text);
     // False, with nothing written, when a character of `text` has no Windows-1252 byte.
@@ -51,7 +66,21 @@ private:
     QByteArray m_bytes;
     bool m_utf8 = false;
     bool m_highBytes = false; // Windows-1252 bytes >= 0x80 were written
+
+    Mode m_mode = Mode::Collect;
+    QIODevice* m_device = nullptr;
+    bool m_deviceFailed = false;
+    // Scan: a run of Windows-1252 bytes >= 0x80 that is not valid UTF-8 was seen, so the file
+    // can never be mistaken for UTF-8.
+    bool m_invalidHighRun = false;
 };
+
+// Writes the records `produce` gives straight into `path` through a small buffer, so a large
+// file never has to be held in memory, and replaces the file atomically like
+// RecordWriter::saveTo, with the same bytes. `produce` is called twice (once to choose the
+// encoding, once to write) and must give the same records both times.
+bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& produce,
+                 QString* error = nullptr);
 
 // Reads fields from a record file held in memory. Fields are not tied to lines: a line end
 // separates fields just like a comma.

@@ -15,9 +15,13 @@ StateDirectory::StateDirectory(const QString& path) : m_path(path) {
     m_names = QSet<QString>(names.cbegin(), names.cend());
 }
 
-bool StateDirectory::isPresent(const QString& name) const { return m_names.contains(name); }
+bool StateDirectory::isPresent(const QString& name) const {
+    return m_names.contains(name);
+}
 
-QString StateDirectory::filePath(const QString& name) const { return QDir(m_path).filePath(name); }
+QString StateDirectory::filePath(const QString& name) const {
+    return QDir(m_path).filePath(name);
+}
 
 namespace {
 
@@ -109,28 +113,34 @@ StartupState readStartupState(const StateDirectory& dir) {
 }
 
 bool writeTitleFile(const QString& dirPath, const QString& title, QString* error) {
-    RecordWriter writer;
-    writer.writeTextRecord(title);
-    return writer.saveTo(QDir(dirPath).filePath(statefile::File), error);
+    return saveRecords(
+        QDir(dirPath).filePath(statefile::File),
+        [&](RecordWriter& writer) { writer.writeTextRecord(title); }, error);
 }
 
 bool writeWordListStateFile(const QString& filePath, const QStringList& items, QString* error) {
-    RecordWriter writer;
-    for (const QString& item : items)
-        writer.writeTextRecord(item);
-    if (items.isEmpty())
-        writer.writeTextRecord(QString());
-    return writer.saveTo(filePath, error);
+    return saveRecords(
+        filePath,
+        [&](RecordWriter& writer) {
+            for (const QString& item : items)
+                writer.writeTextRecord(item);
+            if (items.isEmpty())
+                writer.writeTextRecord(QString());
+        },
+        error);
 }
 
 bool writeMemoryFile(const QString& dirPath, const QList<MemorizedRecord>& records,
                      QString* error) {
-    RecordWriter writer;
-    for (const MemorizedRecord& r : records)
-        writer.writeTextRecord(QStringList{r.amount, r.unit, r.item, r.note, r.category});
-    if (records.isEmpty())
-        writer.writeTextRecord(QString());
-    return writer.saveTo(QDir(dirPath).filePath(statefile::Memory), error);
+    return saveRecords(
+        QDir(dirPath).filePath(statefile::Memory),
+        [&](RecordWriter& writer) {
+            for (const MemorizedRecord& r : records)
+                writer.writeTextRecord(QStringList{r.amount, r.unit, r.item, r.note, r.category});
+            if (records.isEmpty())
+                writer.writeTextRecord(QString());
+        },
+        error);
 }
 
 } // namespace tallyvan

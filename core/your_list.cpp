@@ -28,7 +28,10 @@ int YourList::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant YourList::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    // Views ask about the invalid index too (a combo box without a current item asks for its
+    // icon), which has no data; checkIndex() would warn about every such question.
+    if (!index.isValid() || index.parent().isValid() || index.model() != this ||
+        index.row() >= m_entries.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return m_entries.at(index.row()).displayLine;

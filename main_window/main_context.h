@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <QString>
+#include <QStringListModel>
 
 class QCheckBox;
 class QFrame;
@@ -89,6 +90,10 @@ struct MainWindowControls {
     QLabel* panels[8] = {}; // time, date, picture, NUM, CAPS, INS, list name, position
     QLabel* listNamePanel() const { return panels[6]; }
     QLabel* positionPanel() const { return panels[7]; }
+
+    // hidden
+    ListBox* List8 = nullptr;   // Your List by categories, shown in place of both lists
+    ComboBox* Combo4 = nullptr; // scratch: the distinct categories of Your List, sorted
 };
 
 // The lists and flags the main window owns for the whole run.
@@ -99,6 +104,10 @@ struct MainWindowState {
     SortedStringList notes;      // Combo2's items
     SortedStringList categories; // Combo3's items
     MemorizedList memorized;     // List9 to List13
+
+    // The rows of the category view (List8) and the items of the scratch box (Combo4).
+    QStringListModel categoryView;
+    SortedStringList scratchCategories;
 
     // -1: no unsaved changes; 0: changed.
     qint16 YourListSaved = -1;

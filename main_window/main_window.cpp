@@ -88,9 +88,7 @@ void MainWindow::load() {
     emptyEditText(ui.Combo3);
     state.UnitsFileLabel = saved.unitsFileLabel;
     state.NotesFileLabel = saved.notesFileLabel;
-    state.memorized.clear();
-    for (const MemorizedRecord& record : std::as_const(saved.memory))
-        state.memorized.appendLoaded(record);
+    state.memorized.setLoaded(std::move(saved.memory));
 
     m_loaded = true;
 }

@@ -113,39 +113,40 @@ void buildToolbar(QWidget* client, MainWindowControls& ui) {
     ui.SSPanel2 = panel(client, "SSPanel2", twipsRect(0, 0, 9300, 495));
     QWidget* bar = ui.SSPanel2; // the panel sits at 0,0, so its children use the window's places
 
-    ui.Label2 = borderedLabel(bar, "Label2", QStringLiteral(" Master List"),
-                              twipsRect(120, 75, 1575, 330));
+    ui.Label2 =
+        borderedLabel(bar, "Label2", QStringLiteral(" Master List"), twipsRect(120, 75, 1575, 330));
     ui.Label2->setAlignment(Qt::AlignCenter);
     ui.Label2->setFont(arial(12, true));
-    ui.SSCommand20 = pictureButton(bar, "SSCommand20", pictures::newListIcon(),
-                                   QStringLiteral("Create a new Master List"),
-                                   twipsRect(1800, 75, 330, 330));
-    ui.SSCommand4 = pictureButton(bar, "SSCommand4", pictures::openListIcon(ListKind::Master),
-                                  QStringLiteral("Open a saved Master List"),
-                                  twipsRect(2160, 75, 330, 330));
-    ui.SSCommand3 = pictureButton(bar, "SSCommand3", pictures::saveListIcon(ListKind::Master),
-                                  QStringLiteral("Save Master List As"),
-                                  twipsRect(2520, 75, 330, 330));
+    ui.SSCommand20 =
+        pictureButton(bar, "SSCommand20", pictures::newListIcon(),
+                      QStringLiteral("Create a new Master List"), twipsRect(1800, 75, 330, 330));
+    ui.SSCommand4 =
+        pictureButton(bar, "SSCommand4", pictures::openListIcon(ListKind::Master),
+                      QStringLiteral("Open a saved Master List"), twipsRect(2160, 75, 330, 330));
+    ui.SSCommand3 =
+        pictureButton(bar, "SSCommand3", pictures::saveListIcon(ListKind::Master),
+                      QStringLiteral("Save Master List As"), twipsRect(2520, 75, 330, 330));
 
-    ui.Label3 = borderedLabel(bar, "Label3", QStringLiteral(" Your List"),
-                              twipsRect(4560, 75, 1575, 330));
+    ui.Label3 =
+        borderedLabel(bar, "Label3", QStringLiteral(" Your List"), twipsRect(4560, 75, 1575, 330));
     ui.Label3->setAlignment(Qt::AlignCenter);
     ui.Label3->setFont(arial(12, true));
     ui.SSCommand5 = pictureButton(bar, "SSCommand5", pictures::openListIcon(ListKind::Your),
                                   QStringLiteral("Open Your List"), twipsRect(6240, 75, 330, 330));
-    ui.SSCommand6 = pictureButton(bar, "SSCommand6", pictures::saveListIcon(ListKind::Your),
-                                  QStringLiteral("Save Your List As"),
-                                  twipsRect(6600, 75, 330, 330));
-    ui.SSCommand11 = pictureButton(bar, "SSCommand11", pictures::printIcon(),
-                                   QStringLiteral("Print Your List"), twipsRect(6960, 75, 330, 330));
-    ui.SSCommand23 = button(bar, "SSCommand23", QStringLiteral("View categories"),
-                            QStringLiteral("View \"Your List\" by categories."),
-                            twipsRect(7800, 75, 1350, 330));
+    ui.SSCommand6 =
+        pictureButton(bar, "SSCommand6", pictures::saveListIcon(ListKind::Your),
+                      QStringLiteral("Save Your List As"), twipsRect(6600, 75, 330, 330));
+    ui.SSCommand11 =
+        pictureButton(bar, "SSCommand11", pictures::printIcon(), QStringLiteral("Print Your List"),
+                      twipsRect(6960, 75, 330, 330));
+    ui.SSCommand23 =
+        button(bar, "SSCommand23", QStringLiteral("View categories"),
+               QStringLiteral("View \"Your List\" by categories."), twipsRect(7800, 75, 1350, 330));
 }
 
 void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
-    ui.Label4 = borderedLabel(client, "Label4", QStringLiteral("Untitled"),
-                              twipsRect(45, 500, 4095, 300));
+    ui.Label4 =
+        borderedLabel(client, "Label4", QStringLiteral("Untitled"), twipsRect(45, 500, 4095, 300));
     ui.Label4->setFont(arial(9.75, true, true));
     ui.Check1 = place(new QCheckBox(QStringLiteral("use memorized list auto-complete"), client),
                       "Check1", twipsRect(720, 800, 3135, 255));
@@ -154,9 +155,9 @@ void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowStat
     ui.Label11 = strip(client, "Label11", twipsRect(45, 1050, 4095, 450));
     ui.SSCommand7 = button(client, "SSCommand7", QStringLiteral("Clear list"),
                            QStringLiteral("Clear Master List"), twipsRect(225, 1110, 930, 270));
-    ui.SSCommand1 = button(client, "SSCommand1", QStringLiteral("Add all"),
-                           QStringLiteral("Add all items to Your List"),
-                           twipsRect(1155, 1110, 1125, 270));
+    ui.SSCommand1 =
+        button(client, "SSCommand1", QStringLiteral("Add all"),
+               QStringLiteral("Add all items to Your List"), twipsRect(1155, 1110, 1125, 270));
     ui.SSCommand14 = button(client, "SSCommand14", QStringLiteral("Add selected"),
                             QStringLiteral("Add all selected items to Your List"),
                             twipsRect(2280, 1110, 1695, 270));
@@ -168,9 +169,9 @@ void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowStat
     ui.List1->setToolTip(QStringLiteral("Double-click item to add to Your List."));
 
     ui.Label12 = strip(client, "Label12", twipsRect(45, 4920, 4095, 375));
-    ui.SSCommand10 = button(client, "SSCommand10", QStringLiteral("add new item"),
-                            QStringLiteral("Add new item to Master list."),
-                            twipsRect(675, 4965, 1365, 270));
+    ui.SSCommand10 =
+        button(client, "SSCommand10", QStringLiteral("add new item"),
+               QStringLiteral("Add new item to Master list."), twipsRect(675, 4965, 1365, 270));
     ui.SSCommand2 = button(client, "SSCommand2", QStringLiteral("delete selected item"),
                            QStringLiteral("Delete selected item from Master List"),
                            twipsRect(2040, 4965, 2010, 270));
@@ -246,9 +247,9 @@ void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState&
     ui.HScroll2->setLargeChange(5);
 
     ui.Label10 = strip(client, "Label10", twipsRect(6960, 2730, 2295, 375));
-    ui.SSCommand18 = button(client, "SSCommand18", QStringLiteral("up"),
-                            QStringLiteral("Move list selection up one item"),
-                            twipsRect(7155, 2775, 495, 270));
+    ui.SSCommand18 =
+        button(client, "SSCommand18", QStringLiteral("up"),
+               QStringLiteral("Move list selection up one item"), twipsRect(7155, 2775, 495, 270));
     ui.SSCommand19 = button(client, "SSCommand19", QStringLiteral("down"),
                             QStringLiteral("Move list selection down one item"),
                             twipsRect(7650, 2820, 495, 240));
@@ -265,9 +266,9 @@ void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState&
     ui.List2->setFont(arial(9.75, true));
 
     ui.Label13 = strip(client, "Label13", twipsRect(4560, 4920, 4695, 375));
-    ui.SSCommand13 = button(client, "SSCommand13", QStringLiteral("delete selected item"),
-                            QStringLiteral("Delete selected Your List item"),
-                            twipsRect(6225, 4965, 1815, 270));
+    ui.SSCommand13 =
+        button(client, "SSCommand13", QStringLiteral("delete selected item"),
+               QStringLiteral("Delete selected Your List item"), twipsRect(6225, 4965, 1815, 270));
     ui.SSCommand8 = button(client, "SSCommand8", QStringLiteral("clear list"),
                            QStringLiteral("Clear Your List"), twipsRect(8040, 4965, 1080, 270));
 }
@@ -283,8 +284,8 @@ void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
 
     // time, date, picture, NUM, CAPS, INS, list name, position
     const int widths[8] = {56, 76, 24, 36, 40, 32, 0, 120};
-    const QString texts[8] = {{}, {}, {}, QStringLiteral("NUM"), QStringLiteral("CAPS"),
-                              QStringLiteral("INS"), {}, {}};
+    const QString texts[8] = {
+        {}, {}, {}, QStringLiteral("NUM"), QStringLiteral("CAPS"), QStringLiteral("INS"), {}, {}};
     for (int i = 0; i < 8; ++i) {
         auto* p = new QLabel(texts[i], bar);
         p->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
@@ -296,6 +297,22 @@ void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
         ui.panels[i] = p;
     }
     ui.panels[2]->setPixmap(pictures::statusPicture(16));
+}
+
+// The category view lies hidden over both lists until it is asked for; the scratch box of
+// categories is never shown.
+void buildHiddenControls(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
+    ui.List8 = place(new ListBox(client), "List8", twipsRect(0, 480, 9285, 4860));
+    ui.List8->setModel(&state.categoryView);
+    ui.List8->setFont(arial(9.75, true));
+    QPalette palette = ui.List8->palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    ui.List8->setPalette(palette);
+    ui.List8->hide();
+
+    ui.Combo4 = place(new ComboBox(client), "Combo4", QRect());
+    ui.Combo4->setModel(&state.scratchCategories);
+    ui.Combo4->hide();
 }
 
 // Labels are painted beneath every other control, as strips behind their buttons must be; the
@@ -310,13 +327,13 @@ void stackControls(QWidget* client) {
 // Left column top to bottom, then the toolbar's Your List buttons and the right-hand side.
 void setTabOrder(const MainWindowControls& ui) {
     const QList<QWidget*> chain = {
-        ui.SSCommand20, ui.SSCommand4,    ui.SSCommand3,   ui.Check1,      ui.SSCommand7,
-        ui.SSCommand1,  ui.SSCommand14,   ui.List1,        ui.SSCommand10, ui.SSCommand2,
-        ui.SSCommand5,  ui.SSCommand6,    ui.SSCommand11,  ui.SSCommand23, ui.Text1,
-        ui.TextBox2,    ui.HScroll1,      ui.SSCommand12,  ui.Combo1,      ui.SSCommand22,
-        ui.SSCommand9,  ui.Combo2,        ui.SSCommand21,  ui.SSCommand15, ui.Combo3,
-        ui.SSCommand24, ui.SSCommand25,   ui.HScroll2,     ui.SSCommand18, ui.SSCommand19,
-        ui.SSCommand16, ui.SSCommand17,   ui.List2,        ui.SSCommand13, ui.SSCommand8,
+        ui.SSCommand20, ui.SSCommand4,  ui.SSCommand3,  ui.Check1,      ui.SSCommand7,
+        ui.SSCommand1,  ui.SSCommand14, ui.List1,       ui.SSCommand10, ui.SSCommand2,
+        ui.SSCommand5,  ui.SSCommand6,  ui.SSCommand11, ui.SSCommand23, ui.Text1,
+        ui.TextBox2,    ui.HScroll1,    ui.SSCommand12, ui.Combo1,      ui.SSCommand22,
+        ui.SSCommand9,  ui.Combo2,      ui.SSCommand21, ui.SSCommand15, ui.Combo3,
+        ui.SSCommand24, ui.SSCommand25, ui.HScroll2,    ui.SSCommand18, ui.SSCommand19,
+        ui.SSCommand16, ui.SSCommand17, ui.List2,       ui.SSCommand13, ui.SSCommand8,
     };
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -337,8 +354,10 @@ void buildMainWindowLayout(QMainWindow& window, MainWindowControls& ui, MainWind
     buildToolbar(client, ui);
     buildMasterListSide(client, ui, state);
     buildYourListSide(client, ui, state);
+    buildHiddenControls(client, ui, state);
     buildStatusBar(window, ui);
     stackControls(client);
+    ui.List8->raise(); // when shown, above everything between the toolbar and the status bar
     ui.SSPanel2->raise();
     setTabOrder(ui);
 

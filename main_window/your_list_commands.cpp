@@ -161,10 +161,13 @@ void YourListCommands::deleteEntry() {
     }
     m_ctx.services.sounds->play(Cue::Delete);
     list.remove(p);
+    // The item field normally marks the list changed as the editor is refilled, but not when it
+    // already showed the same text (an entry read from a file with an empty item): a deleted
+    // entry must never leave the list counted as saved.
+    m_ctx.state.YourListSaved = 0;
 
     const MainWindowControls& ui = m_ctx.ui;
     if (list.count() == 0) {
-        // Emptying the item field marks Your List changed.
         emptyEditor();
         focusList();
         ui.positionPanel()->setText(emptyPositionText(0));

@@ -26,6 +26,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void ComboBox::setText(const QString& text) {
+    // The same text again changes nothing; skipping it spares laying the text out anew.
+    if (text == currentText())
+        return;
     setEditText(text);
 }
 

@@ -110,8 +110,11 @@ void ListBox::setListIndex(int row) {
         return;
     }
     const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
-    selectionModel()->setCurrentIndex(index, single ? QItemSelectionModel::ClearAndSelect
-                                                    : QItemSelectionModel::NoUpdate);
+    // The row already current (and selected) stays so: only bring it into sight.
+    const bool unchanged = row == listIndex() && (!single || selectionModel()->isSelected(index));
+    if (!unchanged)
+        selectionModel()->setCurrentIndex(index, single ? QItemSelectionModel::ClearAndSelect
+                                                        : QItemSelectionModel::NoUpdate);
     scrollTo(index);
 }
 
@@ -173,6 +176,20 @@ void ListBox::focusInEvent(QFocusEvent* event) {
     if (hadNone && listIndex() >= 0 && selectionModel())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     --m_rowsChanging;
+}
+
+void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                          const QList<int>& roles) {
+    // QListView lays out every row again after any change of a row's text, and the next
+    // scrollTo() pays for it: storing one entry of a long list would cost time growing with the
+    // list. Rows here are one line each of a uniform size, so a changed row only needs painting.
+    // The size all rows share is measured on an end row, so a change there still relays out.
+    const int lastRow = count() - 1;
+    const bool endRowChanged = topLeft.row() <= 0 || bottomRight.row() >= lastRow;
+    if (uniformItemSizes() && topLeft.parent() == rootIndex() && !endRowChanged)
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+        QListView::dataChanged(topLeft, bottomRight, roles);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,

@@ -12,4 +12,10 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     });
 }
 
+void TextBox::setText(const QString& text) {
+    if (text == QLineEdit::text())
+        return;
+    QLineEdit::setText(text);
+}
+
 } // namespace tallyvan

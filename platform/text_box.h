@@ -11,6 +11,10 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
+    // Setting the text the box already holds is no change: it raises nothing and leaves the
+    // box as it is (laying a text out again is the dearest part of a long chain of handlings).
+    void setText(const QString& text);
+
 signals:
     void changed();
 

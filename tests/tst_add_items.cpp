@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,11 +25,13 @@ namespace {
 
 YourListEntry entry(const QString& amount, const QString& unit, const QString& item,
                     const QString& note = {}, const QString& category = uncategorized()) {
-    return YourListEntry{buildDisplayLine(amount, unit, item, note), amount, unit, item, note,
-                         category};
+    return YourListEntry{
+        buildDisplayLine(amount, unit, item, note), amount, unit, item, note, category};
 }
 
-YourListEntry fresh(const QString& item) { return entry({}, {}, item); }
+YourListEntry fresh(const QString& item) {
+    return entry({}, {}, item);
+}
 
 const MemorizedRecord applesRecord{"2", "lb", "apples", "green", "Fruit"};
 const MemorizedRecord milkRecord{"a few", "", "milk", "", "Dairy"};
@@ -120,6 +123,8 @@ private slots:
     void addStartedFromItsOwnPumpIsIgnored();
     void closingDuringAnAddWaitsForItsEnd();
     void tensOfThousandsOfItems();
+    void noInvalidIndexWarnings();
+    void addEditAndAddAgain();
 };
 
 void TestAddItems::doubleClickOneItemWithoutAutoComplete() {
@@ -309,9 +314,9 @@ void TestAddItems::addAllWithAutoCompleteVisitsEveryNewEntry() {
 
     h.ui().SSCommand1->click();
 
-    QCOMPARE(h.entries(), (QList<YourListEntry>{entry("2", "lb", "apples", "green", "Fruit"),
-                                                fresh("bread"),
-                                                entry("a few", "", "milk", "", "Dairy")}));
+    QCOMPARE(h.entries(),
+             (QList<YourListEntry>{entry("2", "lb", "apples", "green", "Fruit"), fresh("bread"),
+                                   entry("a few", "", "milk", "", "Dairy")}));
     QCOMPARE(h.ui().List2->listIndex(), 2);
     QCOMPARE(h.ui().Text1->text(), QStringLiteral("milk"));
     QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("a few"));
@@ -411,12 +416,12 @@ void TestAddItems::autoCompleteOnOff_data() {
     QTest::addColumn<QList<int>>("masterSelection");
 
     const YourListEntry applesFilled = entry("2", "lb", "apples", "green", "Fruit");
-    QTest::newRow("double-click, on") << Command::DoubleClick << true
-                                      << QList<YourListEntry>{applesFilled, fresh("milk")} << 2
-                                      << "milk" << QList<int>{0, 2};
-    QTest::newRow("double-click, off") << Command::DoubleClick << false
-                                       << QList<YourListEntry>{fresh("apples"), fresh("milk")}
-                                       << 2 << "milk" << QList<int>{0, 2};
+    QTest::newRow("double-click, on")
+        << Command::DoubleClick << true << QList<YourListEntry>{applesFilled, fresh("milk")} << 2
+        << "milk" << QList<int>{0, 2};
+    QTest::newRow("double-click, off")
+        << Command::DoubleClick << false << QList<YourListEntry>{fresh("apples"), fresh("milk")}
+        << 2 << "milk" << QList<int>{0, 2};
     QTest::newRow("Add all, on") << Command::AddAll << true
                                  << QList<YourListEntry>{applesFilled, fresh("bread"),
                                                          fresh("milk")}
@@ -425,12 +430,12 @@ void TestAddItems::autoCompleteOnOff_data() {
                                   << QList<YourListEntry>{fresh("apples"), fresh("bread"),
                                                           fresh("milk")}
                                   << 0 << "pears" << QList<int>{0, 2};
-    QTest::newRow("Add selected, on") << Command::AddSelected << true
-                                      << QList<YourListEntry>{applesFilled, fresh("milk")} << 2
-                                      << "milk" << QList<int>{};
-    QTest::newRow("Add selected, off") << Command::AddSelected << false
-                                       << QList<YourListEntry>{fresh("apples"), fresh("milk")}
-                                       << 2 << "milk" << QList<int>{};
+    QTest::newRow("Add selected, on")
+        << Command::AddSelected << true << QList<YourListEntry>{applesFilled, fresh("milk")} << 2
+        << "milk" << QList<int>{};
+    QTest::newRow("Add selected, off")
+        << Command::AddSelected << false << QList<YourListEntry>{fresh("apples"), fresh("milk")}
+        << 2 << "milk" << QList<int>{};
 }
 
 void TestAddItems::autoCompleteOnOff() {
@@ -484,7 +489,8 @@ void TestAddItems::itemsAlreadyInYourListAreAddedAgain() {
     h.ui().Combo1->setText(QStringLiteral("bag"));
     h.ui().SSCommand12->click(); // edits only the new entry
 
-    QCOMPARE(h.entries(), (QList<YourListEntry>{entry("3", "box", "tea"), entry("", "bag", "tea")}));
+    QCOMPARE(h.entries(),
+             (QList<YourListEntry>{entry("3", "box", "tea"), entry("", "bag", "tea")}));
 }
 
 // Your List saved (as after opening a file) with entry 0 shown in the editor.
@@ -609,9 +615,8 @@ void TestAddItems::closingDuringAnAddWaitsForItsEnd() {
     h.setMasterList({"apples", "bread"});
     QSignalSpy closed(&h.window, &MainWindow::closed);
     int entriesWhenClosed = -1;
-    QObject::connect(&h.window, &MainWindow::closed, [&] {
-        entriesWhenClosed = h.yourList().count();
-    });
+    QObject::connect(&h.window, &MainWindow::closed,
+                     [&] { entriesWhenClosed = h.yourList().count(); });
     QTimer::singleShot(0, &h.window, [&] { h.window.close(); });
     h.fake.messages.expect(MessageAnswer::No); // "Save current Your List?" at shut-down
 
@@ -652,6 +657,62 @@ void TestAddItems::tensOfThousandsOfItems() {
     QCOMPARE(h.memorized().count(), n / 2);
     for (int i = 0; i < h.yourList().count(); i += 997)
         QCOMPARE(h.yourList().at(i).item, items.at(i % n));
+}
+
+// The boxes without a current item and the lists ask their models about the invalid index; that
+// is no fault and must not fill the log.
+void TestAddItems::noInvalidIndexWarnings() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("not valid|checkIndex|checkindex")));
+    Harness h;
+    h.setMasterList({"apples", "bread"});
+    h.state().units.setItems({"kg", "lb"});
+    h.memorized().appendLoaded(applesRecord);
+    h.ui().SSCommand1->click();
+    h.ui().Combo1->setCurrentIndex(-1);
+    h.ui().List2->setListIndex(0);
+    QCOMPARE(h.yourList().count(), 2);
+}
+
+// A user adds apples, sets its amount and unit, and adds apples again: the second entry comes
+// back with the values given to the first.
+void TestAddItems::addEditAndAddAgain() {
+    Harness h;
+    QVERIFY(h.active);
+    h.setMasterList({"apples", "bread"});
+    h.state().units.setItems({"kg", "lb"});
+    h.selectInMasterList({0});
+
+    h.adder().masterListDoubleClicked();
+    QCOMPARE(h.entries(), QList<YourListEntry>{fresh("apples")});
+    QCOMPARE(h.yourList().at(0).category, uncategorized());
+    QCOMPARE(h.yourList().at(0).displayLine, QStringLiteral("apples"));
+    QCOMPARE(h.state().YourListSaved, qint16(0));
+
+    h.ui().HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    h.ui().HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(h.yourList().at(0).displayLine, QStringLiteral("2 - apples"));
+    h.ui().Combo1->setCurrentIndex(h.ui().Combo1->findText(QStringLiteral("lb")));
+    emit h.ui().Combo1->click(); // picked from the drop-down list
+    QCOMPARE(h.yourList().at(0), entry("2", "lb", "apples"));
+    QCOMPARE(h.memorized().count(), 1);
+    QCOMPARE(h.memorized().at(0), (MemorizedRecord{"2", "lb", "apples", "", uncategorized()}));
+    QCOMPARE(h.cues(), QStringList({"insert", "scroll", "scroll", "redo"}));
+
+    h.fake.clearRecords();
+    h.adder().masterListDoubleClicked();
+
+    QCOMPARE(h.entries(),
+             (QList<YourListEntry>{entry("2", "lb", "apples"), entry("2", "lb", "apples")}));
+    QCOMPARE(h.ui().List2->listIndex(), 1);
+    QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 2 of 2"));
+    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("2"));
+    QCOMPARE(h.ui().Combo1->text(), QStringLiteral("lb"));
+    QCOMPARE(h.ui().Combo3->text(), uncategorized());
+    QCOMPARE(h.ui().HScroll1->current(), 2);
+    // insert; the Your List scroll bar moving to the new entry; auto-complete's redo; the
+    // spinner going from 0 to 2.
+    QCOMPARE(h.cues(), QStringList({"insert", "scroll", "redo", "scroll"}));
+    QCOMPARE(h.memorized().count(), 1);
 }
 
 QTEST_MAIN(TestAddItems)

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tallyvan;
@@ -90,6 +93,9 @@ private slots:
     void readerFields();
     void readTextsSpansLines();
     void readTextsReportsShortFile();
+    void streamedLargeFileMatchesCollected_data();
+    void streamedLargeFileMatchesCollected();
+    void streamedSaveFailsWhenRecordsChange();
     void roundTrip_data();
     void roundTrip();
     void numbersRoundTrip_data();
@@ -100,8 +106,10 @@ private slots:
     void decodeChoosesUtf8OnlyWhenValid();
     void saveReplacesFileWhole();
     void failedSaveKeepsOldFile();
+    void saveCutShortKeepsOldFile();
     void openMissingFileFails();
     void openDirectoryFails();
+    void openUnreadableFileFails_data();
     void openUnreadableFileFails();
     void badInputNeverLosesEarlierFields_data();
     void badInputNeverLosesEarlierFields();
@@ -115,35 +123,32 @@ void TestRecordFile::writerBytes_data() {
 
     QTest::newRow("no records is an empty file") << QVariantList() << QByteArray();
     QTest::newRow("one text") << QVariantList{texts({u"milk"})} << QByteArray("\"milk\"\r\n");
-    QTest::newRow("two records")
-        << QVariantList{texts({u"milk"}), texts({u"eggs"})}
-        << QByteArray("\"milk\"\r\n\"eggs\"\r\n");
-    QTest::newRow("five texts")
-        << QVariantList{texts({u"2", u"lb", u"apples", u"green", u"Fruit"})}
-        << QByteArray("\"2\",\"lb\",\"apples\",\"green\",\"Fruit\"\r\n");
+    QTest::newRow("two records") << QVariantList{texts({u"milk"}), texts({u"eggs"})}
+                                 << QByteArray("\"milk\"\r\n\"eggs\"\r\n");
+    QTest::newRow("five texts") << QVariantList{texts({u"2", u"lb", u"apples", u"green", u"Fruit"})}
+                                << QByteArray("\"2\",\"lb\",\"apples\",\"green\",\"Fruit\"\r\n");
     QTest::newRow("empty text") << QVariantList{texts({u""})} << QByteArray("\"\"\r\n");
     QTest::newRow("comma inside") << QVariantList{texts({u"salt, fine"})}
                                   << QByteArray("\"salt, fine\"\r\n");
-    QTest::newRow("outer spaces kept") << QVariantList{texts({u"  a b  "})}
-                                       << QByteArray("\"  a b  \"\r\n");
-    QTest::newRow("font record")
-        << QVariantList{QVariantList{QStringLiteral("Arial"), false, true, 12.0}}
-        << QByteArray("\"Arial\",#FALSE#,#TRUE#,12\r\n");
+    QTest::newRow("outer spaces kept")
+        << QVariantList{texts({u"  a b  "})} << QByteArray("\"  a b  \"\r\n");
+    QTest::newRow("font record") << QVariantList{QVariantList{QStringLiteral("Arial"), false, true,
+                                                              12.0}}
+                                 << QByteArray("\"Arial\",#FALSE#,#TRUE#,12\r\n");
     QTest::newRow("fraction") << QVariantList{QVariantList{9.75}} << QByteArray("9.75\r\n");
     QTest::newRow("large whole number")
         << QVariantList{QVariantList{100000.0, -3.0, 0.0}} << QByteArray("100000,-3,0\r\n");
     QTest::newRow("shortest form of 0.1+0.2")
         << QVariantList{QVariantList{0.1 + 0.2}} << QByteArray("0.30000000000000004\r\n");
-    QTest::newRow("inner quotes doubled")
-        << QVariantList{texts({u"say \"hi\"", u"\""})}
-        << QByteArray("\"say \"\"hi\"\"\",\"\"\"\"\r\n");
+    QTest::newRow("inner quotes doubled") << QVariantList{texts({u"say \"hi\"", u"\""})}
+                                          << QByteArray("\"say \"\"hi\"\"\",\"\"\"\"\r\n");
     QTest::newRow("windows-1252 letters")
         << QVariantList{texts({u"caf\u00e9 \u20ac5 \u2013 na\u00efve"})}
         << QByteArray("\"caf\xe9 \x80"
                       "5 \x96 na\xefve\"\r\n");
-    QTest::newRow("undefined windows-1252 byte")
-        << QVariantList{texts({u"a\u0081b\u009d"})} << QByteArray("\"a\x81"
-                                                                  "b\x9d\"\r\n");
+    QTest::newRow("undefined windows-1252 byte") << QVariantList{texts({u"a\u0081b\u009d"})}
+                                                 << QByteArray("\"a\x81"
+                                                               "b\x9d\"\r\n");
     QTest::newRow("one character outside windows-1252 makes the whole file UTF-8")
         << QVariantList{texts({u"caf\u00e9"}), texts({u"\u4e2d"})}
         << QByteArray("\"caf\xc3\xa9\"\r\n\"\xe4\xb8\xad\"\r\n");
@@ -173,6 +178,18 @@ void TestRecordFile::writerBytes() {
     QVERIFY2(writer.saveTo(path, &error), qPrintable(error));
     QCOMPARE(readFile(path), bytes);
     QCOMPARE(QFileInfo(path).size(), qint64(bytes.size()));
+
+    // Streaming the same records straight to the file gives the same bytes.
+    const QString streamed = dir.filePath(QStringLiteral("streamed"));
+    QVERIFY2(saveRecords(
+                 streamed,
+                 [&](RecordWriter& w) {
+                     for (const QVariant& record : records)
+                         w.writeRecord(toFields(record.toList()));
+                 },
+                 &error),
+             qPrintable(error));
+    QCOMPARE(readFile(streamed), bytes);
 }
 
 void TestRecordFile::writerIgnoresLocale() {
@@ -202,43 +219,40 @@ void TestRecordFile::readerFields_data() {
     QTest::newRow("empty file") << QByteArray() << "T" << QStringList{"END"} << true;
     QTest::newRow("blank line is one empty field")
         << QByteArray("\r\n") << "T" << QStringList{"t:"} << true;
-    QTest::newRow("empty quoted text") << QByteArray("\"\"\r\n") << "A" << QStringList{"s:"}
-                                       << true;
+    QTest::newRow("empty quoted text")
+        << QByteArray("\"\"\r\n") << "A" << QStringList{"s:"} << true;
     QTest::newRow("five fields read one at a time")
         << QByteArray("\"2\",\"lb\",\"apples\",\"green\",\"Fruit\"\r\n") << "TTTTT"
         << QStringList{"t:2", "t:lb", "t:apples", "t:green", "t:Fruit"} << true;
     QTest::newRow("fields not tied to lines")
         << QByteArray("\"a\"\r\n\"b\",\"c\"\r\n") << "TT" << QStringList{"t:a", "t:b"} << false;
     QTest::newRow("comma inside quotes")
-        << QByteArray("\"salt, fine\",x\r\n") << "TT" << QStringList{"t:salt, fine", "t:x"}
-        << true;
+        << QByteArray("\"salt, fine\",x\r\n") << "TT" << QStringList{"t:salt, fine", "t:x"} << true;
     QTest::newRow("empty fields") << QByteArray(",,\r\n") << "TTTT"
                                   << QStringList{"t:", "t:", "t:", "END"} << true;
     QTest::newRow("unquoted trimmed at the end, leading blanks skipped")
         << QByteArray(" \t a b  ,def\r\n") << "TT" << QStringList{"t:a b", "t:def"} << true;
     QTest::newRow("spaces around a quoted field")
         << QByteArray("  \"a\"  ,\"b\"\r\n") << "TT" << QStringList{"t:a", "t:b"} << true;
-    QTest::newRow("any kinds")
-        << QByteArray("\"12\",12,#TRUE#,#FALSE#,,abc,9.75,\"#TRUE#\"\r\n") << "AAAAAAAA"
-        << QStringList{"s:12", "n:12", "b:true", "b:false", "e:", "s:abc", "n:9.75", "s:#TRUE#"}
-        << true;
+    QTest::newRow("any kinds") << QByteArray("\"12\",12,#TRUE#,#FALSE#,,abc,9.75,\"#TRUE#\"\r\n")
+                               << "AAAAAAAA" << QStringList{"s:12", "n:12",  "b:true", "b:false",
+                                                            "e:",   "s:abc", "n:9.75", "s:#TRUE#"}
+                               << true;
     QTest::newRow("text target takes unquoted fields as they stand")
         << QByteArray("#TRUE#,9.50\r\n") << "TT" << QStringList{"t:#TRUE#", "t:9.50"} << true;
     QTest::newRow("only plain decimals are numbers")
         << QByteArray("1e5,-2.5,+5,.5,inf,nan,0x10,12abc,1e,-\r\n") << "AAAAAAAAAA"
-        << QStringList{"n:100000", "n:-2.5", "n:5",     "n:0.5",      "s:inf",
-                       "s:nan",    "s:0x10", "s:12abc", "s:1e",       "s:-"}
+        << QStringList{"n:100000", "n:-2.5", "n:5",     "n:0.5", "s:inf",
+                       "s:nan",    "s:0x10", "s:12abc", "s:1e",  "s:-"}
         << true;
-    QTest::newRow("doubled quote reads as one")
-        << QByteArray("\"say \"\"hi\"\"\",x\r\n") << "TT" << QStringList{"t:say \"hi\"", "t:x"}
-        << true;
-    QTest::newRow("text of one quote") << QByteArray("\"\"\"\"\r\n") << "T"
-                                       << QStringList{"t:\""} << true;
+    QTest::newRow("doubled quote reads as one") << QByteArray("\"say \"\"hi\"\"\",x\r\n") << "TT"
+                                                << QStringList{"t:say \"hi\"", "t:x"} << true;
+    QTest::newRow("text of one quote")
+        << QByteArray("\"\"\"\"\r\n") << "T" << QStringList{"t:\""} << true;
     QTest::newRow("junk after a closing quote is skipped")
         << QByteArray("\"ab\"cd,\"e\"\r\n") << "TT" << QStringList{"t:ab", "t:e"} << true;
     QTest::newRow("classic inner quote does not shift the next record")
-        << QByteArray("\"a\"b\"\r\n\"next\"\r\n") << "TT" << QStringList{"t:a", "t:next"}
-        << true;
+        << QByteArray("\"a\"b\"\r\n\"next\"\r\n") << "TT" << QStringList{"t:a", "t:next"} << true;
     QTest::newRow("lone CR ends a line")
         << QByteArray("\"a\"\r\"b\"\rc\r") << "TTT" << QStringList{"t:a", "t:b", "t:c"} << true;
     QTest::newRow("lone LF ends a line")
@@ -248,8 +262,8 @@ void TestRecordFile::readerFields_data() {
     QTest::newRow("line ends inside quotes belong to the text")
         << QByteArray("\"a\r\nb\",c\r\n") << "TT" << QStringList{"t:a\r\nb", "t:c"} << true;
     QTest::newRow("unterminated quote runs to the end")
-        << QByteArray("\"x\",\"abc\r\ndef") << "TTT"
-        << QStringList{"t:x", "t:abc\r\ndef", "END"} << true;
+        << QByteArray("\"x\",\"abc\r\ndef") << "TTT" << QStringList{"t:x", "t:abc\r\ndef", "END"}
+        << true;
     QTest::newRow("trailing blanks are characters but no field")
         << QByteArray("\"a\"\r\n  ") << "T" << QStringList{"t:a"} << false;
     QTest::newRow("trailing blanks then a read fails")
@@ -258,8 +272,8 @@ void TestRecordFile::readerFields_data() {
         << QByteArray("\"a\0b\",c\0\r\n", 10) << "TT"
         << QStringList{QStringLiteral("t:a") + QChar(0) + "b", QStringLiteral("t:c") + QChar(0)}
         << true;
-    QTest::newRow("windows-1252 file") << QByteArray("\"caf\xe9 \x80\"\r\n") << "T"
-                                       << QStringList{"t:caf\u00e9 \u20ac"} << true;
+    QTest::newRow("windows-1252 file")
+        << QByteArray("\"caf\xe9 \x80\"\r\n") << "T" << QStringList{"t:caf\u00e9 \u20ac"} << true;
     QTest::newRow("UTF-8 file") << QByteArray("\"caf\xc3\xa9 \xe2\x82\xac\"\r\n") << "T"
                                 << QStringList{"t:caf\u00e9 \u20ac"} << true;
     QTest::newRow("UTF-8 cut short reads as windows-1252")
@@ -322,6 +336,58 @@ void TestRecordFile::roundTrip_data() {
     QTest::newRow("byte-order mark as a character") << QStringList{"\ufeffa", "\ufeff"};
     QTest::newRow("control characters")
         << QStringList{QString(QChar(0)), QStringLiteral("a") + QChar(0) + "b", "\x01\x1f\x7f"};
+}
+
+void TestRecordFile::streamedLargeFileMatchesCollected_data() {
+    QTest::addColumn<QString>("late");
+    QTest::newRow("ASCII only") << "plain";
+    QTest::newRow("windows-1252 at the end") << "caf\u00e9";
+    QTest::newRow("one character beyond windows-1252 at the end") << "\u4e2d";
+    QTest::newRow("windows-1252 that looks like UTF-8 at the end") << "\u00c3\u00a9";
+}
+
+void TestRecordFile::streamedLargeFileMatchesCollected() {
+    // Several buffers' worth of records, the deciding text last, so the encoding is only known
+    // after most bytes would have been written.
+    QFETCH(QString, late);
+    QStringList texts;
+    for (int i = 0; i < 30000; ++i)
+        texts.append(QStringLiteral("item %1 \u00e9 \"q\"").arg(i));
+    texts.append(late);
+    const auto produce = [&](RecordWriter& w) {
+        for (const QString& text : texts)
+            w.writeTextRecord(text);
+        w.writeRecord({true, 9.75, late});
+    };
+    RecordWriter collected;
+    produce(collected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big"));
+    QVERIFY(saveRecords(path, produce));
+    QCOMPARE(readFile(path), collected.encoded());
+    RecordReader reader;
+    QVERIFY(reader.open(path));
+    QCOMPARE(reader.readTexts(int(texts.size())), texts);
+}
+
+void TestRecordFile::streamedSaveFailsWhenRecordsChange() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list"));
+    QVERIFY(writeFile(path, "\"old\"\r\n"));
+    // A producer that gives other records on its second call cannot be written in the encoding
+    // its first call chose: the save fails and the old file stays.
+    int calls = 0;
+    QString error;
+    QVERIFY(!saveRecords(
+        path,
+        [&](RecordWriter& w) {
+            w.writeTextRecord(++calls == 1 ? QStringLiteral("plain") : QStringLiteral("\u4e2d"));
+        },
+        &error));
+    QCOMPARE(calls, 2);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(path), QByteArray("\"old\"\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list"});
 }
 
 void TestRecordFile::roundTrip() {
@@ -442,6 +508,13 @@ void TestRecordFile::failedSaveKeepsOldFile() {
     QVERIFY(!writer.saveTo(dir.filePath(QStringLiteral("missing/list")), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!writer.saveTo(dir.path(), &error));
+    // A folder that is a regular file stops the write whoever runs it.
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    QVERIFY(writeFile(plain, "keep"));
+    error.clear();
+    QVERIFY(!writer.saveTo(plain + QStringLiteral("/list"), &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(plain), QByteArray("keep"));
 
     if (geteuid() == 0)
         QSKIP("running as root: a read-only directory does not stop the write");
@@ -456,6 +529,47 @@ void TestRecordFile::failedSaveKeepsOldFile() {
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
     QCOMPARE(readFile(path), QByteArray("\"old\"\r\n"));
+}
+
+void TestRecordFile::saveCutShortKeepsOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list"));
+    QVERIFY(writeFile(path, "\"old\"\r\n"));
+    RecordWriter writer;
+    for (int i = 0; i < 5000; ++i)
+        writer.writeTextRecord(QStringLiteral("item %1").arg(i));
+
+    // Files may not grow past 4 KB, as on a disk that fills up: the write stops part-way. Root
+    // is bound by this limit too. Nothing may fail between setting and restoring it.
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const bool limited = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    QString error;
+    const bool saved = writer.saveTo(path, &error);
+    QString streamError;
+    const bool streamed = saveRecords(
+        path,
+        [](RecordWriter& w) {
+            for (int i = 0; i < 5000; ++i)
+                w.writeTextRecord(QStringLiteral("item %1").arg(i));
+        },
+        &streamError);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(limited);
+    QVERIFY(!saved);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!streamed);
+    QVERIFY(!streamError.isEmpty());
+    QCOMPARE(readFile(path), QByteArray("\"old\"\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list"});
+    // Without the limit the same save goes through whole.
+    QVERIFY(writer.saveTo(path));
+    QCOMPARE(readFile(path), writer.encoded());
 }
 
 void TestRecordFile::openMissingFileFails() {
@@ -477,17 +591,30 @@ void TestRecordFile::openDirectoryFails() {
     QVERIFY(reader.atEnd());
 }
 
+void TestRecordFile::openUnreadableFileFails_data() {
+    QTest::addColumn<bool>("readError");
+    QTest::newRow("no read permission") << false;
+    // The kernel refuses every read of this file at offset 0, also for root.
+    QTest::newRow("read error after opening") << true;
+}
+
 void TestRecordFile::openUnreadableFileFails() {
-    if (geteuid() == 0)
+    QFETCH(bool, readError);
+    if (!readError && geteuid() == 0)
         QSKIP("running as root: file permissions do not stop reading");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("secret"));
-    QVERIFY(writeFile(path, "\"a\"\r\n"));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-    RecordReader reader;
+    if (readError) {
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+    } else {
+        QVERIFY(writeFile(path, "\"a\"\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    }
+    RecordReader reader(QByteArray("\"stale\"\r\n"));
     QString error;
     QVERIFY(!reader.open(path, &error));
     QVERIFY(!error.isEmpty());
+    QVERIFY(reader.atEnd());
 }
 
 void TestRecordFile::badInputNeverLosesEarlierFields_data() {

@@ -30,8 +30,8 @@ namespace {
 
 YourListEntry entry(const QString& amount, const QString& unit, const QString& item,
                     const QString& note = {}, const QString& category = uncategorized()) {
-    return YourListEntry{buildDisplayLine(amount, unit, item, note), amount, unit, item, note,
-                         category};
+    return YourListEntry{
+        buildDisplayLine(amount, unit, item, note), amount, unit, item, note, category};
 }
 
 // A shown, active main window on an empty data directory. Pump points always pump, so the
@@ -114,6 +114,7 @@ private slots:
     void clickingAnEntryMovesScrollBar();
 
     void tensOfThousandsOfEntries();
+    void storedEntriesStayWhereTheListShowsThem();
 };
 
 void TestEntryEditor::wholeNumberValue_data() {
@@ -382,14 +383,18 @@ void TestEntryEditor::storingHandlings_data() {
     QTest::addColumn<QString>("displayLine");
     QTest::addColumn<QStringList>("cues");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("unit kg") << "unit" << "kg" << "2 - kg - apples" << QStringList{"redo"}
-                             << "TextBox2";
-    QTest::newRow("note green") << "note" << "green" << "2 - apples  (green)"
-                                << QStringList{"redo"} << "TextBox2";
-    QTest::newRow("category Fruit") << "category" << "Fruit" << "2 - apples" << QStringList{"redo"}
-                                    << "TextBox2";
-    QTest::newRow("typed amount 7") << "typed" << "7" << "7 - apples" << QStringList{"redo"}
-                                    << "List2";
+    QTest::newRow("unit kg") << "unit"
+                             << "kg"
+                             << "2 - kg - apples" << QStringList{"redo"} << "TextBox2";
+    QTest::newRow("note green") << "note"
+                                << "green"
+                                << "2 - apples  (green)" << QStringList{"redo"} << "TextBox2";
+    QTest::newRow("category Fruit") << "category"
+                                    << "Fruit"
+                                    << "2 - apples" << QStringList{"redo"} << "TextBox2";
+    QTest::newRow("typed amount 7") << "typed"
+                                    << "7"
+                                    << "7 - apples" << QStringList{"redo"} << "List2";
 }
 
 void TestEntryEditor::storingHandlings() {
@@ -426,8 +431,8 @@ void TestEntryEditor::storingHandlings() {
     QCOMPARE(stored.category, handling == "category" ? value : uncategorized());
     QCOMPARE(stored.amount, handling == "typed" ? value : QStringLiteral("2"));
     QCOMPARE(h.memorized().count(), 1);
-    QCOMPARE(h.memorized().at(0), (MemorizedRecord{stored.amount, stored.unit, "apples",
-                                                   stored.note, stored.category}));
+    QCOMPARE(h.memorized().at(0),
+             (MemorizedRecord{stored.amount, stored.unit, "apples", stored.note, stored.category}));
     QCOMPARE(h.cues(), cues);
     QCOMPARE(h.ui().HScroll1->current(), 2); // typing never moves the spinner
     QCOMPARE(h.focus()->objectName(), focus);
@@ -440,15 +445,30 @@ void TestEntryEditor::textsAreStoredExactly_data() {
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("displayLine");
-    QTest::newRow("quotes") << "\"2\"" << "a \"big\" box" << "say \"hi\"" << "\"Q\""
+    QTest::newRow("quotes") << "\"2\""
+                            << "a \"big\" box"
+                            << "say \"hi\""
+                            << "\"Q\""
                             << "\"2\" - a \"big\" box - pears  (say \"hi\")";
-    QTest::newRow("commas") << "1,5" << "kg, net" << "ripe, green" << "Fruit, fresh"
+    QTest::newRow("commas") << "1,5"
+                            << "kg, net"
+                            << "ripe, green"
+                            << "Fruit, fresh"
                             << "1,5 - kg, net - pears  (ripe, green)";
-    QTest::newRow("spaces") << " 2 " << "  lb" << "note  " << " Veg "
+    QTest::newRow("spaces") << " 2 "
+                            << "  lb"
+                            << "note  "
+                            << " Veg "
                             << " 2  -   lb - pears  (note  )";
-    QTest::newRow("amount of one space") << " " << "" << "" << "x"
+    QTest::newRow("amount of one space") << " "
+                                         << ""
+                                         << ""
+                                         << "x"
                                          << "  - pears";
-    QTest::newRow("parentheses in note") << "" << "" << "(big)" << "x"
+    QTest::newRow("parentheses in note") << ""
+                                         << ""
+                                         << "(big)"
+                                         << "x"
                                          << "pears  ((big))";
 }
 
@@ -651,8 +671,8 @@ void TestEntryEditor::scrollBarStepsTheSelection() {
 void TestEntryEditor::scrollBarWithoutSelectionSelectsItsValue() {
     Harness h;
     h.setAutoComplete(false);
-    h.fillYourList({entry("", "", "a"), entry("", "", "b"), entry("", "", "c"),
-                    entry("", "", "d")});
+    h.fillYourList(
+        {entry("", "", "a"), entry("", "", "b"), entry("", "", "c"), entry("", "", "d")});
     QCOMPARE(h.ui().List2->listIndex(), -1);
 
     h.ui().HScroll2->setCurrent(3);
@@ -678,8 +698,8 @@ void TestEntryEditor::clickingAnEntryMovesScrollBar() {
     Harness h;
     QVERIFY(h.active);
     h.setAutoComplete(false);
-    h.fillYourList({entry("", "", "a"), entry("", "", "b"), entry("", "", "c"),
-                    entry("", "", "d"), entry("", "", "e")});
+    h.fillYourList({entry("", "", "a"), entry("", "", "b"), entry("", "", "c"), entry("", "", "d"),
+                    entry("", "", "e")});
     h.select(1);
     h.fake.clearRecords();
 
@@ -719,6 +739,37 @@ void TestEntryEditor::tensOfThousandsOfEntries() {
     QCOMPARE(h.yourList().count(), n);
     QCOMPARE(h.memorized().count(), n);
     QCOMPARE(h.yourList().at(1), entries.at(1));
+}
+
+// Storing an entry changes one row's text; the rows must stay where the list shows them, so a
+// click still finds the entry it lands on.
+void TestEntryEditor::storedEntriesStayWhereTheListShowsThem() {
+    Harness h;
+    QVERIFY(h.active);
+    h.setAutoComplete(false);
+    QList<YourListEntry> entries;
+    for (int i = 0; i < 300; ++i)
+        entries.append(entry("", "", QStringLiteral("item%1").arg(i)));
+    h.yourList().appendMany(entries);
+    ListBox* list = h.ui().List2;
+
+    for (const int row : {150, 0, 299, 151}) {
+        h.select(row);
+        h.ui().Combo2->setText(QStringLiteral("a rather long note for row %1").arg(row));
+        h.ui().SSCommand12->click();
+        const QRect rect = list->visualRect(h.yourList().index(row));
+        QVERIFY(list->viewport()->rect().contains(rect.center()));
+        QCOMPARE(list->indexAt(rect.center()).row(), row);
+    }
+    h.select(10);
+    const QRect rect = list->visualRect(h.yourList().index(151));
+    list->scrollTo(h.yourList().index(151));
+    QCOMPARE(list->indexAt(list->visualRect(h.yourList().index(151)).center()).row(), 151);
+    QVERIFY(rect.isValid());
+    QCOMPARE(h.yourList().at(151).displayLine,
+             QStringLiteral("item151  (a rather long note for row 151)"));
+    QCOMPARE(h.yourList().at(150).displayLine,
+             QStringLiteral("item150  (a rather long note for row 150)"));
 }
 
 QTEST_MAIN(TestEntryEditor)

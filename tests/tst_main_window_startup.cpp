@@ -92,6 +92,7 @@ private slots:
     void labelsBeneathOverlappingControls_data();
     void labelsBeneathOverlappingControls();
     void controlsAtStart();
+    void hiddenControls();
     void statusBarPanels();
     void insertKeyPanel();
     void tabOrderRunsDownEachSide();
@@ -107,6 +108,8 @@ private slots:
     void brokenStateFiles_data();
     void brokenStateFiles();
     void memorizedListKeepsFileOrder();
+    void labelsFile_data();
+    void labelsFile();
 
 private:
     MainWindow& makeWindow();
@@ -172,34 +175,63 @@ void TestMainWindowStartup::everyControlNamed() {
     MainWindow& window = makeWindow();
     const MainWindowControls& ui = window.ui();
     const QList<QPair<const char*, QWidget*>> controls = {
-        {"SSPanel2", ui.SSPanel2},       {"Label2", ui.Label2},
-        {"SSCommand20", ui.SSCommand20}, {"SSCommand4", ui.SSCommand4},
-        {"SSCommand3", ui.SSCommand3},   {"Label3", ui.Label3},
-        {"SSCommand5", ui.SSCommand5},   {"SSCommand6", ui.SSCommand6},
-        {"SSCommand11", ui.SSCommand11}, {"SSCommand23", ui.SSCommand23},
-        {"Label4", ui.Label4},           {"Check1", ui.Check1},
-        {"Label11", ui.Label11},         {"SSCommand7", ui.SSCommand7},
-        {"SSCommand1", ui.SSCommand1},   {"SSCommand14", ui.SSCommand14},
-        {"List1", ui.List1},             {"Label12", ui.Label12},
-        {"SSCommand10", ui.SSCommand10}, {"SSCommand2", ui.SSCommand2},
-        {"SSPanel1", ui.SSPanel1},       {"Label5", ui.Label5},
-        {"Label8", ui.Label8},           {"Text1", ui.Text1},
-        {"Label6", ui.Label6},           {"TextBox2", ui.TextBox2},
-        {"HScroll1", ui.HScroll1},       {"SSCommand12", ui.SSCommand12},
-        {"Label7", ui.Label7},           {"Combo1", ui.Combo1},
-        {"Label14", ui.Label14},         {"SSCommand22", ui.SSCommand22},
-        {"SSCommand9", ui.SSCommand9},   {"Label1", ui.Label1},
-        {"Combo2", ui.Combo2},           {"Label15", ui.Label15},
-        {"SSCommand21", ui.SSCommand21}, {"SSCommand15", ui.SSCommand15},
-        {"Label16", ui.Label16},         {"Combo3", ui.Combo3},
-        {"Label17", ui.Label17},         {"SSCommand24", ui.SSCommand24},
-        {"SSCommand25", ui.SSCommand25}, {"Label9", ui.Label9},
-        {"HScroll2", ui.HScroll2},       {"Label10", ui.Label10},
-        {"SSCommand18", ui.SSCommand18}, {"SSCommand19", ui.SSCommand19},
-        {"SSCommand16", ui.SSCommand16}, {"SSCommand17", ui.SSCommand17},
-        {"List2", ui.List2},             {"Label13", ui.Label13},
-        {"SSCommand13", ui.SSCommand13}, {"SSCommand8", ui.SSCommand8},
+        {"SSPanel2", ui.SSPanel2},
+        {"Label2", ui.Label2},
+        {"SSCommand20", ui.SSCommand20},
+        {"SSCommand4", ui.SSCommand4},
+        {"SSCommand3", ui.SSCommand3},
+        {"Label3", ui.Label3},
+        {"SSCommand5", ui.SSCommand5},
+        {"SSCommand6", ui.SSCommand6},
+        {"SSCommand11", ui.SSCommand11},
+        {"SSCommand23", ui.SSCommand23},
+        {"Label4", ui.Label4},
+        {"Check1", ui.Check1},
+        {"Label11", ui.Label11},
+        {"SSCommand7", ui.SSCommand7},
+        {"SSCommand1", ui.SSCommand1},
+        {"SSCommand14", ui.SSCommand14},
+        {"List1", ui.List1},
+        {"Label12", ui.Label12},
+        {"SSCommand10", ui.SSCommand10},
+        {"SSCommand2", ui.SSCommand2},
+        {"SSPanel1", ui.SSPanel1},
+        {"Label5", ui.Label5},
+        {"Label8", ui.Label8},
+        {"Text1", ui.Text1},
+        {"Label6", ui.Label6},
+        {"TextBox2", ui.TextBox2},
+        {"HScroll1", ui.HScroll1},
+        {"SSCommand12", ui.SSCommand12},
+        {"Label7", ui.Label7},
+        {"Combo1", ui.Combo1},
+        {"Label14", ui.Label14},
+        {"SSCommand22", ui.SSCommand22},
+        {"SSCommand9", ui.SSCommand9},
+        {"Label1", ui.Label1},
+        {"Combo2", ui.Combo2},
+        {"Label15", ui.Label15},
+        {"SSCommand21", ui.SSCommand21},
+        {"SSCommand15", ui.SSCommand15},
+        {"Label16", ui.Label16},
+        {"Combo3", ui.Combo3},
+        {"Label17", ui.Label17},
+        {"SSCommand24", ui.SSCommand24},
+        {"SSCommand25", ui.SSCommand25},
+        {"Label9", ui.Label9},
+        {"HScroll2", ui.HScroll2},
+        {"Label10", ui.Label10},
+        {"SSCommand18", ui.SSCommand18},
+        {"SSCommand19", ui.SSCommand19},
+        {"SSCommand16", ui.SSCommand16},
+        {"SSCommand17", ui.SSCommand17},
+        {"List2", ui.List2},
+        {"Label13", ui.Label13},
+        {"SSCommand13", ui.SSCommand13},
+        {"SSCommand8", ui.SSCommand8},
         {"StatusBar1", ui.StatusBar1},
+        {"List8", ui.List8},
+        {"Combo4", ui.Combo4},
     };
     for (const auto& [name, control] : controls) {
         QVERIFY2(control, name);
@@ -268,6 +300,7 @@ void TestMainWindowStartup::controlPlaces_data() {
     QTest::newRow("Label13") << 4560 << 4920 << 4695 << 375;
     QTest::newRow("SSCommand13") << 6225 << 4965 << 1815 << 270;
     QTest::newRow("SSCommand8") << 8040 << 4965 << 1080 << 270;
+    QTest::newRow("List8") << 0 << 480 << 9285 << 4860;
 }
 
 void TestMainWindowStartup::controlPlaces() {
@@ -288,36 +321,64 @@ void TestMainWindowStartup::controlPlaces() {
 void TestMainWindowStartup::captionsAndTooltips_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("Label2") << " Master List" << "";
-    QTest::newRow("Label3") << " Your List" << "";
-    QTest::newRow("SSCommand23") << "View categories" << "View \"Your List\" by categories.";
-    QTest::newRow("Label4") << "Untitled" << "";
-    QTest::newRow("Check1") << "use memorized list auto-complete" << "";
-    QTest::newRow("SSCommand7") << "Clear list" << "Clear Master List";
-    QTest::newRow("SSCommand1") << "Add all" << "Add all items to Your List";
-    QTest::newRow("SSCommand14") << "Add selected" << "Add all selected items to Your List";
-    QTest::newRow("SSCommand10") << "add new item" << "Add new item to Master list.";
+    QTest::newRow("Label2") << " Master List"
+                            << "";
+    QTest::newRow("Label3") << " Your List"
+                            << "";
+    QTest::newRow("SSCommand23") << "View categories"
+                                 << "View \"Your List\" by categories.";
+    QTest::newRow("Label4") << "Untitled"
+                            << "";
+    QTest::newRow("Check1") << "use memorized list auto-complete"
+                            << "";
+    QTest::newRow("SSCommand7") << "Clear list"
+                                << "Clear Master List";
+    QTest::newRow("SSCommand1") << "Add all"
+                                << "Add all items to Your List";
+    QTest::newRow("SSCommand14") << "Add selected"
+                                 << "Add all selected items to Your List";
+    QTest::newRow("SSCommand10") << "add new item"
+                                 << "Add new item to Master list.";
     QTest::newRow("SSCommand2") << "delete selected item"
                                 << "Delete selected item from Master List";
-    QTest::newRow("Label5") << "Untitled" << "";
-    QTest::newRow("Label8") << "item:" << "";
-    QTest::newRow("Label6") << "amt:" << "";
-    QTest::newRow("SSCommand12") << "Enter \"typed\" changes" << "";
-    QTest::newRow("Label7") << "unit:" << "";
-    QTest::newRow("SSCommand22") << "Edit units" << "Add or Remove items \"units list\"";
-    QTest::newRow("SSCommand9") << "Open" << "Open saved units list";
-    QTest::newRow("Label1") << "note:" << "";
-    QTest::newRow("SSCommand21") << "Edit notes" << "Add or Remove items \"notes list\"";
-    QTest::newRow("SSCommand15") << "Open" << "Open saved notes list";
-    QTest::newRow("Label16") << "category:" << "";
-    QTest::newRow("SSCommand24") << "Edit cat." << "Add or Remove items \"category list\"";
-    QTest::newRow("SSCommand25") << "Open" << "Open saved category list";
-    QTest::newRow("SSCommand18") << "up" << "Move list selection up one item";
-    QTest::newRow("SSCommand19") << "down" << "Move list selection down one item";
-    QTest::newRow("SSCommand16") << "first" << "Move list selection to first list item";
-    QTest::newRow("SSCommand17") << "last" << "Move list selection to last list item";
-    QTest::newRow("SSCommand13") << "delete selected item" << "Delete selected Your List item";
-    QTest::newRow("SSCommand8") << "clear list" << "Clear Your List";
+    QTest::newRow("Label5") << "Untitled"
+                            << "";
+    QTest::newRow("Label8") << "item:"
+                            << "";
+    QTest::newRow("Label6") << "amt:"
+                            << "";
+    QTest::newRow("SSCommand12") << "Enter \"typed\" changes"
+                                 << "";
+    QTest::newRow("Label7") << "unit:"
+                            << "";
+    QTest::newRow("SSCommand22") << "Edit units"
+                                 << "Add or Remove items \"units list\"";
+    QTest::newRow("SSCommand9") << "Open"
+                                << "Open saved units list";
+    QTest::newRow("Label1") << "note:"
+                            << "";
+    QTest::newRow("SSCommand21") << "Edit notes"
+                                 << "Add or Remove items \"notes list\"";
+    QTest::newRow("SSCommand15") << "Open"
+                                 << "Open saved notes list";
+    QTest::newRow("Label16") << "category:"
+                             << "";
+    QTest::newRow("SSCommand24") << "Edit cat."
+                                 << "Add or Remove items \"category list\"";
+    QTest::newRow("SSCommand25") << "Open"
+                                 << "Open saved category list";
+    QTest::newRow("SSCommand18") << "up"
+                                 << "Move list selection up one item";
+    QTest::newRow("SSCommand19") << "down"
+                                 << "Move list selection down one item";
+    QTest::newRow("SSCommand16") << "first"
+                                 << "Move list selection to first list item";
+    QTest::newRow("SSCommand17") << "last"
+                                 << "Move list selection to last list item";
+    QTest::newRow("SSCommand13") << "delete selected item"
+                                 << "Delete selected Your List item";
+    QTest::newRow("SSCommand8") << "clear list"
+                                << "Clear Your List";
 }
 
 void TestMainWindowStartup::captionsAndTooltips() {
@@ -373,6 +434,7 @@ void TestMainWindowStartup::fonts_data() {
     QTest::newRow("Label5") << 9.75 << true << true;
     QTest::newRow("List1") << 9.75 << true << false;
     QTest::newRow("List2") << 9.75 << true << false;
+    QTest::newRow("List8") << 9.75 << true << false;
 }
 
 void TestMainWindowStartup::fonts() {
@@ -490,6 +552,42 @@ void TestMainWindowStartup::controlsAtStart() {
     QCOMPARE(state.MasterListSaved, qint16(-1));
 }
 
+void TestMainWindowStartup::hiddenControls() {
+    MainWindow& window = makeWindow();
+    const MainWindowControls& ui = window.ui();
+    MainWindowState& state = window.state();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The category view: hidden at start, rows kept in the order given, dark blue text.
+    QVERIFY(!ui.List8->isVisible());
+    QCOMPARE(ui.List8->model(), &state.categoryView);
+    state.categoryView.setStringList({" ", "Drinks", "       2 - lb - tea", " ", "Bread"});
+    QCOMPARE(itemsOf(ui.List8->model()),
+             QStringList({" ", "Drinks", "       2 - lb - tea", " ", "Bread"}));
+    QCOMPARE(ui.List8->palette().color(QPalette::Text), QColor(0, 0, 128));
+    // Once shown it covers both lists and the editor, but not the toolbar.
+    ui.List8->show();
+    const QWidget* client = window.centralWidget();
+    for (const char* covered : {"List1", "List2", "Text1", "SSCommand13", "Label4", "Check1"}) {
+        auto* control = window.findChild<QWidget*>(QString::fromLatin1(covered));
+        QVERIFY(control);
+        QWidget* hit = client->childAt(control->mapTo(client, control->rect().center()));
+        QVERIFY2(hit == ui.List8 || ui.List8->isAncestorOf(hit), covered);
+    }
+    QWidget* onToolbar = client->childAt(ui.SSCommand23->mapTo(client, QPoint(5, 5)));
+    QVERIFY(onToolbar == ui.SSCommand23);
+
+    // The scratch box of categories keeps its items sorted without regard to case, unseen.
+    QVERIFY(!ui.Combo4->isVisible());
+    QCOMPARE(ui.Combo4->model(), &state.scratchCategories);
+    for (const char* category : {"Produce", "bakery", "Uncategorized", "Dairy"})
+        state.scratchCategories.insert(QString::fromLatin1(category));
+    QCOMPARE(itemsOf(ui.Combo4->model()),
+             QStringList({"bakery", "Dairy", "Produce", "Uncategorized"}));
+    QVERIFY(!ui.Combo4->isVisible());
+}
+
 void TestMainWindowStartup::statusBarPanels() {
     MainWindow& window = makeWindow();
     const MainWindowControls& ui = window.ui();
@@ -547,10 +645,10 @@ void TestMainWindowStartup::tabOrderRunsDownEachSide() {
         w = w->nextInFocusChain();
     } while (w != ui.SSCommand20 && chain.size() < 500);
     const QList<QWidget*> landmarks = {
-        ui.SSCommand20, ui.SSCommand3,  ui.Check1,   ui.SSCommand7, ui.SSCommand14,
-        ui.List1,       ui.SSCommand10, ui.SSCommand2, ui.Text1,    ui.TextBox2,
-        ui.HScroll1,    ui.SSCommand12, ui.Combo1,   ui.Combo2,     ui.Combo3,
-        ui.HScroll2,    ui.SSCommand17, ui.List2,    ui.SSCommand13, ui.SSCommand8,
+        ui.SSCommand20, ui.SSCommand3,  ui.Check1,     ui.SSCommand7,  ui.SSCommand14,
+        ui.List1,       ui.SSCommand10, ui.SSCommand2, ui.Text1,       ui.TextBox2,
+        ui.HScroll1,    ui.SSCommand12, ui.Combo1,     ui.Combo2,      ui.Combo3,
+        ui.HScroll2,    ui.SSCommand17, ui.List2,      ui.SSCommand13, ui.SSCommand8,
     };
     qsizetype previous = -1;
     for (QWidget* landmark : landmarks) {
@@ -571,13 +669,13 @@ void TestMainWindowStartup::centredWhenShown() {
 }
 
 void TestMainWindowStartup::loadFillsListsSorted() {
-    MainWindow& window =
-        loadedWindow({{"File", record({"Food"})},
-                      {"Food.drl", oneTextRecords({"pear", "Apple", "banana", "apple", "Zucchini"})},
-                      {"UnitY", oneTextRecords({"lb", "Kg", "cup", "bag"})},
-                      {"NoteY", oneTextRecords({"ripe", "Green", "cheap"})},
-                      {"CatY", oneTextRecords({"Produce", "bakery", "Dairy"})},
-                      {"Labels", record({"kitchen.unt", "trip.nts"})}});
+    MainWindow& window = loadedWindow(
+        {{"File", record({"Food"})},
+         {"Food.drl", oneTextRecords({"pear", "Apple", "banana", "apple", "Zucchini"})},
+         {"UnitY", oneTextRecords({"lb", "Kg", "cup", "bag"})},
+         {"NoteY", oneTextRecords({"ripe", "Green", "cheap"})},
+         {"CatY", oneTextRecords({"Produce", "bakery", "Dairy"})},
+         {"Labels", record({"kitchen.unt", "trip.nts"})}});
     const MainWindowControls& ui = window.ui();
     MainWindowState& state = window.state();
 
@@ -649,9 +747,8 @@ void TestMainWindowStartup::masterListFile_data() {
     QTest::newRow("extension in other case") << "Food.DRL" << three << "Food" << QStringList();
     QTest::newRow("name in other case") << "food.drl" << three << "Food" << QStringList();
     QTest::newRow("empty file") << "Food.drl" << QByteArray() << "Food" << QStringList();
-    QTest::newRow("several fields a line")
-        << "Food.drl" << QByteArray("\"b\",\"A\"\r\n\"c\"\r\n") << "Food"
-        << QStringList({"A", "b", "c"});
+    QTest::newRow("several fields a line") << "Food.drl" << QByteArray("\"b\",\"A\"\r\n\"c\"\r\n")
+                                           << "Food" << QStringList({"A", "b", "c"});
     QTest::newRow("ends inside a text")
         << "Food.drl" << QByteArray("\"kiwi\"\r\n\"lem") << "Food" << QStringList({"kiwi", "lem"});
 }
@@ -714,8 +811,8 @@ void TestMainWindowStartup::brokenStateFiles_data() {
         << "Memory" << record({""}) << false << QStringList({"lb"}) << 0 << "Food";
     QTest::newRow("Memory is a directory")
         << "Memory" << QByteArray() << true << QStringList({"lb"}) << 0 << "Food";
-    QTest::newRow("Memory binary") << "Memory" << garbage << false << QStringList({"lb"}) << -1
-                                   << "Food";
+    QTest::newRow("Memory binary")
+        << "Memory" << garbage << false << QStringList({"lb"}) << -1 << "Food";
     QTest::newRow("UnitY empty marker")
         << "UnitY" << record({""}) << false << QStringList({""}) << 1 << "Food";
     QTest::newRow("UnitY binary") << "UnitY" << garbage << false << any << 1 << "Food";
@@ -780,9 +877,44 @@ void TestMainWindowStartup::memorizedListKeepsFileOrder() {
         const MemorizedRecord& r = list.at(j);
         QCOMPARE(QStringList({r.amount, r.unit, r.item, r.note, r.category}), memory[j]);
     }
-    // Two records for one item: look-up finds the first.
+    // Two records for one item: look-up finds the first, remembering overwrites the last.
     QCOMPARE(list.lookup(QStringLiteral("pears")), 0);
     QCOMPARE(list.lookup(QStringLiteral("apples")), -1);
+    QCOMPARE(list.lookup(QStringLiteral("Apples")), 1);
+    window.state().memorized.remember({"5", "bag", "pears", "", "Produce"});
+    QCOMPARE(list.count(), 4);
+    QCOMPARE(list.at(2).amount, QStringLiteral("5"));
+    QCOMPARE(list.at(0).amount, QStringLiteral("2"));
+}
+
+void TestMainWindowStartup::labelsFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("one record") << record({"kitchen.unt", "trip.nts"}) << "kitchen.unt"
+                                << "trip.nts";
+    QTest::newRow("second record wins")
+        << records({{"kitchen.unt", "trip.nts"}, {"camp.unt", "camp.nts"}}) << "camp.unt"
+        << "camp.nts";
+    QTest::newRow("short second record adds nothing")
+        << records({{"kitchen.unt", "trip.nts"}, {"camp.unt"}}) << "kitchen.unt"
+        << "trip.nts";
+    QTest::newRow("empty texts") << record({"", ""}) << ""
+                                 << "";
+    QTest::newRow("empty file") << QByteArray() << ""
+                                << "";
+}
+
+void TestMainWindowStartup::labelsFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, units);
+    QFETCH(QString, notes);
+    MainWindow& window =
+        loadedWindow({{"Labels", bytes}, {"Memory", records({{"1", "", "tea", "", "Drinks"}})}});
+    QCOMPARE(window.state().UnitsFileLabel, units);
+    QCOMPARE(window.state().NotesFileLabel, notes);
+    // "Memory" comes after "Labels" and is read whatever "Labels" held.
+    QCOMPARE(window.state().memorized.count(), 1);
 }
 
 QTEST_MAIN(TestMainWindowStartup)

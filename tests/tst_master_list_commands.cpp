@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace tallyvan;
 
 namespace {
@@ -39,6 +43,31 @@ QByteArray records(const QStringList& texts) {
         bytes += '"' + text.toLatin1() + "\"\r\n";
     return bytes;
 }
+
+// While it lives, no regular file can grow beyond `bytes`: a full disk that even root cannot
+// write past.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        m_saved = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        m_active = m_saved && setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        if (m_saved)
+            setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+    bool m_saved = false;
+    bool m_active = false;
+};
 
 MessageRequest question(const QString& text, const QString& caption, MessageAnswer byDefault) {
     return MessageRequest{text, caption, MessageButtons::YesNo, MessageIcon::Question, byDefault};
@@ -96,16 +125,19 @@ private slots:
     void overwriteNoAgainAsksAgain();
     void overwriteNoThenCancel();
     void saveAsFailureIsReported();
+    void saveAsFailureKeepsTheOldFileWhole();
 
     void openReadsEveryFieldAndSetsBothTitles_data();
     void openReadsEveryFieldAndSetsBothTitles();
     void openBadInputKeepsTheOpenList_data();
     void openBadInputKeepsTheOpenList();
     void openUnreadableByPermissions();
+    void openFileThatFailsToRead();
     void openEmptyFileEmptiesListOnly();
     void openHugeList();
     void openBinaryFileDoesNotCrash();
     void openReminderYesSavesAndDoesNotOpen();
+    void openReminderYesCancelledStillDoesNotOpen();
     void openReminderNoOpens();
     void openCancelledChangesNothing();
 
@@ -291,6 +323,38 @@ void TestMasterListCommands::saveAsFailureIsReported() {
     QCOMPARE(f.state().MasterListSaved, qint16(0));
 }
 
+void TestMasterListCommands::saveAsFailureKeepsTheOldFileWhole() {
+    Fixture f;
+    f.setItems({"apples", "bread", "cheese", "dates", "eggs"});
+    f.ui().Label4->setText("Food");
+    f.state().MasterListSaved = 0;
+    const QByteArray old("\"old\"\r\n");
+    QVERIFY(writeBytes(f.path("Food.drl"), old));
+    f.fake.files.expectSave(f.path("Food.drl"));
+    f.fake.messages.expect(MessageAnswer::Yes, overwrite);
+    f.fake.messages.expect(MessageAnswer::Ok);
+    {
+        const FileSizeLimit limit(16);
+        if (!limit.active())
+            QSKIP("the file size limit cannot be set here");
+        f.ui().SSCommand3->click();
+    }
+
+    QCOMPARE(fileBytes(f.path("Food.drl")), old);
+    // Nothing half-written is left beside it either.
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"Food.drl"});
+    QCOMPARE(f.fake.messages.requests.size(), 2);
+    const MessageRequest failure = f.fake.messages.requests[1];
+    const QStringList lines = failure.text.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() >= 2 && lines[0].contains(QDir::toNativeSeparators(f.path("Food.drl"))),
+             qPrintable(failure.text));
+    QVERIFY2(!lines.last().trimmed().isEmpty(), qPrintable(failure.text)); // the reason
+    QCOMPARE(failure.caption, QStringLiteral("Tallyvan"));
+    QCOMPARE(failure.buttons, MessageButtons::Ok);
+    QCOMPARE(f.title(), QStringLiteral("Food"));
+    QCOMPARE(f.state().MasterListSaved, qint16(0));
+}
+
 void TestMasterListCommands::openReadsEveryFieldAndSetsBothTitles_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
@@ -371,6 +435,26 @@ void TestMasterListCommands::openUnreadableByPermissions() {
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
 }
 
+void TestMasterListCommands::openFileThatFailsToRead() {
+    // Reading this file fails half-way (I/O error), whoever reads it.
+    if (!QFileInfo(QStringLiteral("/proc/self/mem")).exists())
+        QSKIP("no /proc/self/mem to give a read error");
+    Fixture f;
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), f.path("Broken.drl")));
+    f.setItems({"kept"});
+    f.ui().Label4->setText("Food");
+    f.state().MasterListSaved = 0;
+    f.fake.messages.expect(MessageAnswer::No, reminder);
+    f.fake.files.expectOpen(f.path("Broken.drl"));
+    f.ui().SSCommand4->click();
+    QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
+    QCOMPARE(f.items(), QStringList{"kept"});
+    QCOMPARE(f.title(), QStringLiteral("Food"));
+    QCOMPARE(f.ui().Label5->text(), QStringLiteral("Untitled"));
+    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.fake.messages.requests.size(), 1); // the reminder only: failing to open is silent
+}
+
 void TestMasterListCommands::openEmptyFileEmptiesListOnly() {
     Fixture f;
     f.setItems({"old"});
@@ -433,6 +517,20 @@ void TestMasterListCommands::openReminderYesSavesAndDoesNotOpen() {
     QCOMPARE(f.title(), QStringLiteral("Mine"));
     QCOMPARE(f.state().MasterListSaved, qint16(-1));
     QVERIFY(f.fake.allAnswersUsed());
+}
+
+void TestMasterListCommands::openReminderYesCancelledStillDoesNotOpen() {
+    Fixture f;
+    f.setItems({"mine"});
+    f.state().MasterListSaved = 0;
+    f.fake.messages.expect(MessageAnswer::Yes, reminder);
+    f.fake.files.expectCancel(FileDialogKind::Save);
+    f.ui().SSCommand4->click();
+    QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
+    QCOMPARE(f.fake.files.calls.size(), 1); // the Save dialog, no Open dialog after it
+    QCOMPARE(f.items(), QStringList{"mine"});
+    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestMasterListCommands::openReminderNoOpens() {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +90,7 @@ private slots:
     void stateFilesHoldTheListsInOrder();
     void unwritableStateFilesAreNamedOnce();
     void wholeRun();
+    void wholeRunAnsweringTheClosingQuestions();
 };
 
 void TestShutDown::firstRunWritesStateFilesAndAsksNothing() {
@@ -204,6 +206,12 @@ void TestShutDown::unwritableStateFilesAreNamedOnce() {
              qPrintable(report.text));
     QVERIFY2(!report.text.contains("UnitY") && !report.text.contains("File:"),
              qPrintable(report.text));
+    // Each is named with the reason it failed.
+    for (const char* name : {"CatY", "Memory"}) {
+        const QRegularExpression named(QStringLiteral("^%1: \\S").arg(QLatin1String(name)),
+                                       QRegularExpression::MultilineOption);
+        QVERIFY2(named.match(report.text).hasMatch(), qPrintable(report.text));
+    }
     QCOMPARE(report.caption, QStringLiteral("Tallyvan"));
     QCOMPARE(report.buttons, MessageButtons::Ok);
     QCOMPARE(report.icon, MessageIcon::None);
@@ -283,6 +291,84 @@ void TestShutDown::wholeRun() {
     QCOMPARE(next.state().yourList.at(0).displayLine, QStringLiteral("2 - lb - apples"));
     QCOMPARE(next.state().yourList.at(1).item, QStringLiteral("milk"));
     QCOMPARE(next.ui().Label5->text(), QStringLiteral("Trip"));
+}
+
+void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
+    QTemporaryDir dir;
+    const QString food = dir.filePath("Food.drl");
+    const QString trip = dir.filePath("Trip.yrl");
+    const QByteArray tripSaved =
+        "\"coffee\"\r\n\"\"\r\n\"\"\r\n\"coffee\"\r\n\"\"\r\n\"Drinks\"\r\n"
+        "\"tea\"\r\n\"\"\r\n\"\"\r\n\"tea\"\r\n\"\"\r\n\"Uncategorized\"\r\n";
+    {
+        Run run(dir.path());
+        const MainWindowControls& ui = run.ui();
+        run.state().notes.setItems({"green"});
+        run.state().categories.setItems({"Drinks"});
+
+        answerAddInItemWindow({"tea", "coffee"});
+        ui.SSCommand20->click();
+        run.fake.files.expectSave(food);
+        ui.SSCommand3->click();
+        QCOMPARE(ui.Label4->text(), QStringLiteral("Food"));
+
+        // Your List of both items, coffee filed under Drinks, saved, cleared and opened again.
+        ui.SSCommand1->click();
+        ui.List2->setListIndex(0);
+        ui.Combo3->setText("Drinks");
+        ui.SSCommand12->click();
+        ui.SSCommand16->click();
+        ui.SSCommand19->click();
+        QCOMPARE(ui.List2->listIndex(), 1);
+        run.fake.files.expectSave(trip);
+        ui.SSCommand6->click();
+        QCOMPARE(fileBytes(trip), tripSaved);
+        ui.SSCommand8->click();
+        QCOMPARE(run.state().yourList.count(), 0);
+        run.fake.files.expectOpen(trip);
+        ui.SSCommand5->click();
+        QCOMPARE(run.state().yourList.count(), 2);
+        QCOMPARE(run.state().YourListSaved, qint16(-1));
+
+        // Changes to both lists, then the close: No for Your List, Yes for the Master List.
+        answerAddInItemWindow({"milk"});
+        ui.SSCommand10->click();
+        ui.SSCommand17->click();
+        ui.SSCommand13->click();
+        QCOMPARE(run.state().yourList.count(), 1);
+        run.fake.clearRecords();
+        run.fake.messages.expect(MessageAnswer::No, askYourList);
+        run.fake.messages.expect(MessageAnswer::Yes, askMasterList);
+        run.fake.files.expectSave(food);
+        run.fake.messages.expect(MessageAnswer::Yes, "Overwrite existing file?");
+        run.close();
+
+        QCOMPARE(run.fake.messages.requests.value(0), closingQuestion(askYourList));
+        QCOMPARE(run.fake.messages.requests.value(1), closingQuestion(askMasterList));
+        QCOMPARE(run.fake.files.calls.size(), 1);
+        QCOMPARE(run.fake.files.calls[0].request.fileName, QStringLiteral("Food"));
+        QVERIFY(!run.window->isVisible());
+    }
+    QCOMPARE(fileBytes(food), records({"coffee", "milk", "tea"}));
+    QCOMPARE(fileBytes(trip), tripSaved); // No kept the file as it was
+    QCOMPARE(fileBytes(dir.filePath("File")), records({"Food"}));
+    QCOMPARE(fileBytes(dir.filePath("NoteY")), records({"green"}));
+    QCOMPARE(fileBytes(dir.filePath("CatY")), records({"Drinks"}));
+    QCOMPARE(fileBytes(dir.filePath("UnitY")), emptyRecord);
+
+    Run next(dir.path());
+    QCOMPARE(next.ui().Label4->text(), QStringLiteral("Food"));
+    QCOMPARE(next.state().masterList.items(), (QStringList{"coffee", "milk", "tea"}));
+    QCOMPARE(next.state().notes.items(), QStringList{"green"});
+    QCOMPARE(next.state().categories.items(), QStringList{"Drinks"});
+    QCOMPARE(next.state().units.items(), QStringList{QString()});
+    const int coffee = next.state().memorized.lookup("coffee");
+    QVERIFY(coffee >= 0);
+    QCOMPARE(next.state().memorized.at(coffee).category, QStringLiteral("Drinks"));
+    QCOMPARE(next.ui().Label5->text(), QStringLiteral("Untitled"));
+    QCOMPARE(next.state().yourList.count(), 0);
+    QCOMPARE(next.state().MasterListSaved, qint16(-1));
+    QCOMPARE(next.state().YourListSaved, qint16(-1));
 }
 
 QTEST_MAIN(TestShutDown)

@@ -12,12 +12,19 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace tallyvan;
+
+Q_DECLARE_METATYPE(tallyvan::YourListEntry)
 
 namespace {
 
@@ -34,6 +41,31 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// While it lives, no regular file can grow beyond `bytes`: a full disk that even root cannot
+// write past.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        m_saved = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        m_active = m_saved && setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        if (m_saved)
+            setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+    bool m_saved = false;
+    bool m_active = false;
+};
 
 YourListEntry entry(const QString& item, const QString& amount = {}, const QString& unit = {},
                     const QString& note = {}, const QString& category = uncategorized()) {
@@ -96,11 +128,15 @@ private slots:
     void saveAsOfEmptyListAsksNothing();
     void saveAsOverwriteNoAsksForAnotherName();
     void saveAsFailureIsReported();
+    void saveAsFailureKeepsTheOldFileWhole();
 
     void openGivesBackTheEntriesAsStored();
     void openTakesSixFieldsWhateverTheLines();
     void openSelectsFirstEntryAndMarksSaved();
     void openNameWithoutExtension();
+    void openTitleFromFileName_data();
+    void openTitleFromFileName();
+    void openFileThatFailsToRead();
     void openDropsIncompleteLastEntry();
     void openBeginsWithClear();
     void openFolderOrEmptyFile_data();
@@ -114,6 +150,8 @@ private slots:
     void deleteEntry();
     void deleteOnlyEntryEmptiesEditor();
     void deleteWithNothingSelected();
+    void deleteAlwaysMarksChanged_data();
+    void deleteAlwaysMarksChanged();
 
     void navigation_data();
     void navigation();
@@ -206,6 +244,37 @@ void TestYourListCommands::saveAsFailureIsReported() {
     QCOMPARE(f.state().YourListSaved, qint16(0));
 }
 
+void TestYourListCommands::saveAsFailureKeepsTheOldFileWhole() {
+    Fixture f;
+    f.setEntries(twoEntries, -1, 0);
+    f.ui().Label5->setText("Trip");
+    const QByteArray old = entryRecords(entry("old"));
+    QVERIFY(writeBytes(f.path("Trip.yrl"), old));
+    f.fake.files.expectSave(f.path("Trip.yrl"));
+    f.fake.messages.expect(MessageAnswer::Yes, overwrite);
+    f.fake.messages.expect(MessageAnswer::Ok);
+    {
+        const FileSizeLimit limit(old.size() + 1);
+        if (!limit.active())
+            QSKIP("the file size limit cannot be set here");
+        f.ui().SSCommand6->click();
+    }
+
+    QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
+    QCOMPARE(fileBytes(f.path("Trip.yrl")), old);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"Trip.yrl"});
+    const MessageRequest& failure = f.fake.messages.requests.at(1);
+    const QStringList lines = failure.text.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() >= 2 && lines[0].contains(QDir::toNativeSeparators(f.path("Trip.yrl"))),
+             qPrintable(failure.text));
+    QVERIFY2(!lines.last().trimmed().isEmpty(), qPrintable(failure.text)); // the reason
+    QCOMPARE(failure.caption, QStringLiteral("Tallyvan"));
+    QCOMPARE(failure.icon, MessageIcon::None);
+    QCOMPARE(f.title(), QStringLiteral("Trip"));
+    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.entries(), twoEntries);
+}
+
 void TestYourListCommands::openGivesBackTheEntriesAsStored() {
     Fixture f;
     QList<YourListEntry> stored = twoEntries;
@@ -263,6 +332,55 @@ void TestYourListCommands::openNameWithoutExtension() {
     QCOMPARE(f.entries(), QList<YourListEntry>{entry("apples")});
     QCOMPARE(f.selected(), 0);
     QCOMPARE(f.state().YourListSaved, qint16(-1));
+}
+
+void TestYourListCommands::openTitleFromFileName_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("upper-case extension") << "Trip.YRL"
+                                          << "Trip";
+    QTest::newRow("mixed-case extension") << "Trip.Yrl"
+                                          << "Trip";
+    QTest::newRow("double extension") << "list.yrl.yrl"
+                                      << "list";
+    QTest::newRow("extension inside the name") << "a.yrl backup.yrl"
+                                               << "a";
+    QTest::newRow("spaces and non-Latin")
+        << QStringLiteral("Поездка в горы.yrl") << QStringLiteral("Поездка в горы");
+}
+
+void TestYourListCommands::openTitleFromFileName() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    Fixture f;
+    QVERIFY(writeBytes(f.path(fileName), entryRecords(entry("apples", "2"))));
+    f.ui().Check1->setChecked(false);
+    f.fake.files.expectOpen(f.path(fileName));
+    f.ui().SSCommand5->click();
+    QCOMPARE(f.title(), title);
+    QCOMPARE(f.listName(), title + QStringLiteral(" list"));
+    QCOMPARE(f.position(), QStringLiteral("item 1 of 1"));
+    QCOMPARE(f.entries(), QList<YourListEntry>{entry("apples", "2")});
+    QCOMPARE(f.state().YourListSaved, qint16(-1));
+    // The Master List's title is not Your List's business.
+    QCOMPARE(f.ui().Label4->text(), QStringLiteral("Untitled"));
+}
+
+void TestYourListCommands::openFileThatFailsToRead() {
+    // Reading this file fails half-way (I/O error), whoever reads it.
+    if (!QFileInfo(QStringLiteral("/proc/self/mem")).exists())
+        QSKIP("no /proc/self/mem to give a read error");
+    Fixture f;
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), f.path("Broken.yrl")));
+    f.setEntries(twoEntries, 0, -1);
+    f.fake.files.expectOpen(f.path("Broken.yrl"));
+    f.ui().SSCommand5->click();
+    QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
+    // Open began with Clear, so the old list is gone; the broken file adds nothing.
+    QCOMPARE(f.entries(), QList<YourListEntry>());
+    QCOMPARE(f.title(), QStringLiteral("Untitled"));
+    QCOMPARE(f.position(), QStringLiteral("item 0  of 0"));
+    QVERIFY(f.fake.messages.requests.isEmpty());
 }
 
 void TestYourListCommands::openDropsIncompleteLastEntry() {
@@ -432,6 +550,30 @@ void TestYourListCommands::deleteWithNothingSelected() {
     QCOMPARE(f.entries(), threeEntries);
     QVERIFY(f.fake.sounds.played.isEmpty());
     QCOMPARE(f.state().YourListSaved, qint16(-1));
+}
+
+void TestYourListCommands::deleteAlwaysMarksChanged_data() {
+    QTest::addColumn<QList<YourListEntry>>("entries");
+    QTest::addColumn<int>("remove");
+    // Entries as a damaged file may bring them: the item field shows the same (empty) text before
+    // and after, so it raises nothing that would mark the list changed.
+    const YourListEntry noItem{QStringLiteral("x"), {}, {}, {}, {}, uncategorized()};
+    QTest::newRow("only entry, no item") << QList<YourListEntry>{noItem} << 0;
+    QTest::newRow("next entry, no item") << QList<YourListEntry>{noItem, noItem, noItem} << 1;
+    QTest::newRow("same item follows")
+        << QList<YourListEntry>{entry("apples"), entry("apples")} << 0;
+}
+
+void TestYourListCommands::deleteAlwaysMarksChanged() {
+    QFETCH(QList<YourListEntry>, entries);
+    QFETCH(int, remove);
+    Fixture f;
+    f.ui().Check1->setChecked(false);
+    f.setEntries(entries, remove, -1);
+    f.ui().SSCommand13->click();
+    QCOMPARE(f.entries().size(), entries.size() - 1);
+    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.fake.sounds.names().value(0), QStringLiteral("delete"));
 }
 
 void TestYourListCommands::navigation_data() {

@@ -1,0 +1,111 @@
+// libFuzzer target for RecordReader. The first input byte picks the order of text, any-kind and
+// multi-field reads; the rest is the file. Besides "no crash, no sanitizer report" it checks what
+// callers rely on: every read moves forward, a failed read leaves the reader at its end, numbers
+// and texts survive a write and a read, and the encoding choice gives back the same text.
+#include "core/record_file.h"
+#include "core/text_encoding.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace tallyvan;
+
+namespace {
+
+void require(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_record_reader: %s\n", what);
+        std::abort();
+    }
+}
+
+void checkAnyValue(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        require(std::isfinite(number), "any-kind number is not finite");
+        RecordReader back(formatRecordNumber(number).toLatin1() + "\r\n");
+        const std::optional<QVariant> again = back.readAny();
+        require(again && again->typeId() == QMetaType::Double && again->toDouble() == number,
+                "number does not survive a write and a read");
+        break;
+    }
+    case QMetaType::Bool:
+    case QMetaType::QString:
+    case QMetaType::UnknownType:
+        break;
+    default:
+        require(false, "any-kind value of an unexpected kind");
+    }
+}
+
+// Texts written one per record and all in one record read back unchanged.
+void checkRoundTrip(const QStringList& texts) {
+    RecordWriter onePerRecord;
+    RecordWriter oneRecord;
+    for (const QString& text : texts)
+        onePerRecord.writeTextRecord(text);
+    if (!texts.isEmpty())
+        oneRecord.writeTextRecord(texts);
+    for (const RecordWriter* writer : {&onePerRecord, &oneRecord}) {
+        RecordReader reader(writer->encoded());
+        const std::optional<QStringList> back = reader.readTexts(int(texts.size()));
+        require(back && *back == texts, "texts do not survive a write and a read");
+        require(reader.atEnd(), "bytes left after the written records");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::uint8_t pattern = data[0];
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+    const QString decoded = decodeRecordBytes(bytes);
+    require(decodeRecordBytes(encodeRecordText(decoded)) == decoded,
+            "encoding choice does not give back the text");
+
+    RecordReader reader(bytes);
+    QStringList texts;
+    qsizetype reads = 0;
+    for (int step = 0; !reader.atEnd(); ++step) {
+        // Each successful read takes at least one character.
+        require(++reads <= decoded.size() + 1, "a read did not move forward");
+        bool ok = false;
+        switch ((pattern >> ((step % 4) * 2)) & 3) {
+        case 0:
+            if (std::optional<QString> text = reader.readText()) {
+                texts.append(*text);
+                ok = true;
+            }
+            break;
+        case 1:
+            if (std::optional<QVariant> value = reader.readAny()) {
+                checkAnyValue(*value);
+                ok = true;
+            }
+            break;
+        case 2:
+            if (std::optional<QStringList> two = reader.readTexts(2)) {
+                require(two->size() == 2, "readTexts(2) gave a wrong count");
+                texts.append(*two);
+                ok = true;
+            }
+            break;
+        default:
+            ok = reader.readAnyAsText().has_value();
+            break;
+        }
+        if (!ok) {
+            require(reader.atEnd(), "a failed read left characters behind");
+            break;
+        }
+    }
+    require(!reader.readText().has_value(), "a read past the end succeeded");
+    checkRoundTrip(texts);
+    return 0;
+}

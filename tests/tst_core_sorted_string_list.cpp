@@ -1,0 +1,134 @@
+#include "core/sorted_string_list.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tallyvan;
+
+class TestSortedStringList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void insertTakesSortedPlace_data();
+    void insertTakesSortedPlace();
+    void insertReturnsRowAndAnnouncesIt();
+    void setItemsSortsLikeInsert_data();
+    void setItemsSortsLikeInsert();
+    void indexOfExactCountsCase();
+    void removeAndClear();
+    void dataOnlyForDisplayRoles();
+};
+
+void TestSortedStringList::insertTakesSortedPlace_data() {
+    QTest::addColumn<QStringList>("inserted");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("plain") << QStringList{"pears", "apples", "milk"}
+                           << QStringList{"apples", "milk", "pears"};
+    QTest::newRow("letter case ignored") << QStringList{"banana", "Apple", "cherry", "apple2"}
+                                         << QStringList{"Apple", "apple2", "banana", "cherry"};
+    // Equal but for case: the one that came first stays first.
+    QTest::newRow("case twins keep arrival order") << QStringList{"milk", "MILK", "Milk", "milk"}
+                                                   << QStringList{"milk", "MILK", "Milk", "milk"};
+    QTest::newRow("empty and blank texts first")
+        << QStringList{"b", "", " ", "a"} << QStringList{"", " ", "a", "b"};
+    QTest::newRow("digits before letters")
+        << QStringList{"b", "10", "2", "a"} << QStringList{"10", "2", "a", "b"};
+}
+
+void TestSortedStringList::insertTakesSortedPlace() {
+    QFETCH(QStringList, inserted);
+    QFETCH(QStringList, sorted);
+    SortedStringList list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (const QString& text : inserted)
+        list.insert(text);
+    QCOMPARE(list.items(), sorted);
+    QCOMPARE(list.count(), int(sorted.size()));
+    QCOMPARE(list.rowCount(), int(sorted.size()));
+}
+
+void TestSortedStringList::insertReturnsRowAndAnnouncesIt() {
+    SortedStringList list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    QCOMPARE(list.insert(QStringLiteral("m")), 0);
+    QCOMPARE(list.insert(QStringLiteral("z")), 1);
+    QCOMPARE(list.insert(QStringLiteral("a")), 0);
+    QCOMPARE(list.insert(QStringLiteral("M")), 2); // after the equal "m"
+    QCOMPARE(inserted.count(), 4);
+    QCOMPARE(inserted.at(3).at(1).toInt(), 2);
+    QCOMPARE(list.at(2), QStringLiteral("M"));
+}
+
+void TestSortedStringList::setItemsSortsLikeInsert_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("mixed") << QStringList{"pears", "Apples", "apples", "", "milk", "APPLES", "b"};
+    QTest::newRow("empty") << QStringList();
+    QTest::newRow("already sorted") << QStringList{"a", "b", "c"};
+    // Beyond the first 0xE000 code points UTF-16 order and code point order part ways.
+    QTest::newRow("supplementary and high BMP")
+        << QStringList{"\U0001F600", "\uFF21", "\uFF41", "\uE000", "\U00010400", "\U00010428", "z"};
+    QTest::newRow("accented capitals")
+        << QStringList{"\u00c9clair", "\u00e9clair", "Eclair", "\u0130"};
+}
+
+void TestSortedStringList::setItemsSortsLikeInsert() {
+    QFETCH(QStringList, texts);
+    SortedStringList oneByOne;
+    for (const QString& text : texts)
+        oneByOne.insert(text);
+
+    SortedStringList bulk;
+    QAbstractItemModelTester tester(&bulk, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    bulk.insert(QStringLiteral("old"));
+    QSignalSpy reset(&bulk, &QAbstractItemModel::modelReset);
+    bulk.setItems(texts);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(bulk.items(), oneByOne.items());
+}
+
+void TestSortedStringList::indexOfExactCountsCase() {
+    SortedStringList list;
+    list.setItems({"Milk", "apples", "milk", "bread", "MILK"});
+    QCOMPARE(list.items(), QStringList({"apples", "bread", "Milk", "milk", "MILK"}));
+    QCOMPARE(list.indexOfExact(QStringLiteral("milk")), 3);
+    QCOMPARE(list.indexOfExact(QStringLiteral("MILK")), 4);
+    QCOMPARE(list.indexOfExact(QStringLiteral("Milk")), 2);
+    QCOMPARE(list.indexOfExact(QStringLiteral("mIlk")), -1);
+    QCOMPARE(list.indexOfExact(QStringLiteral("milk ")), -1);
+    QCOMPARE(list.indexOfExact(QStringLiteral("apples")), 0);
+    QCOMPARE(list.indexOfExact(QString()), -1);
+    list.insert(QString());
+    QCOMPARE(list.indexOfExact(QString()), 0);
+}
+
+void TestSortedStringList::removeAndClear() {
+    SortedStringList list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    list.setItems({"c", "a", "b"});
+    list.removeAt(-1);
+    list.removeAt(3);
+    QCOMPARE(list.items(), QStringList({"a", "b", "c"}));
+    list.removeAt(1);
+    QCOMPARE(list.items(), QStringList({"a", "c"}));
+    QCOMPARE(list.insert(QStringLiteral("b")), 1);
+    QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+    list.clear();
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(reset.count(), 1);
+    list.clear();
+    QCOMPARE(reset.count(), 1);
+}
+
+void TestSortedStringList::dataOnlyForDisplayRoles() {
+    SortedStringList list;
+    list.insert(QStringLiteral("kg"));
+    QCOMPARE(list.data(list.index(0)).toString(), QStringLiteral("kg"));
+    QCOMPARE(list.data(list.index(0), Qt::EditRole).toString(), QStringLiteral("kg"));
+    QVERIFY(!list.data(list.index(0), Qt::DecorationRole).isValid());
+    QVERIFY(!list.data(list.index(1)).isValid());
+}
+
+QTEST_GUILESS_MAIN(TestSortedStringList)
+#include "tst_core_sorted_string_list.moc"
