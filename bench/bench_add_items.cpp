@@ -30,7 +30,9 @@ struct QuietBeep : SystemBeep {
     void beep() override {}
 };
 
-QString itemName(int i) { return QStringLiteral("item %1").arg(i, 6, 10, QLatin1Char('0')); }
+QString itemName(int i) {
+    return QStringLiteral("item %1").arg(i, 6, 10, QLatin1Char('0'));
+}
 
 MemorizedRecord recordFor(int i) {
     return MemorizedRecord{QString::number(i % 9 + 1), QStringLiteral("kg"), itemName(i),
@@ -78,7 +80,9 @@ double addAllMs(int n) {
         state.masterList.setItems(items);
         (*window)->ui().Check1->setChecked(true);
     };
-    return bench::bestMs([&] { (*window)->itemAdder().addAll(); }, 3, setup);
+    // Best of five: an add lasts only tens of milliseconds, so one busy moment of a shared
+    // machine would weigh heavily on fewer runs.
+    return bench::bestMs([&] { (*window)->itemAdder().addAll(); }, 5, setup);
 }
 
 // The same work on the models alone: append each entry, look its item up, store and remember.
@@ -96,10 +100,9 @@ double bareModelsMs(int n) {
             const QString item = itemName(i);
             list->append(YourListEntry{item, {}, {}, item, {}, uncategorized()});
             const MemorizedRecord record = memorized->at(memorized->lookup(item));
-            list->store(i, YourListEntry{buildDisplayLine(record.amount, record.unit, item,
-                                                          record.note),
-                                         record.amount, record.unit, item, record.note,
-                                         record.category});
+            list->store(
+                i, YourListEntry{buildDisplayLine(record.amount, record.unit, item, record.note),
+                                 record.amount, record.unit, item, record.note, record.category});
             memorized->remember(record);
         }
     };

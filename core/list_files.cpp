@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tallyvan {
 
 namespace {
@@ -51,6 +53,15 @@ bool writeItemListFile(const QString& path, const QStringList& items, QString* e
     // Item names are short: the whole file is small enough to build in memory in one pass.
     RecordWriter writer;
     const qsizetype n = items.size();
+    // The lengths sit in the list itself, so adding them up is a quick pass: one byte a
+    // character, quotes and CR LF, plus room for the longest item written at its widest.
+    qsizetype total = 0;
+    qsizetype longest = 0;
+    for (const QString& item : items) {
+        total += item.size() + 4;
+        longest = std::max(longest, item.size());
+    }
+    writer.reserve(total + 2 * longest + 8);
     for (qsizetype i = 0; i < n; ++i) {
         if (i + kPrefetchRows < n)
             prefetch(items.at(i + kPrefetchRows));

@@ -3,15 +3,16 @@
 namespace tallyvan {
 
 void MemorizedList::remember(const MemorizedRecord& record) {
-    const auto found = m_index.constFind(record.item);
-    if (found != m_index.cend()) {
+    // One hash look-up either way: a new item's slot is made here and filled below.
+    FirstLast& slot = m_index[record.item];
+    if (slot.first >= 0) {
         // The item is the key, so overwriting keeps the index right.
-        m_records[found->last] = record;
+        m_records[slot.last] = record;
         return;
     }
     const int row = count();
+    slot = FirstLast{row, row};
     m_records.append(record);
-    m_index.insert(record.item, FirstLast{row, row});
 }
 
 int MemorizedList::lookup(const QString& item) const {
@@ -22,11 +23,7 @@ int MemorizedList::lookup(const QString& item) const {
 void MemorizedList::appendLoaded(const MemorizedRecord& record) {
     const int row = count();
     m_records.append(record);
-    auto found = m_index.find(record.item);
-    if (found != m_index.end())
-        found->last = row;
-    else
-        m_index.insert(record.item, FirstLast{row, row});
+    indexRow(row);
 }
 
 void MemorizedList::setLoaded(QList<MemorizedRecord> records) {
@@ -47,16 +44,18 @@ void MemorizedList::clear() {
     m_index.clear();
 }
 
+void MemorizedList::indexRow(int row) {
+    FirstLast& slot = m_index[m_records.at(row).item];
+    if (slot.first < 0)
+        slot.first = row;
+    slot.last = row;
+}
+
 void MemorizedList::rebuildIndex() {
     m_index.clear();
     m_index.reserve(m_records.size());
-    for (int row = 0; row < count(); ++row) {
-        auto found = m_index.find(m_records.at(row).item);
-        if (found != m_index.end())
-            found->last = row;
-        else
-            m_index.insert(m_records.at(row).item, FirstLast{row, row});
-    }
+    for (int row = 0; row < count(); ++row)
+        indexRow(row);
 }
 
 } // namespace tallyvan

@@ -45,11 +45,14 @@ public:
 
 private:
     void rebuildIndex();
+    // Records `row` in the index: its item's first row if it has none yet, and its last row.
+    void indexRow(int row);
 
     QList<MemorizedRecord> m_records;
+    // -1 in a slot the index has only just made for a new item.
     struct FirstLast {
-        int first;
-        int last;
+        int first = -1;
+        int last = -1;
     };
     QHash<QString, FirstLast> m_index;
 };

@@ -41,6 +41,9 @@ public:
     bool saveTo(const QString& path, QString* error = nullptr) const;
 
     bool isEmpty() const { return m_bytes.isEmpty(); }
+    // Room for `bytes` bytes of records, when the caller knows about how much is coming: the
+    // buffer is then not copied over and over as it grows.
+    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
 
 private:
     friend bool saveRecords(const QString&, const std::function<void(RecordWriter&)>&, QString*);

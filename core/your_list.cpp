@@ -1,5 +1,7 @@
 #include "core/your_list.h"
 
+#include <utility>
+
 namespace tallyvan {
 
 QString buildDisplayLine(const QString& amount, const QString& unit, const QString& item,
@@ -51,6 +53,22 @@ void YourList::appendMany(const QList<YourListEntry>& entries) {
     const int first = count();
     beginInsertRows({}, first, first + int(entries.size()) - 1);
     m_entries.append(entries);
+    endInsertRows();
+}
+
+void YourList::appendMany(QList<YourListEntry>&& entries) {
+    if (entries.isEmpty())
+        return;
+    const int first = count();
+    beginInsertRows({}, first, first + int(entries.size()) - 1);
+    if (m_entries.isEmpty()) {
+        m_entries = std::move(entries);
+    } else {
+        m_entries.reserve(m_entries.size() + entries.size());
+        for (YourListEntry& entry : entries)
+            m_entries.append(std::move(entry));
+    }
+    entries.clear();
     endInsertRows();
 }
 

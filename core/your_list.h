@@ -6,7 +6,9 @@
 
 namespace tallyvan {
 
-inline QString uncategorized() { return QStringLiteral("Uncategorized"); }
+inline QString uncategorized() {
+    return QStringLiteral("Uncategorized");
+}
 
 struct YourListEntry {
     QString displayLine;
@@ -18,6 +20,13 @@ struct YourListEntry {
 
     friend bool operator==(const YourListEntry&, const YourListEntry&) = default;
 };
+
+} // namespace tallyvan
+
+// Six QStrings move as plain bytes: growing or pruning a long list shifts memory, not strings.
+Q_DECLARE_TYPEINFO(tallyvan::YourListEntry, Q_RELOCATABLE_TYPE);
+
+namespace tallyvan {
 
 // amount, unit and item (those not empty) joined by " - ", then "  (note)" when a note is set.
 QString buildDisplayLine(const QString& amount, const QString& unit, const QString& item,
@@ -40,6 +49,8 @@ public:
     void append(const YourListEntry& entry);
     // Bulk append (opening a file): one model notification for all rows.
     void appendMany(const QList<YourListEntry>& entries);
+    // The same, taking the entries over: an open list takes the file's entries without copying.
+    void appendMany(QList<YourListEntry>&& entries);
     void store(int i, const YourListEntry& entry);
     void remove(int i);
     void clear();

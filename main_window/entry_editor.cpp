@@ -3,6 +3,7 @@
 #include "status_panels.h"
 
 #include "platform/combo_box.h"
+#include "platform/deferred_display.h"
 #include "platform/list_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
@@ -18,13 +19,17 @@ namespace {
 
 constexpr int kSpinnerMaximum = 32767;
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 
 void ThrottledPump::pump() {
     if (m_sinceLastPump.isValid() && m_sinceLastPump.elapsed() < m_intervalMs)
         return;
+    // What the window paints now is what the handlings have set so far.
+    DisplayDeferral::flush();
     m_pump->pump();
     m_sinceLastPump.start();
 }
@@ -104,11 +109,13 @@ QString EntryEditor::selectedColumn(QString YourListEntry::*column) const {
     return list.at(i).*column;
 }
 
-bool EntryEditor::itemFieldEmpty() const { return m_ctx.ui.Text1->text().isEmpty(); }
+bool EntryEditor::itemFieldEmpty() const {
+    return m_ctx.ui.Text1->text().isEmpty();
+}
 
 void EntryEditor::refuseWithoutItem(ComboBox* box) {
     m_ctx.services.beep->beep();
-    m_ctx.ui.Text1->setFocus();
+    DisplayDeferral::setFocus(m_ctx.ui.Text1);
     box->setText({});
 }
 
@@ -124,7 +131,7 @@ void EntryEditor::selectionHandling() {
     showListName(ui);
     showPosition(ui, ui.List2->listIndex(), list.count());
     if (list.count() == 0) {
-        ui.List2->setFocus();
+        DisplayDeferral::setFocus(ui.List2);
         return;
     }
     if (ui.List2->listIndex() < 0)
@@ -150,7 +157,7 @@ void EntryEditor::selectionHandling() {
         ui.HScroll1->setCurrent(0);
         ui.TextBox2->setText({});
     }
-    ui.TextBox2->setFocus();
+    DisplayDeferral::setFocus(ui.TextBox2);
 
     ui.HScroll2->setMax(list.count() - 1);
     const int selected = ui.List2->listIndex();
@@ -238,13 +245,13 @@ void EntryEditor::typedChangesClicked() {
     m_ctx.services.sounds->play(Cue::Redo);
     if (!storeEntry())
         return;
-    m_ctx.ui.List2->setFocus();
+    DisplayDeferral::setFocus(m_ctx.ui.List2);
 }
 
 void EntryEditor::spinnerChanged() {
     const MainWindowControls& ui = m_ctx.ui;
     if (itemFieldEmpty()) {
-        ui.Text1->setFocus();
+        DisplayDeferral::setFocus(ui.Text1);
         return;
     }
     const int value = ui.HScroll1->current();
@@ -269,7 +276,7 @@ void EntryEditor::scrollBarChanged() {
         if (target >= 0 && target < list.count())
             ui.List2->setListIndex(target);
     }
-    ui.List2->setFocus();
+    DisplayDeferral::setFocus(ui.List2);
 }
 
 } // namespace tallyvan

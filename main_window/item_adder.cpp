@@ -1,6 +1,7 @@
 #include "item_adder.h"
 
 #include "platform/combo_box.h"
+#include "platform/deferred_display.h"
 #include "platform/list_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
@@ -118,6 +119,8 @@ public:
 private:
     ItemAdder& m_adder;
     UserInputBlocker m_blocker;
+    // Only the last of the thousands of texts and focus moves an add sets is ever seen.
+    DisplayDeferral m_deferral;
 };
 
 ItemAdder::ItemAdder(MainContext& ctx, QObject* parent)
@@ -131,7 +134,7 @@ bool ItemAdder::refuseEmptyMasterList() {
     if (m_ctx.state.masterList.count() > 0)
         return false;
     m_ctx.services.messages->inform(nothingToAddText());
-    m_ctx.ui.List1->setFocus();
+    DisplayDeferral::setFocus(m_ctx.ui.List1);
     return true;
 }
 
@@ -143,6 +146,7 @@ bool ItemAdder::listsAsLeft(int masterCount, int yourListCount) const {
 void ItemAdder::keepResponsive() {
     if (m_sinceResponsivePump.elapsed() < kResponsiveIntervalMs)
         return;
+    DisplayDeferral::flush();
     m_ctx.services.pump->pump();
     m_sinceResponsivePump.start();
 }
@@ -244,7 +248,7 @@ void ItemAdder::addAll() {
             emptyEditorBoxes(ui);
         ui.Text1->setText(list.at(0).item);
     }
-    ui.List1->setFocus();
+    DisplayDeferral::setFocus(ui.List1);
     m_ctx.state.YourListSaved = 0;
 }
 
@@ -261,7 +265,7 @@ void ItemAdder::addSelected() {
     const QStringList items = selectedMasterItems(&rows);
     if (items.isEmpty()) {
         // Nothing selected: nothing added, and the editor and the selection stay as they are.
-        ui.List1->setFocus();
+        DisplayDeferral::setFocus(ui.List1);
         return;
     }
     const int firstNew = list.count();
@@ -293,7 +297,7 @@ void ItemAdder::addSelected() {
         emptyEditorBoxes(ui);
         ui.Text1->setText(list.at(lastNew).displayLine);
     }
-    ui.List1->setFocus();
+    DisplayDeferral::setFocus(ui.List1);
     if (!ui.Check1->isChecked() && lastNew < list.count())
         selectEntry(ui.List2, lastNew);
     m_ctx.state.YourListSaved = 0;

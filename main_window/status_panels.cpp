@@ -1,5 +1,7 @@
 #include "status_panels.h"
 
+#include "platform/deferred_display.h"
+
 #include <QLabel>
 
 namespace tallyvan {
@@ -11,11 +13,11 @@ QString positionPanelText(int index, int count) {
 }
 
 void showListName(const MainWindowControls& ui) {
-    ui.listNamePanel()->setText(ui.Label5->text() + QStringLiteral(" list"));
+    DisplayDeferral::setText(ui.listNamePanel(), ui.Label5->text() + QStringLiteral(" list"));
 }
 
 void showPosition(const MainWindowControls& ui, int index, int count) {
-    ui.positionPanel()->setText(positionPanelText(index, count));
+    DisplayDeferral::setText(ui.positionPanel(), positionPanelText(index, count));
 }
 
 } // namespace tallyvan

@@ -80,7 +80,7 @@ void YourListCommands::open() {
     }
     YourList& list = m_ctx.state.yourList;
     list.clear();
-    list.appendMany(contents->entries);
+    list.appendMany(std::move(contents->entries));
     if (!contents->complete) {
         // The broken last entry is dropped; the list does not count as this file.
         focusList();

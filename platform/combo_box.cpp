@@ -22,18 +22,45 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
         if (m_popupShown)
             emit scrolled();
     });
+    // Typing over a text not yet shown: what the user sees and typed is the text.
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (m_pendingShown && !m_showing && m_listChanging == 0 && text != m_pending)
+            m_pendingShown = false;
+    });
     watchModel(model());
+}
+
+ComboBox::~ComboBox() {
+    DisplayDeferral::forget(this);
 }
 
 void ComboBox::setText(const QString& text) {
     // The same text again changes nothing; skipping it spares laying the text out anew.
-    if (text == currentText())
+    if (text == this->text())
         return;
-    setEditText(text);
+    if (!DisplayDeferral::active()) {
+        m_pendingShown = false;
+        setEditText(text);
+        return;
+    }
+    m_pending = text;
+    m_pendingShown = true;
+    DisplayDeferral::hold(this);
+}
+
+void ComboBox::showPending() {
+    if (!m_pendingShown)
+        return;
+    m_showing = true;
+    if (currentText() != m_pending)
+        setEditText(m_pending);
+    m_showing = false;
+    m_pendingShown = false;
 }
 
 void ComboBox::setModel(QAbstractItemModel* newModel) {
-    const QString text = currentText();
+    const QString text = this->text();
+    m_pendingShown = false;
     QComboBox::setModel(newModel);
     watchModel(newModel);
     setCurrentIndex(-1);
@@ -58,11 +85,13 @@ void ComboBox::watchModel(QAbstractItemModel* itemModel) {
     const auto restore = [this] {
         if (m_listChanging == 0 || --m_listChanging > 0)
             return;
+        m_showing = true;
         // Without a current item, later edits of the item texts cannot reach the edit part.
         if (m_keptNoItem && currentIndex() >= 0)
             setCurrentIndex(-1);
         if (currentText() != m_keptText)
             setEditText(m_keptText);
+        m_showing = false;
     };
     connect(itemModel, &QAbstractItemModel::rowsAboutToBeInserted, this, keep);
     connect(itemModel, &QAbstractItemModel::rowsInserted, this, restore);

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace tallyvan {
 
@@ -19,6 +20,20 @@ ListBox::ListBox(QWidget* parent) : QListView(parent) {
         if (action != QAbstractSlider::SliderNoAction)
             emit scrolled();
     });
+}
+
+ListBox::~ListBox() {
+    DisplayDeferral::forget(this);
+}
+
+void ListBox::showPending() {
+    if (m_repaintPending) {
+        m_repaintPending = false;
+        viewport()->update();
+    }
+    const int row = std::exchange(m_rowToShow, -1);
+    if (row >= 0 && row < count())
+        scrollTo(model()->index(row, modelColumn(), rootIndex()));
 }
 
 void ListBox::setModel(QAbstractItemModel* newModel) {
@@ -115,6 +130,11 @@ void ListBox::setListIndex(int row) {
     if (!unchanged)
         selectionModel()->setCurrentIndex(index, single ? QItemSelectionModel::ClearAndSelect
                                                         : QItemSelectionModel::NoUpdate);
+    if (DisplayDeferral::active()) {
+        m_rowToShow = row;
+        DisplayDeferral::hold(this);
+        return;
+    }
     scrollTo(index);
 }
 
@@ -186,10 +206,41 @@ void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomR
     // The size all rows share is measured on an end row, so a change there still relays out.
     const int lastRow = count() - 1;
     const bool endRowChanged = topLeft.row() <= 0 || bottomRight.row() >= lastRow;
-    if (uniformItemSizes() && topLeft.parent() == rootIndex() && !endRowChanged)
+    const bool onlyPaint = uniformItemSizes() && topLeft.parent() == rootIndex() && !endRowChanged;
+    // Rows are never edited in place, so there is no editor to update: painting is all that
+    // is left, and a run of changes needs it only once.
+    if (onlyPaint && DisplayDeferral::active())
+        repaintAtFlush();
+    else if (onlyPaint)
         QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
     else
         QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void ListBox::repaintAtFlush() {
+    m_repaintPending = true;
+    DisplayDeferral::hold(this);
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The view would repaint both rows and scroll to the new one at every move. A
+    // single-selection list has no selection anchor to keep, and its rows are never edited, so
+    // while a deferral is open that is all the view does here, and it is done once at the flush.
+    if (DisplayDeferral::active() && selectionMode() == QAbstractItemView::SingleSelection) {
+        repaintAtFlush();
+        if (current.isValid() && hasAutoScroll())
+            m_rowToShow = current.row();
+        return;
+    }
+    QListView::currentChanged(current, previous);
+}
+
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (DisplayDeferral::active()) {
+        repaintAtFlush();
+        return;
+    }
+    QListView::selectionChanged(selected, deselected);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/deferred_display.h"
+
 #include <QListView>
 
 namespace tallyvan {
@@ -10,10 +12,15 @@ namespace tallyvan {
 // scrolled() when the user scrolls the list; rightMouseDown() for pop-up menus (the right button
 // leaves the selection alone). When the program removes the current row, the list is left with
 // no current row (-1) and says nothing.
-class ListBox : public QListView {
+//
+// While a DisplayDeferral is open, the list still changes its current row and raises its events
+// at once, but brings the row into sight and repaints changed rows only when the deferral
+// flushes.
+class ListBox : public QListView, public DeferredDisplay {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
+    ~ListBox() override;
 
     void setModel(QAbstractItemModel* model) override;
 
@@ -27,6 +34,8 @@ public:
     bool isSelected(int row) const;
     void setSelected(int row, bool selected); // raises nothing
     QList<int> selectedRows() const;          // ascending
+
+    void showPending() override;
 
 signals:
     void click();
@@ -42,16 +51,22 @@ protected:
                                                          const QEvent* event) const override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void connectSelectionModel();
     void beginProgramChange();
     void endProgramChange();
     void currentRowMoved();
+    void repaintAtFlush();
 
     int m_rowsChanging = 0;        // > 0 while the program inserts, removes or resets rows
     bool m_currentRemoved = false; // the current row is among the rows being removed
     int m_lastIndex = -1;
+    int m_rowToShow = -1;          // to bring into sight at the next flush
+    bool m_repaintPending = false; // rows changed since the last flush
 };
 
 } // namespace tallyvan

@@ -5,6 +5,7 @@
 #include "main_window/item_adder.h"
 #include "main_window/main_window.h"
 #include "platform/combo_box.h"
+#include "platform/deferred_display.h"
 #include "platform/list_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -125,7 +127,25 @@ private slots:
     void tensOfThousandsOfItems();
     void noInvalidIndexWarnings();
     void addEditAndAddAgain();
+    void addsLeaveTheWindowShowingTheirResult_data();
+    void addsLeaveTheWindowShowingTheirResult();
+    void pumpsShowWhatTheAddHasSetSoFar();
 };
+
+namespace {
+
+// What the editor boxes show on screen, next to what the handlers read from them.
+QStringList shownEditor(const MainWindowControls& ui) {
+    return {static_cast<QLineEdit*>(ui.TextBox2)->text(), ui.Combo1->currentText(),
+            static_cast<QLineEdit*>(ui.Text1)->text(), ui.Combo2->currentText(),
+            ui.Combo3->currentText()};
+}
+QStringList editorAsRead(const MainWindowControls& ui) {
+    return {ui.TextBox2->text(), ui.Combo1->text(), ui.Text1->text(), ui.Combo2->text(),
+            ui.Combo3->text()};
+}
+
+} // namespace
 
 void TestAddItems::doubleClickOneItemWithoutAutoComplete() {
     Harness h;
@@ -713,6 +733,89 @@ void TestAddItems::addEditAndAddAgain() {
     // spinner going from 0 to 2.
     QCOMPARE(h.cues(), QStringList({"insert", "scroll", "redo", "scroll"}));
     QCOMPARE(h.memorized().count(), 1);
+}
+
+void TestAddItems::addsLeaveTheWindowShowingTheirResult_data() {
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("autoComplete");
+    for (const bool autoComplete : {true, false}) {
+        const char* on = autoComplete ? "auto-complete on" : "auto-complete off";
+        QTest::addRow("double-click, %s", on) << Command::DoubleClick << autoComplete;
+        QTest::addRow("add all, %s", on) << Command::AddAll << autoComplete;
+        QTest::addRow("add selected, %s", on) << Command::AddSelected << autoComplete;
+    }
+}
+
+// The add holds the boxes', the lists' and the panels' visible work until its pump points and
+// its end; once it is over, the screen must show exactly what the handlers left.
+void TestAddItems::addsLeaveTheWindowShowingTheirResult() {
+    QFETCH(Command, command);
+    QFETCH(bool, autoComplete);
+    Harness h;
+    QVERIFY(h.active);
+    h.ui().Check1->setChecked(autoComplete);
+    QStringList items;
+    for (int i = 0; i < 300; ++i) {
+        items.append(QStringLiteral("item%1").arg(i, 3, 10, QLatin1Char('0')));
+        h.memorized().appendLoaded(MemorizedRecord{QString::number(i % 7 + 1), "kg", items.last(),
+                                                   QStringLiteral("note %1").arg(i), "Food"});
+    }
+    h.setMasterList(items);
+    h.selectInMasterList({1, 150, 298});
+    h.ui().TextBox2->setFocus();
+
+    h.run(command);
+
+    QVERIFY(!DisplayDeferral::active());
+    QCOMPARE(shownEditor(h.ui()), editorAsRead(h.ui()));
+    QVERIFY(!h.ui().Text1->text().isEmpty());
+    const int selected = h.ui().List2->listIndex();
+    QVERIFY(selected >= 0);
+    ListBox* list = h.ui().List2;
+    QVERIFY(
+        list->viewport()->rect().intersects(list->visualRect(list->model()->index(selected, 0))));
+    QCOMPARE(h.ui().positionPanel()->text(),
+             QStringLiteral("item %1 of %2").arg(selected + 1).arg(h.yourList().count()));
+    QCOMPARE(h.ui().listNamePanel()->text().endsWith(QStringLiteral(" list")), true);
+    // The focus lands where the command's last handling put it: the double-click ends on the
+    // Your List scroll bar's handling, Add selected without auto-complete on the selection
+    // handling, the others on the Master List.
+    QWidget* expectedFocus = h.ui().List1;
+    if (command == Command::DoubleClick)
+        expectedFocus = h.ui().List2;
+    else if (command == Command::AddSelected && !autoComplete)
+        expectedFocus = h.ui().TextBox2;
+    QCOMPARE(h.focus(), expectedFocus);
+}
+
+void TestAddItems::pumpsShowWhatTheAddHasSetSoFar() {
+    Harness h;
+    h.ui().Check1->setChecked(true);
+    h.setMasterList({"apples", "bread", "milk"});
+    h.memorized().appendLoaded(applesRecord);
+    int ticks = 0;
+    QStringList mismatches;
+    QStringList panels;
+    // Runs at every pump point of the add.
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (!h.adder().isAdding())
+            return;
+        ++ticks;
+        if (shownEditor(h.ui()) != editorAsRead(h.ui()))
+            mismatches.append(shownEditor(h.ui()).join('|') + " vs " +
+                              editorAsRead(h.ui()).join('|'));
+        panels.append(h.ui().positionPanel()->text());
+    });
+    ticker.start(0);
+
+    h.run(Command::AddAll);
+
+    QVERIFY(ticks >= 3);
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join('\n')));
+    // The panel moved on with the entries visited, not only at the end.
+    QVERIFY2(panels.contains(QStringLiteral("item 1 of 3")), qPrintable(panels.join(',')));
+    QVERIFY2(panels.contains(QStringLiteral("item 2 of 3")), qPrintable(panels.join(',')));
 }
 
 QTEST_MAIN(TestAddItems)

@@ -4,6 +4,7 @@
 // thumb is dragged), a text box's changed() exactly when its text differs, a combo box's click()
 // only when the user picks an item.
 #include "platform/combo_box.h"
+#include "platform/deferred_display.h"
 #include "platform/list_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
@@ -11,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -18,6 +20,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <memory>
 
 using namespace tallyvan;
 
@@ -99,6 +103,13 @@ private slots:
     void comboBoxItemListChangesKeepTheText();
     void comboBoxScrolledWhenItsListScrolls();
     void comboBoxReturnIsTypingNotPicking();
+    // Deferred display
+    void deferredTextsRaiseEventsAtOnceAndShowAtFlush();
+    void typingOverADeferredTextKeepsWhatWasTyped();
+    void deferredComboTextSurvivesItemListChanges();
+    void deferredListMovesAtOnceAndScrollsAtFlush();
+    void deferredFocusAndLabelsTakeTheLastRequest();
+    void nestedDeferralsShowWhenTheLastCloses();
 };
 
 // ---------------------------------------------------------------------------------- ListBox
@@ -707,6 +718,167 @@ void TestControlAdapters::comboBoxReturnIsTypingNotPicking() {
     QCOMPARE(box.text(), QStringLiteral("KG"));
     QCOMPARE(click.count(), 0);
     QCOMPARE(items.rowCount(), 2);
+}
+
+// --------------------------------------------------------------------------- Deferred display
+
+void TestControlAdapters::deferredTextsRaiseEventsAtOnceAndShowAtFlush() {
+    TextBox text;
+    ComboBox combo;
+    text.setText(QStringLiteral("old"));
+    combo.setText(QStringLiteral("old unit"));
+    QSignalSpy changed(&text, &TextBox::changed);
+    QLineEdit& shownText = text;
+
+    {
+        const DisplayDeferral deferral;
+        text.setText(QStringLiteral("new"));
+        QCOMPARE(changed.count(), 1); // raised at once, as without the deferral
+        QCOMPARE(text.text(), QStringLiteral("new"));
+        QCOMPARE(shownText.text(), QStringLiteral("old"));
+        text.setText(QStringLiteral("new")); // the same text again is still no change
+        QCOMPARE(changed.count(), 1);
+        text.setText(QStringLiteral("old")); // back to what is shown is a change all the same
+        text.setText(QStringLiteral("newer"));
+        QCOMPARE(changed.count(), 3);
+
+        combo.setText(QStringLiteral("kg"));
+        QCOMPARE(combo.text(), QStringLiteral("kg"));
+        QCOMPARE(combo.currentText(), QStringLiteral("old unit"));
+
+        DisplayDeferral::flush(); // a pump point
+        QCOMPARE(shownText.text(), QStringLiteral("newer"));
+        QCOMPARE(combo.currentText(), QStringLiteral("kg"));
+        text.setText({});
+        combo.setText({});
+        QCOMPARE(shownText.text(), QStringLiteral("newer"));
+        QCOMPARE(changed.count(), 4);
+    }
+    QCOMPARE(changed.count(), 4); // showing raises nothing
+    QCOMPARE(shownText.text(), QString());
+    QCOMPARE(text.text(), QString());
+    QCOMPARE(combo.currentText(), QString());
+    // Without a deferral the boxes show their texts at once again.
+    text.setText(QStringLiteral("x"));
+    QCOMPARE(shownText.text(), QStringLiteral("x"));
+}
+
+void TestControlAdapters::typingOverADeferredTextKeepsWhatWasTyped() {
+    TextBox text;
+    ComboBox combo;
+    text.setText(QStringLiteral("ab"));
+    combo.setText(QStringLiteral("kg"));
+    QSignalSpy changed(&text, &TextBox::changed);
+    {
+        const DisplayDeferral deferral;
+        text.setText(QStringLiteral("pending"));
+        combo.setText(QStringLiteral("pending"));
+        // The user sees "ab" and "kg" and types on them.
+        text.QLineEdit::setText(QStringLiteral("abc"));
+        combo.lineEdit()->setText(QStringLiteral("kgs"));
+        QCOMPARE(text.text(), QStringLiteral("abc"));
+        QCOMPARE(combo.text(), QStringLiteral("kgs"));
+        QCOMPARE(changed.count(), 2);
+    }
+    QCOMPARE(static_cast<QLineEdit&>(text).text(), QStringLiteral("abc"));
+    QCOMPARE(combo.currentText(), QStringLiteral("kgs"));
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestControlAdapters::deferredComboTextSurvivesItemListChanges() {
+    ComboBox combo;
+    combo.setText(QStringLiteral("shown"));
+    const DisplayDeferral deferral;
+    combo.setText(QStringLiteral("held"));
+    combo.addItems({QStringLiteral("kg"), QStringLiteral("lb")});
+    combo.clear();
+    combo.addItem(QStringLiteral("oz"));
+    QCOMPARE(combo.text(), QStringLiteral("held"));
+    DisplayDeferral::flush();
+    QCOMPARE(combo.currentText(), QStringLiteral("held"));
+    QCOMPARE(combo.currentIndex(), -1);
+}
+
+void TestControlAdapters::deferredListMovesAtOnceAndScrollsAtFlush() {
+    ListFixture f(1000);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.list));
+    QSignalSpy clicks(&f.list, &ListBox::click);
+    QScrollBar* bar = f.list.verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    {
+        const DisplayDeferral deferral;
+        f.list.setListIndex(900);
+        f.list.setListIndex(901);
+        f.list.setListIndex(901); // unchanged: no click
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(f.list.listIndex(), 901);
+        QVERIFY(f.list.isSelected(901));
+        QVERIFY(!f.list.isSelected(900));
+        QCOMPARE(bar->value(), 0);
+        f.model.setData(f.model.index(500), QStringLiteral("changed"));
+        QCOMPARE(bar->value(), 0);
+    }
+    QVERIFY(bar->value() > 0);
+    QVERIFY(f.list.viewport()->rect().intersects(f.list.visualRect(f.model.index(901))));
+    QCOMPARE(clicks.count(), 2);
+
+    // A row to show that is gone by the flush is skipped.
+    {
+        const DisplayDeferral deferral;
+        f.list.setListIndex(10);
+        f.model.removeRows(5, 995);
+    }
+    QCOMPARE(f.list.count(), 5);
+    QCOMPARE(f.list.listIndex(), -1);
+}
+
+void TestControlAdapters::deferredFocusAndLabelsTakeTheLastRequest() {
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    auto* third = new QLineEdit(&window);
+    auto* label = new QLabel(QStringLiteral("item 0  of 0"), &window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QCOMPARE(QApplication::focusWidget(), first);
+    {
+        const DisplayDeferral deferral;
+        DisplayDeferral::setFocus(second);
+        DisplayDeferral::setText(label, QStringLiteral("item 1 of 2"));
+        DisplayDeferral::setFocus(third);
+        DisplayDeferral::setText(label, QStringLiteral("item 2 of 2"));
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(label->text(), QStringLiteral("item 0  of 0"));
+    }
+    QCOMPARE(QApplication::focusWidget(), third);
+    QCOMPARE(label->text(), QStringLiteral("item 2 of 2"));
+    DisplayDeferral::setFocus(second); // no deferral open: at once
+    QCOMPARE(QApplication::focusWidget(), second);
+    DisplayDeferral::setText(label, QStringLiteral("x"));
+    QCOMPARE(label->text(), QStringLiteral("x"));
+}
+
+void TestControlAdapters::nestedDeferralsShowWhenTheLastCloses() {
+    TextBox text;
+    auto outer = std::make_unique<DisplayDeferral>();
+    {
+        const DisplayDeferral inner;
+        text.setText(QStringLiteral("a"));
+    }
+    QVERIFY(DisplayDeferral::active());
+    QCOMPARE(static_cast<QLineEdit&>(text).text(), QString());
+    outer.reset();
+    QVERIFY(!DisplayDeferral::active());
+    QCOMPARE(static_cast<QLineEdit&>(text).text(), QStringLiteral("a"));
+
+    // A box destroyed while its text is held leaves nothing behind to show.
+    {
+        const DisplayDeferral deferral;
+        auto doomed = std::make_unique<TextBox>();
+        doomed->setText(QStringLiteral("b"));
+    }
 }
 
 QTEST_MAIN(TestControlAdapters)

@@ -201,6 +201,8 @@ void TestMemorizedList::agreesWithLinearRules_data() {
     QTest::newRow("4 items") << 1u << 4;
     QTest::newRow("12 items") << 2u << 12;
     QTest::newRow("60 items") << 3u << 60;
+    // Enough distinct items for the index to grow several times between removals.
+    QTest::newRow("2000 items") << 4u << 2000;
 }
 
 void TestMemorizedList::agreesWithLinearRules() {

@@ -40,6 +40,7 @@ private slots:
     void categoryNeverInDisplayLine();
     void appendKeepsOrderAndShowsDisplayLines();
     void appendManyIsOneInsertion();
+    void appendManyTakesOverMovedEntries();
     void storeReplacesEveryColumn();
     void removeMovesLaterEntriesUp_data();
     void removeMovesLaterEntriesUp();
@@ -188,6 +189,33 @@ void TestYourList::appendManyIsOneInsertion() {
     QCOMPARE(inserted.at(0).at(2).toInt(), 2);
     QCOMPARE(displayLines(list), QStringList({"milk", "as stored", "bread"}));
     QCOMPARE(list.at(1), read.at(0));
+}
+
+void TestYourList::appendManyTakesOverMovedEntries() {
+    YourList list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+
+    // Into an empty list the read entries are taken as they are, not copied.
+    QList<YourListEntry> read{entry(QStringLiteral("eggs")), entry(QStringLiteral("bread"))};
+    const YourListEntry* storage = read.constData();
+    list.appendMany(std::move(read));
+    QCOMPARE(list.entries().constData(), storage);
+    QCOMPARE(displayLines(list), QStringList({"eggs", "bread"}));
+
+    // Behind existing rows they follow in order, as one insertion.
+    QList<YourListEntry> more{entry(QStringLiteral("milk")), entry(QStringLiteral("tea"))};
+    const QList<YourListEntry> expected = more;
+    list.appendMany(std::move(more));
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(inserted.at(1).at(1).toInt(), 2);
+    QCOMPARE(inserted.at(1).at(2).toInt(), 3);
+    QCOMPARE(list.at(2), expected.at(0));
+    QCOMPARE(list.at(3), expected.at(1));
+    QCOMPARE(displayLines(list), QStringList({"eggs", "bread", "milk", "tea"}));
+
+    list.appendMany(QList<YourListEntry>());
+    QCOMPARE(inserted.count(), 2);
 }
 
 void TestYourList::storeReplacesEveryColumn() {
