@@ -44,5 +44,5 @@ struct Registrar {
 #define TALLYVAN_BENCH_CONCAT(a, b) TALLYVAN_BENCH_CONCAT2(a, b)
 // Registers a function void f(tallyvan::bench::Table&) under a group name.
 #define TALLYVAN_BENCH(group, function)                                                            \
-    static const tallyvan::bench::Registrar TALLYVAN_BENCH_CONCAT(benchRegistrar_, __LINE__)(      \
-        group, function)
+    static const tallyvan::bench::Registrar TALLYVAN_BENCH_CONCAT(benchRegistrar_,                 \
+                                                                  __LINE__)(group, function)

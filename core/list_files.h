@@ -25,8 +25,7 @@ struct YourListFileContents {
     QList<YourListEntry> entries; // empty categories already read as "Uncategorized"
     bool complete = true;         // false when the last entry had fewer than six fields
 };
-std::optional<YourListFileContents> readYourListFile(const QString& path,
-                                                     QString* error = nullptr);
+std::optional<YourListFileContents> readYourListFile(const QString& path, QString* error = nullptr);
 
 // The title a list file gives: the file name without folder, cut before the first occurrence
 // of `extension` (".drl", ".yrl", ...) found without regard to letter case. nullopt when the

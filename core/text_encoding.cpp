@@ -62,8 +62,8 @@ bool readsAsUtf8(QByteArrayView bytes, QString* decoded) {
     // Stateless, so a sequence cut off at the end counts as invalid instead of being held back.
     // A leading byte-order mark is kept as U+FEFF so that decoding gives back exactly what was
     // encoded; the record reader skips it.
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return false;

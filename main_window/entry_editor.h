@@ -45,8 +45,8 @@ public:
     // even; nullopt when it is not such a number or the result lies outside 0 .. 32767.
     static std::optional<int> wholeNumberValue(const QString& amount);
 
-    void selectionHandling();   // Click of List2
-    void itemFieldChanged();    // Change of Text1
+    void selectionHandling(); // Click of List2
+    void itemFieldChanged();  // Change of Text1
     // Puts the editor's texts into the selected entry and remembers them for its item. False,
     // with nothing changed, when no entry is selected.
     bool storeEntry();

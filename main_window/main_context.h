@@ -55,8 +55,8 @@ struct MainWindowControls {
     QLabel* Label8 = nullptr;
     TextBox* Text1 = nullptr; // item field, read-only
     QLabel* Label6 = nullptr;
-    TextBox* TextBox2 = nullptr; // amount box
-    ScrollBar* HScroll1 = nullptr; // amount spinner
+    TextBox* TextBox2 = nullptr;        // amount box
+    ScrollBar* HScroll1 = nullptr;      // amount spinner
     QPushButton* SSCommand12 = nullptr; // enter typed changes
     QLabel* Label7 = nullptr;
     ComboBox* Combo1 = nullptr; // unit box

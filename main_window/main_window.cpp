@@ -43,10 +43,10 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
     m_ctx.state.dataDir = dataDir;
 
     buildMainWindowLayout(*this, m_ctx.ui, m_ctx.state);
-    m_indicators = new StatusBarIndicators(
-        {m_ctx.ui.panels[0], m_ctx.ui.panels[1], m_ctx.ui.panels[3], m_ctx.ui.panels[4],
-         m_ctx.ui.panels[5]},
-        this);
+    m_indicators =
+        new StatusBarIndicators({m_ctx.ui.panels[0], m_ctx.ui.panels[1], m_ctx.ui.panels[3],
+                                 m_ctx.ui.panels[4], m_ctx.ui.panels[5]},
+                                this);
 
     // The commands connect themselves to the controls, so they come after them.
     m_entryEditor = std::make_unique<EntryEditor>(m_ctx);

@@ -12,11 +12,11 @@ namespace pictures {
 
 enum class ListKind { Master, Your };
 
-QIcon newListIcon();                 // a blank page with a folded corner
-QIcon openListIcon(ListKind kind);   // an open folder with a page
-QIcon saveListIcon(ListKind kind);   // a disk
-QIcon printIcon();                   // a printer with a sheet
-QIcon windowIcon();                  // a ticked list on a clipboard
+QIcon newListIcon();                  // a blank page with a folded corner
+QIcon openListIcon(ListKind kind);    // an open folder with a page
+QIcon saveListIcon(ListKind kind);    // a disk
+QIcon printIcon();                    // a printer with a sheet
+QIcon windowIcon();                   // a ticked list on a clipboard
 QPixmap statusPicture(int size = 16); // the status bar's picture panel
 
 } // namespace pictures

@@ -28,8 +28,8 @@ class Startup : public QObject {
 public:
     enum class Phase { NotStarted, Loading, Shown, Ready, Closed };
 
-    Startup(const Services& services, const QString& dataDir,
-            int splashDelayMs = kSplashDelayMs, QObject* parent = nullptr);
+    Startup(const Services& services, const QString& dataDir, int splashDelayMs = kSplashDelayMs,
+            QObject* parent = nullptr);
     ~Startup() override;
 
     static constexpr int kSplashDelayMs = 3000;

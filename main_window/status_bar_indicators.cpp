@@ -55,8 +55,7 @@ bool StatusBarIndicators::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) {
             const bool fromX11 = platformReportsLockStates() && key->nativeModifiers() != 0;
-            const bool capsBefore =
-                fromX11 ? (key->nativeModifiers() & kX11LockMask) != 0 : m_caps;
+            const bool capsBefore = fromX11 ? (key->nativeModifiers() & kX11LockMask) != 0 : m_caps;
             const bool numBefore =
                 fromX11 ? (key->nativeModifiers() & kX11NumLockMask) != 0 : m_num;
             m_caps = key->key() == Qt::Key_CapsLock ? !capsBefore : capsBefore;

@@ -21,7 +21,7 @@ QtSoundCues::QtSoundCues(const QString& folder) {
         auto player = std::make_unique<QSoundEffect>();
         const QString file = soundFile(cue, folder);
         player->setSource(file.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + file)
-                                                             : QUrl::fromLocalFile(file));
+                                                            : QUrl::fromLocalFile(file));
         m_players[int(cue)] = std::move(player);
     }
 }

@@ -14,12 +14,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>

@@ -106,7 +106,7 @@ void TestSplashStartup::splashWindowLooks() {
     QCOMPARE(splash.timer()->interval(), 3000);
     QVERIFY(splash.timer()->isSingleShot());
     QCOMPARE(splash.timer()->timerType(), Qt::PreciseTimer); // never before its 3 seconds
-    QVERIFY(splash.timer()->isActive()); // running from the window's load
+    QVERIFY(splash.timer()->isActive());                     // running from the window's load
 
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
@@ -255,13 +255,21 @@ void TestSplashStartup::chooseDataDirectory_data() {
     QTest::addColumn<QString>("fallback");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<bool>("fallbackMade");
-    QTest::newRow("writable program directory") << "bin" << "data/Tallyvan" << "bin" << false;
-    QTest::newRow("program directory missing") << "gone" << "data/Tallyvan" << "data/Tallyvan"
-                                               << true;
-    QTest::newRow("program path is a file") << "afile" << "data/Tallyvan" << "data/Tallyvan"
-                                            << true;
-    QTest::newRow("neither usable") << "gone" << "afile/sub" << "gone" << false;
-    QTest::newRow("no fallback") << "gone" << "" << "gone" << false;
+    QTest::newRow("writable program directory") << "bin"
+                                                << "data/Tallyvan"
+                                                << "bin" << false;
+    QTest::newRow("program directory missing") << "gone"
+                                               << "data/Tallyvan"
+                                               << "data/Tallyvan" << true;
+    QTest::newRow("program path is a file") << "afile"
+                                            << "data/Tallyvan"
+                                            << "data/Tallyvan" << true;
+    QTest::newRow("neither usable") << "gone"
+                                    << "afile/sub"
+                                    << "gone" << false;
+    QTest::newRow("no fallback") << "gone"
+                                 << ""
+                                 << "gone" << false;
 }
 
 void TestSplashStartup::chooseDataDirectory() {
@@ -278,8 +286,8 @@ void TestSplashStartup::chooseDataDirectory() {
     QCOMPARE(result, QDir(root.filePath(chosen)).absolutePath());
     QCOMPARE(QFileInfo(root.filePath(QStringLiteral("data/Tallyvan"))).isDir(), fallbackMade);
     // The probe leaves nothing behind.
-    QCOMPARE(QDir(root.filePath(QStringLiteral("bin"))).entryList(QDir::AllEntries | QDir::Hidden |
-                                                                  QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(root.filePath(QStringLiteral("bin")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
 }
 

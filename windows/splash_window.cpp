@@ -36,7 +36,8 @@ void paintBackground(QPainter& p) {
 void paintTitle(QPainter& p) {
     p.setPen(Qt::white);
     p.setFont(arialPixels(52, true));
-    p.drawText(QRect(36, 26, 360, 66), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tallyvan"));
+    p.drawText(QRect(36, 26, 360, 66), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Tallyvan"));
     p.setPen(QColor(0xbf, 0xe3, 0xe6));
     p.setFont(arialPixels(15, false));
     p.drawText(QRect(40, 92, 380, 22), Qt::AlignLeft | Qt::AlignVCenter,
