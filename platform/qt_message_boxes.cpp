@@ -22,19 +22,6 @@ QMessageBox::StandardButton standardButton(MessageAnswer answer) {
     return QMessageBox::NoButton;
 }
 
-// What closing the box without a button (Escape, the close box) means.
-MessageAnswer escapeAnswer(MessageButtons buttons) {
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
-    case MessageButtons::YesNoCancel:
-        return MessageAnswer::Cancel;
-    }
-    return MessageAnswer::Cancel;
-}
-
 } // namespace
 
 void QtMessageBoxes::prepare(QMessageBox& box, const MessageRequest& request) {
@@ -56,7 +43,7 @@ void QtMessageBoxes::prepare(QMessageBox& box, const MessageRequest& request) {
     }
     if (QAbstractButton* button = box.button(standardButton(request.defaultButton)))
         box.setDefaultButton(qobject_cast<QPushButton*>(button));
-    box.setEscapeButton(standardButton(escapeAnswer(request.buttons)));
+    box.setEscapeButton(standardButton(dismissedAnswer(request.buttons)));
 }
 
 MessageAnswer QtMessageBoxes::show(const MessageRequest& request) {
@@ -73,7 +60,7 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request) {
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     default:
-        return escapeAnswer(request.buttons);
+        return dismissedAnswer(request.buttons);
     }
 }
 

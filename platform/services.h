@@ -22,6 +22,9 @@ public:
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Question };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
+// What closing a box without pressing a button (Escape, the close box) answers: the choice that
+// changes least.
+MessageAnswer dismissedAnswer(MessageButtons buttons);
 
 struct MessageRequest {
     QString text;

@@ -1,6 +1,6 @@
 // Adding Master List items to Your List on the real main window, driven offscreen with scripted
 // services: the double-click, Add all and Add selected, with auto-complete on and off.
-#include "fakes/fake_services.h"
+#include "fakes/main_window_harness.h"
 #include "main_window/entry_editor.h"
 #include "main_window/item_adder.h"
 #include "main_window/main_window.h"
@@ -40,23 +40,8 @@ const MemorizedRecord milkRecord{"a few", "", "milk", "", "Dairy"};
 
 enum class Command { DoubleClick, AddAll, AddSelected };
 
-// A shown, active main window on an empty data directory; every pump point pumps.
-class Harness {
+class Harness : public MainWindowHarness {
 public:
-    Harness() : window(fake.services(), dir.path()) {
-        window.load();
-        window.show();
-        window.activateWindow();
-        active = QTest::qWaitForWindowActive(&window);
-        window.entryEditor().pump().setIntervalMs(0);
-        window.itemAdder().pump().setIntervalMs(0);
-        fake.clearRecords();
-    }
-
-    const MainWindowControls& ui() { return window.context().ui; }
-    MainWindowState& state() { return window.state(); }
-    YourList& yourList() { return window.state().yourList; }
-    MemorizedList& memorized() { return window.state().memorized; }
     ItemAdder& adder() { return window.itemAdder(); }
 
     void setMasterList(const QStringList& items) { state().masterList.setItems(items); }
@@ -78,13 +63,6 @@ public:
         }
     }
     QList<YourListEntry> entries() { return yourList().entries(); }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    QStringList cues() const { return fake.sounds.names(); }
-
-    QTemporaryDir dir;
-    FakeServices fake;
-    MainWindow window;
-    bool active = false;
 };
 
 } // namespace

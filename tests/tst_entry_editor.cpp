@@ -1,7 +1,7 @@
 // The entry editor on the real main window, driven offscreen with scripted services: what the
 // selection handling shows, what each storing handling stores and remembers, the cues in order,
 // the status panels and the Your List scroll bar.
-#include "fakes/fake_services.h"
+#include "fakes/main_window_harness.h"
 #include "main_window/entry_editor.h"
 #include "main_window/item_adder.h"
 #include "main_window/main_window.h"
@@ -34,25 +34,8 @@ YourListEntry entry(const QString& amount, const QString& unit, const QString& i
         buildDisplayLine(amount, unit, item, note), amount, unit, item, note, category};
 }
 
-// A shown, active main window on an empty data directory. Pump points always pump, so the
-// tests see every point where queued events may run.
-class Harness {
+class Harness : public MainWindowHarness {
 public:
-    Harness() : window(fake.services(), dir.path()) {
-        window.load();
-        window.show();
-        window.activateWindow();
-        active = QTest::qWaitForWindowActive(&window);
-        window.entryEditor().pump().setIntervalMs(0);
-        window.itemAdder().pump().setIntervalMs(0);
-        fake.clearRecords();
-    }
-
-    const MainWindowControls& ui() { return window.context().ui; }
-    MainWindowState& state() { return window.state(); }
-    YourList& yourList() { return window.state().yourList; }
-    MemorizedList& memorized() { return window.state().memorized; }
-
     void setAutoComplete(bool on) { ui().Check1->setChecked(on); }
     // Rows of Your List, as if opened from a file.
     void fillYourList(const QList<YourListEntry>& entries) {
@@ -65,13 +48,6 @@ public:
         box->setText(text);
         emit box->click();
     }
-    QWidget* focus() const { return QApplication::focusWidget(); }
-    QStringList cues() const { return fake.sounds.names(); }
-
-    QTemporaryDir dir;
-    FakeServices fake;
-    MainWindow window;
-    bool active = false;
 };
 
 } // namespace

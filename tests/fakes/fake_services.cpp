@@ -59,18 +59,6 @@ bool answerFits(MessageAnswer answer, MessageButtons buttons) {
     return false;
 }
 
-MessageAnswer safeAnswer(MessageButtons buttons) {
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
-    case MessageButtons::YesNoCancel:
-        return MessageAnswer::Cancel;
-    }
-    return MessageAnswer::Cancel;
-}
-
 // Fails the running test; outside a test (a benchmark reusing the fakes) it only warns.
 void failTest(const QString& why) {
     if (QTest::currentTestFunction())
@@ -102,18 +90,18 @@ MessageAnswer FakeMessages::show(const MessageRequest& request) {
                               .arg(request.text, request.caption, buttonsName(request.buttons));
     if (m_script.isEmpty()) {
         failTest(QStringLiteral("Unscripted ") + shown);
-        return safeAnswer(request.buttons);
+        return dismissedAnswer(request.buttons);
     }
     const Scripted next = m_script.dequeue();
     if (!answerFits(next.answer, request.buttons)) {
         failTest(
             QStringLiteral("Scripted answer %1 does not fit the ").arg(answerName(next.answer)) +
             shown);
-        return safeAnswer(request.buttons);
+        return dismissedAnswer(request.buttons);
     }
     if (!next.text.isNull() && next.text != request.text) {
         failTest(QStringLiteral("Expected message \"%1\" but got the ").arg(next.text) + shown);
-        return safeAnswer(request.buttons);
+        return dismissedAnswer(request.buttons);
     }
     return next.answer;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "fakes/fake_services.h"
+#include "main_window/entry_editor.h"
+#include "main_window/item_adder.h"
+#include "main_window/main_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tallyvan {
+
+// A shown, active main window on an empty data directory with scripted services. Pump points
+// always pump, so a test sees every point where queued events may run.
+class MainWindowHarness {
+public:
+    MainWindowHarness() : window(fake.services(), dir.path()) {
+        window.load();
+        window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
+        window.entryEditor().pump().setIntervalMs(0);
+        window.itemAdder().pump().setIntervalMs(0);
+        fake.clearRecords();
+    }
+
+    const MainWindowControls& ui() { return window.context().ui; }
+    MainWindowState& state() { return window.state(); }
+    YourList& yourList() { return window.state().yourList; }
+    MemorizedList& memorized() { return window.state().memorized; }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    QStringList cues() const { return fake.sounds.names(); }
+
+    QTemporaryDir dir;
+    FakeServices fake;
+    MainWindow window;
+    bool active = false;
+};
+
+} // namespace tallyvan
