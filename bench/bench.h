@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QTextStream>
 
 #include <functional>
 #include <vector>
@@ -37,6 +40,17 @@ using Case = void (*)(Table&);
 struct Registrar {
     Registrar(const char* group, Case run);
 };
+
+// The plain-Qt baseline for writing records: each text quoted on its own CR LF line through
+// QTextStream, as simple code would do it.
+inline void writeQuotedLinesWithTextStream(const QString& path, const QStringList& texts) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    for (const QString& text : texts)
+        out << '"' << text << "\"\r\n";
+}
 
 } // namespace tallyvan::bench
 

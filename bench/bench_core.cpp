@@ -31,15 +31,6 @@ QStringList recordTexts(qsizetype bytes) {
     return texts;
 }
 
-void writeWithTextStream(const QString& path, const QStringList& texts) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    QTextStream out(&file);
-    for (const QString& text : texts)
-        out << '"' << text << "\"\r\n";
-}
-
 void writeWithRecordWriter(const QString& path, const QStringList& texts) {
     saveRecords(path, [&](RecordWriter& writer) {
         for (const QString& text : texts)
@@ -93,7 +84,7 @@ void recordFileReadAndWrite(bench::Table& table) {
 
     const auto [recordWrite, plainWrite] =
         bestByTurns([&] { writeWithRecordWriter(recordPath, texts); },
-                    [&] { writeWithTextStream(plainPath, texts); });
+                    [&] { bench::writeQuotedLinesWithTextStream(plainPath, texts); });
     table.addRatio(QStringLiteral("write a 50 MB file of one-field records vs QTextStream"),
                    recordWrite, plainWrite, 1.0);
 

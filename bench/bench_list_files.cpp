@@ -99,15 +99,6 @@ QStringList itemNames(int n) {
     return items;
 }
 
-void writePlain(const QString& path, const QStringList& texts) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    QTextStream out(&file);
-    for (const QString& text : texts)
-        out << '"' << text << "\"\r\n";
-}
-
 QStringList readPlainSorted(const QString& path) {
     QStringList items;
     QFile file(path);
@@ -128,7 +119,7 @@ void masterListOpenAndSave(bench::Table& table) {
     Bench b;
     const QStringList items = itemNames(n);
     const QString drl = b.path(QStringLiteral("Huge.drl"));
-    writePlain(drl, items);
+    bench::writeQuotedLinesWithTextStream(drl, items);
 
     QStringListModel model;
     b.files.chosen = drl;
@@ -140,8 +131,9 @@ void masterListOpenAndSave(bench::Table& table) {
     const QString plain = b.path(QStringLiteral("plain.drl"));
     b.files.chosen = b.path(QStringLiteral("Saved.drl"));
     // Some ten milliseconds each: more runs keep the best clear of scheduling noise.
-    const BestPair save = bestInTurns([&] { b.window->masterListCommands().saveAs(); },
-                                      [&] { writePlain(plain, items); }, 11);
+    const BestPair save =
+        bestInTurns([&] { b.window->masterListCommands().saveAs(); },
+                    [&] { bench::writeQuotedLinesWithTextStream(plain, items); }, 11);
     table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream"), save.first,
                    save.second, 1.5);
 }
