@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -50,6 +51,20 @@ inline void writeQuotedLinesWithTextStream(const QString& path, const QStringLis
     QTextStream out(&file);
     for (const QString& text : texts)
         out << '"' << text << "\"\r\n";
+}
+
+// The same with the safe write every save of the program makes: a temporary file committed in
+// place of the old one.
+inline void saveQuotedLinesWithTextStream(const QString& path, const QStringList& texts) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    {
+        QTextStream out(&file);
+        for (const QString& text : texts)
+            out << '"' << text << "\"\r\n";
+    }
+    file.commit();
 }
 
 } // namespace tallyvan::bench

@@ -1,11 +1,12 @@
-// The core on its own: reading and writing a large record file against plain Qt doing the same
-// work, and the Memorized list at two sizes.
+// The core on its own: reading and writing a large record file, and remembering and looking up
+// items in the Memorized list, each against plain Qt doing the same work.
 #include "bench.h"
 
 #include "core/memorized_list.h"
 #include "core/record_file.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -84,9 +85,10 @@ void recordFileReadAndWrite(bench::Table& table) {
 
     const auto [recordWrite, plainWrite] =
         bestByTurns([&] { writeWithRecordWriter(recordPath, texts); },
-                    [&] { bench::writeQuotedLinesWithTextStream(plainPath, texts); });
-    table.addRatio(QStringLiteral("write a 50 MB file of one-field records vs QTextStream"),
-                   recordWrite, plainWrite, 1.0);
+                    [&] { bench::saveQuotedLinesWithTextStream(plainPath, texts); });
+    table.addRatio(
+        QStringLiteral("write a 50 MB file of one-field records vs QTextStream into QSaveFile"),
+        recordWrite, plainWrite, 1.0);
 
     // Both read the same file; a count that differs would mean one of them did less work.
     qsizetype plainCount = 0;
@@ -105,24 +107,30 @@ void recordFileReadAndWrite(bench::Table& table) {
         recordRead, plainRead, 1.0);
 }
 
+// The same item keys for both sides, in an order that is not sorted.
+QStringList memorizedItems(int n) {
+    QStringList items;
+    items.reserve(n);
+    for (int i = 0; i < n; ++i)
+        items.append(QStringLiteral("item %1").arg((i * 7919LL) % n));
+    return items;
+}
+
 // Remember every item, remember each again with other values (overwrite), look each up.
-double memorizedWorkMs(int n) {
+// -1 when a look-up missed or an item did not end with one record: the time would then be of
+// other work.
+double memorizedListMs(const QStringList& items, std::unique_ptr<MemorizedList>& list) {
     QList<MemorizedRecord> first;
     QList<MemorizedRecord> second;
-    QStringList items;
-    first.reserve(n);
-    second.reserve(n);
-    items.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const QString item = QStringLiteral("item %1").arg((i * 7919LL) % n);
-        items.append(item);
+    first.reserve(items.size());
+    second.reserve(items.size());
+    for (const QString& item : items) {
         first.append(MemorizedRecord{QStringLiteral("2"), QStringLiteral("lb"), item, QString(),
                                      QStringLiteral("Fruit")});
         second.append(MemorizedRecord{QStringLiteral("3"), QStringLiteral("kg"), item,
                                       QStringLiteral("green"), QStringLiteral("Fruit")});
     }
     qint64 found = 0;
-    std::unique_ptr<MemorizedList> list;
     const double ms = bench::bestMs(
         [&] {
             for (const MemorizedRecord& r : first)
@@ -132,35 +140,59 @@ double memorizedWorkMs(int n) {
             for (const QString& item : items)
                 found += list->lookup(item) >= 0 ? 1 : 0;
         },
-        5,
+        1,
         [&] {
             list = std::make_unique<MemorizedList>();
             found = 0;
         });
-    // Every look-up must hit and every item must have one record, or the timing measured
-    // something else.
-    return found == n && list->count() == n ? ms : -1;
+    return found == items.size() && list->count() == items.size() ? ms : -1;
 }
 
-void memorizedListScaling(bench::Table& table) {
-    double small = -1;
-    double large = -1;
-    // By turns, so that a change in the machine's load hits both sizes.
-    for (int round = 0; round < 3; ++round) {
-        const double s = memorizedWorkMs(100000);
-        const double l = memorizedWorkMs(200000);
-        if (s < 0 || l < 0) {
-            table.add(QStringLiteral("Memorized list: a look-up missed"), 1e9, 2.3, QString());
+// A bare hash from item to a number doing the same inserts, overwrites and look-ups.
+double bareHashMs(const QStringList& items, std::unique_ptr<QHash<QString, int>>& hash) {
+    qint64 found = 0;
+    const double ms = bench::bestMs(
+        [&] {
+            int value = 0;
+            for (const QString& item : items)
+                (*hash)[item] = value++;
+            for (const QString& item : items)
+                (*hash)[item] = value++;
+            for (const QString& item : items)
+                found += hash->constFind(item) != hash->cend() ? 1 : 0;
+        },
+        1,
+        [&] {
+            hash = std::make_unique<QHash<QString, int>>();
+            found = 0;
+        });
+    return found == items.size() && hash->size() == items.size() ? ms : -1;
+}
+
+void memorizedListAgainstHash(bench::Table& table) {
+    const int n = 200000;
+    const QStringList items = memorizedItems(n);
+    std::unique_ptr<MemorizedList> list;
+    std::unique_ptr<QHash<QString, int>> hash;
+    double ours = -1;
+    double bare = -1;
+    // By turns, so that a change in the machine's load hits both.
+    for (int round = 0; round < 7; ++round) {
+        const double o = memorizedListMs(items, list);
+        const double b = bareHashMs(items, hash);
+        if (o < 0 || b < 0) {
+            table.add(QStringLiteral("Memorized list: a look-up missed"), 1e9, 1.5, QString());
             return;
         }
-        small = small < 0 ? s : std::min(small, s);
-        large = large < 0 ? l : std::min(large, l);
+        ours = ours < 0 ? o : std::min(ours, o);
+        bare = bare < 0 ? b : std::min(bare, b);
     }
-    table.addRatio(QStringLiteral("Memorized list remember + look-up: 200,000 vs 100,000 records"),
-                   large, small, 2.3);
+    table.addRatio(
+        QStringLiteral("Memorized list remember + look-up, 200,000 records vs QHash<QString, int>"),
+        ours, bare, 1.5);
 }
 
 } // namespace
 
 TALLYVAN_BENCH("core", recordFileReadAndWrite);
-TALLYVAN_BENCH("core", memorizedListScaling);
+TALLYVAN_BENCH("core", memorizedListAgainstHash);

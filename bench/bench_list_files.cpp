@@ -2,6 +2,7 @@
 // window, against plain Qt reading and writing of the same texts.
 #include "bench.h"
 
+#include "core/sorted_string_list.h"
 #include "core/your_list.h"
 #include "main_window/main_window.h"
 #include "main_window/master_list_commands.h"
@@ -108,9 +109,7 @@ QStringList readPlainSorted(const QString& path) {
     QString line;
     while (in.readLineInto(&line))
         items.append(line.mid(1, line.size() - 2));
-    std::sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(items.begin(), items.end(), alphabeticalCollator());
     return items;
 }
 
@@ -133,9 +132,9 @@ void masterListOpenAndSave(bench::Table& table) {
     // Some ten milliseconds each: more runs keep the best clear of scheduling noise.
     const BestPair save =
         bestInTurns([&] { b.window->masterListCommands().saveAs(); },
-                    [&] { bench::writeQuotedLinesWithTextStream(plain, items); }, 11);
-    table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream"), save.first,
-                   save.second, 1.5);
+                    [&] { bench::saveQuotedLinesWithTextStream(plain, items); }, 11);
+    table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream into QSaveFile"),
+                   save.first, save.second, 1.5);
 }
 
 // A Master List of n items with the middle one current before each delete.

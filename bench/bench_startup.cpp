@@ -3,6 +3,7 @@
 // QMainWindow's.
 #include "bench.h"
 
+#include "core/sorted_string_list.h"
 #include "main_window/main_window.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <malloc.h>
 #include <memory>
 
@@ -76,9 +78,9 @@ double loadStepMs(const QString& dir) {
                                    });
 }
 
-// Plain Qt: read each file whole, cut it into lines and strip the quotes, sort the lists
-// without regard to case and hand them to string list models; the memorized records go into
-// five columns.
+// Plain Qt: read each file whole, cut it into lines and strip the quotes, sort the lists in the
+// same alphabetical order as the program and hand them to string list models; the memorized records
+// go into five columns.
 QStringList plainLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -94,13 +96,14 @@ double baselineMs(const QString& dir) {
     const QDir d(dir);
     std::unique_ptr<QStringListModel> models[4];
     QStringList memory[5];
+    const QCollator collator = alphabeticalCollator();
     return tallyvan::bench::bestMs(
         [&] {
             const QString names[4] = {QStringLiteral("Big.drl"), QStringLiteral("UnitY"),
                                       QStringLiteral("NoteY"), QStringLiteral("CatY")};
             for (int m = 0; m < 4; ++m) {
                 QStringList items = plainLines(d.filePath(names[m]));
-                items.sort(Qt::CaseInsensitive);
+                std::sort(items.begin(), items.end(), collator);
                 models[m]->setStringList(items);
             }
             const QStringList records = plainLines(d.filePath(QStringLiteral("Memory")));

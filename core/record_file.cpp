@@ -55,6 +55,48 @@ bool looksLikeNumber(QStringView s) {
     return i == n;
 }
 
+// After optional spaces or tabs from `i`: a separator or the end of the text. A closing quote
+// is recognised by what follows it.
+bool separatorOrEndFollows(const char16_t* d, qsizetype n, qsizetype i) {
+    while (i < n && (d[i] == u' ' || d[i] == u'\t'))
+        ++i;
+    return i >= n || isSeparator(d[i]);
+}
+
+// True when every quoted field of `d` ends cleanly if "" is read as one quote: each closing quote
+// is followed, after optional blanks, by a separator or the end, and no quoted field is left
+// open. Every file this program writes passes; a classic file whose texts hold a quote almost
+// never does.
+bool parsesWithDoubledQuotes(const char16_t* d, qsizetype n, qsizetype pos) {
+    while (pos < n) {
+        while (pos < n && (d[pos] == u' ' || d[pos] == u'\t'))
+            ++pos;
+        if (pos >= n)
+            return true;
+        if (isSeparator(d[pos])) {
+            ++pos;
+            continue;
+        }
+        if (d[pos] != kQuote) {
+            while (pos < n && !isSeparator(d[pos]))
+                ++pos;
+            continue;
+        }
+        const QStringView all(d, n);
+        for (++pos;; pos += 2) {
+            pos = all.indexOf(QChar(kQuote), pos);
+            if (pos < 0)
+                return false; // left open at the end
+            if (pos + 1 >= n || d[pos + 1] != kQuote)
+                break;
+        }
+        ++pos;
+        if (!separatorOrEndFollows(d, n, pos))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString formatRecordNumber(double value) {
@@ -110,6 +152,8 @@ void RecordReader::setData(const QByteArray& bytes) {
     m_text = decodeRecordBytes(bytes);
     // A byte-order mark that an editor put in front is not part of the first field.
     m_pos = m_text.startsWith(QChar(QChar::ByteOrderMark)) ? 1 : 0;
+    m_doubledQuotes = parsesWithDoubledQuotes(reinterpret_cast<const char16_t*>(m_text.constData()),
+                                              m_text.size(), m_pos);
 }
 
 bool RecordReader::atEnd() const {
@@ -152,42 +196,8 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
         return RawField{};
     }
 
-    if (first == kQuote) {
-        const qsizetype start = m_pos + 1;
-        RawField field{QString(), true};
-        qsizetype close = m_text.indexOf(QChar(kQuote), start);
-        if (close < 0) {
-            // No closing quote: the text runs to the end of the file.
-            field.text = m_text.mid(start);
-            m_pos = n;
-            return field;
-        }
-        if (close + 1 < n && d[close + 1] == kQuote) {
-            // Doubled quotes stand for one quote each; collect the pieces between them.
-            qsizetype pieceStart = start;
-            for (;;) {
-                field.text.append(QStringView(d + pieceStart, close + 1 - pieceStart));
-                pieceStart = close + 2;
-                close = m_text.indexOf(QChar(kQuote), pieceStart);
-                if (close < 0) {
-                    field.text.append(QStringView(d + pieceStart, n - pieceStart));
-                    m_pos = n;
-                    return field;
-                }
-                if (close + 1 >= n || d[close + 1] != kQuote)
-                    break;
-            }
-            field.text.append(QStringView(d + pieceStart, close - pieceStart));
-        } else {
-            field.text = QString(reinterpret_cast<const QChar*>(d + start), close - start);
-        }
-        m_pos = close + 1;
-        // Whatever stands between the closing quote and the next separator is dropped, so a
-        // damaged field never shifts the fields after it.
-        skipToLineEndOrComma();
-        consumeSeparator();
-        return field;
-    }
+    if (first == kQuote)
+        return m_doubledQuotes ? readDoubledQuoted() : readClassicQuoted();
 
     const qsizetype start = m_pos;
     skipToLineEndOrComma();
@@ -196,6 +206,71 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
         --end;
     consumeSeparator();
     return RawField{QString(reinterpret_cast<const QChar*>(d + start), end - start), false};
+}
+
+RecordReader::RawField RecordReader::readDoubledQuoted() {
+    const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype n = m_text.size();
+    const qsizetype start = m_pos + 1;
+    RawField field{QString(), true};
+    qsizetype close = m_text.indexOf(QChar(kQuote), start);
+    if (close < 0) {
+        // No closing quote: the text runs to the end of the file.
+        field.text = m_text.mid(start);
+        m_pos = n;
+        return field;
+    }
+    if (close + 1 < n && d[close + 1] == kQuote) {
+        // Doubled quotes stand for one quote each; collect the pieces between them.
+        qsizetype pieceStart = start;
+        for (;;) {
+            field.text.append(QStringView(d + pieceStart, close + 1 - pieceStart));
+            pieceStart = close + 2;
+            close = m_text.indexOf(QChar(kQuote), pieceStart);
+            if (close < 0) {
+                field.text.append(QStringView(d + pieceStart, n - pieceStart));
+                m_pos = n;
+                return field;
+            }
+            if (close + 1 >= n || d[close + 1] != kQuote)
+                break;
+        }
+        field.text.append(QStringView(d + pieceStart, close - pieceStart));
+    } else {
+        field.text = QString(reinterpret_cast<const QChar*>(d + start), close - start);
+    }
+    m_pos = close + 1;
+    // Only blanks can stand before the separator here: the whole file was checked.
+    skipToLineEndOrComma();
+    consumeSeparator();
+    return field;
+}
+
+RecordReader::RawField RecordReader::readClassicQuoted() {
+    // Inner quotes were written as they are: a quote closes the text only where a separator or
+    // the end follows it, so `"Screen 27""` reads as Screen 27" and the line end stays a line
+    // end. A line without such a quote ends the text at its line end, so a damaged record never
+    // swallows the records after it.
+    const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype n = m_text.size();
+    const qsizetype start = m_pos + 1;
+    qsizetype i = start;
+    for (; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c == kQuote && separatorOrEndFollows(d, n, i + 1)) {
+            RawField field{QString(reinterpret_cast<const QChar*>(d + start), i - start), true};
+            m_pos = i + 1;
+            skipToLineEndOrComma();
+            consumeSeparator();
+            return field;
+        }
+        if (isLineEnd(c))
+            break;
+    }
+    RawField field{QString(reinterpret_cast<const QChar*>(d + start), i - start), true};
+    m_pos = i;
+    consumeSeparator();
+    return field;
 }
 
 std::optional<QString> RecordReader::readText() {

@@ -38,6 +38,8 @@ public:
     QByteArray encoded() const;
 
     // Atomically replaces `path`. On failure the previous file stays whole and `error` says why.
+    // Where the folder lets the file be changed but no file be created, `path` is written in
+    // place instead, without the guarantee.
     bool saveTo(const QString& path, QString* error = nullptr) const;
 
     bool isEmpty() const { return m_bytes.isEmpty(); }
@@ -86,7 +88,8 @@ bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& 
                  QString* error = nullptr);
 
 // Reads fields from a record file held in memory. Fields are not tied to lines: a line end
-// separates fields just like a comma.
+// separates fields just like a comma. Files with doubled inner quotes and classic files, whose
+// inner quotes were written as they are, both read without losing or shifting a field.
 class RecordReader {
 public:
     RecordReader() = default;
@@ -115,11 +118,17 @@ private:
         bool quoted = false;
     };
     std::optional<RawField> readField();
+    RawField readDoubledQuoted();
+    RawField readClassicQuoted();
     void skipToLineEndOrComma();
     void consumeSeparator();
 
     QString m_text;
     qsizetype m_pos = 0;
+    // Decided once per file: "" stands for one quote only in a file that reads cleanly that way
+    // (every file this program writes). Otherwise the file is in the classic form, where inner
+    // quotes stand as they are.
+    bool m_doubledQuotes = true;
 };
 
 // The text an any-kind value turns into: the text itself, "True"/"False", the shortest decimal

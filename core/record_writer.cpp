@@ -10,6 +10,13 @@ namespace {
 constexpr char16_t kQuote = u'"';
 // Streaming buffer: large enough to keep write calls few, small enough to stay in cache.
 constexpr qsizetype kStreamChunk = 64 * 1024;
+
+// In a folder where the user may change a file but not create one (a shared folder), the
+// temporary file of an atomic save cannot be made: the file is then written in place, which
+// beats not saving at all. Everywhere else the save stays atomic.
+void allowWritingInPlace(QSaveFile& file) {
+    file.setDirectWriteFallback(true);
+}
 } // namespace
 
 // --- RecordWriter -------------------------------------------------------------------------------
@@ -220,6 +227,7 @@ QByteArray RecordWriter::encoded() const {
 
 bool RecordWriter::saveTo(const QString& path, QString* error) const {
     QSaveFile file(path);
+    allowWritingInPlace(file);
     // Unbuffered: commit() does not check a last buffered flush, so a disk that fills up on the
     // final bytes would otherwise put a cut-off file in place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -250,6 +258,7 @@ bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& 
     const bool utf8 = scan.m_utf8 || (scan.m_highBytes && !scan.m_invalidHighRun);
 
     QSaveFile file(path);
+    allowWritingInPlace(file);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();

@@ -6,64 +6,19 @@
 namespace tallyvan {
 
 namespace {
-bool lessIgnoringCase(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
-// Appends `text` to `out` with every code point case-folded on its own, as the case-insensitive
-// comparison folds them: plain UTF-16 order of the folded texts is the order lessIgnoringCase
-// gives.
-void appendFolded(const QString& text, std::vector<char16_t>& out) {
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = in[i];
-        if (c < 0x80) {
-            out.push_back((c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
-            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[i + 1]));
-            out.push_back(QChar::highSurrogate(folded));
-            out.push_back(QChar::lowSurrogate(folded));
-            ++i;
-        } else {
-            out.push_back(char16_t(QChar::toCaseFolded(char32_t(c))));
-        }
-    }
-}
-
-// Folding once per text instead of at every comparison makes the bulk sort several times
-// cheaper. The folded texts lie side by side in one buffer, and each carries its first four
-// units as a number, so most comparisons touch neither the heap nor the buffer. Texts that fold
-// alike keep the order they came in, as with sorted inserts.
-void sortIgnoringCase(QStringList& texts) {
+// Sorts by one sort key per text, made once, instead of collating the two texts afresh at every
+// comparison. Texts that collate alike keep the order they came in, as with sorted inserts.
+void sortAlphabetically(QStringList& texts, const QCollator& collator) {
     struct Keyed {
-        quint64 prefix; // the first four folded units, the first one highest
-        qsizetype offset;
-        qsizetype length;
+        QCollatorSortKey key;
         qsizetype row;
     };
-    std::vector<char16_t> folded;
-    qsizetype total = 0;
-    for (const QString& text : std::as_const(texts))
-        total += text.size();
-    folded.reserve(size_t(total) + 8);
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(texts.size()));
-    for (qsizetype row = 0; row < texts.size(); ++row) {
-        const qsizetype offset = qsizetype(folded.size());
-        appendFolded(texts.at(row), folded);
-        const qsizetype length = qsizetype(folded.size()) - offset;
-        quint64 prefix = 0;
-        for (qsizetype i = 0; i < 4; ++i)
-            prefix = (prefix << 16) | (i < length ? folded[size_t(offset + i)] : 0u);
-        keyed.push_back(Keyed{prefix, offset, length, row});
-    }
-    const char16_t* base = folded.data();
-    std::stable_sort(keyed.begin(), keyed.end(), [base](const Keyed& a, const Keyed& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return QStringView(base + a.offset, a.length) < QStringView(base + b.offset, b.length);
-    });
+    for (qsizetype row = 0; row < texts.size(); ++row)
+        keyed.push_back(Keyed{collator.sortKey(texts.at(row)), row});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
     QStringList sorted;
     sorted.reserve(texts.size());
     for (const Keyed& k : keyed)
@@ -72,7 +27,18 @@ void sortIgnoringCase(QStringList& texts) {
 }
 } // namespace
 
-SortedStringList::SortedStringList(QObject* parent) : QAbstractListModel(parent) {}
+QCollator alphabeticalCollator(const QLocale& locale) {
+    // Qt collates the C locale by code units, which puts "Äpfel" after "Zucker". English adds
+    // nothing to the Unicode default collation, so it stands for the language-neutral order.
+    QCollator collator(locale.language() == QLocale::C
+                           ? QLocale(QLocale::English, QLocale::UnitedStates)
+                           : locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+SortedStringList::SortedStringList(QObject* parent)
+    : QAbstractListModel(parent), m_collator(alphabeticalCollator()) {}
 
 int SortedStringList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
@@ -91,7 +57,9 @@ QVariant SortedStringList::data(const QModelIndex& index, int role) const {
 
 int SortedStringList::insert(const QString& text) {
     // After every item that sorts equal, so equals keep the order they came in.
-    const auto place = std::upper_bound(m_items.cbegin(), m_items.cend(), text, lessIgnoringCase);
+    const auto place =
+        std::upper_bound(m_items.cbegin(), m_items.cend(), text,
+                         [this](const QString& a, const QString& b) { return less(a, b); });
     const int row = int(place - m_items.cbegin());
     beginInsertRows({}, row, row);
     m_items.insert(row, text);
@@ -100,7 +68,7 @@ int SortedStringList::insert(const QString& text) {
 }
 
 void SortedStringList::setItems(QStringList texts) {
-    sortIgnoringCase(texts);
+    sortAlphabetically(texts, m_collator);
     beginResetModel();
     m_items = std::move(texts);
     endResetModel();
@@ -123,9 +91,10 @@ void SortedStringList::clear() {
 }
 
 int SortedStringList::indexOfExact(const QString& text) const {
-    // Exact equals sort equal without regard to case, so only that run needs looking at.
+    // Exact equals collate equal, so only that run needs looking at.
     const auto [first, last] =
-        std::equal_range(m_items.cbegin(), m_items.cend(), text, lessIgnoringCase);
+        std::equal_range(m_items.cbegin(), m_items.cend(), text,
+                         [this](const QString& a, const QString& b) { return less(a, b); });
     for (auto it = first; it != last; ++it) {
         if (*it == text)
             return int(it - m_items.cbegin());

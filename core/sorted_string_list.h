@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QCollator>
+#include <QLocale>
 #include <QStringList>
 
 namespace tallyvan {
 
+// The alphabetical order people read in `locale`: its collation, without regard to letter case.
+// The C and POSIX locales name no language; they get the language-neutral collation, so accented
+// letters still sort with their base letters instead of after z.
+QCollator alphabeticalCollator(const QLocale& locale = QLocale());
+
 // A list of texts kept in alphabetical order without regard to letter case, as the Master List
-// and the unit, note and category boxes show them. Texts equal but for case keep the order in
-// which they came. Bulk filling sorts once instead of inserting one at a time.
+// and the unit, note and category boxes show them. The order is that of the locale in force
+// when the list is made. Texts equal but for case keep the order in which they came. Bulk
+// filling sorts once instead of inserting one at a time.
 class SortedStringList : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -30,6 +38,9 @@ public:
     int indexOfExact(const QString& text) const;
 
 private:
+    bool less(const QString& a, const QString& b) const { return m_collator.compare(a, b) < 0; }
+
+    QCollator m_collator;
     QStringList m_items;
 };
 

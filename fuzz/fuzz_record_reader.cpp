@@ -1,9 +1,12 @@
 // libFuzzer target for RecordReader. The first input byte picks the order of text, any-kind and
 // multi-field reads; the rest is the file. Besides "no crash, no sanitizer report" it checks what
 // callers rely on: every read moves forward, a failed read leaves the reader at its end, numbers
-// and texts survive a write and a read, and the encoding choice gives back the same text.
+// and texts survive a write and a read, the encoding choice gives back the same text, and texts
+// written the classic way (inner quotes as they are) come back without a field lost or shifted.
 #include "core/record_file.h"
 #include "core/text_encoding.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdint>
@@ -57,6 +60,61 @@ void checkRoundTrip(const QStringList& texts) {
     }
 }
 
+// Can `text` stand in a classic file, quotes as they are, and be read back unambiguously? Not
+// when it holds a line end, when one of its quotes is followed by blanks and a comma (the bytes
+// then say "end of field"), when it starts with blanks and a comma (its opening quote would look
+// like a closing one), or when it starts with a quote: after a text ending in a quote, the bytes
+// `"a""` `,` `""b"` are both the classic form of a" and "b and the doubled form of a","b, and a
+// file made only of such pairs reads the doubled way.
+bool classicWritable(const QString& text) {
+    if (text.contains(u'\r') || text.contains(u'\n') || text.startsWith(u'"'))
+        return false;
+    const auto commaAfterBlanks = [&](qsizetype i) {
+        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+            ++i;
+        return i < text.size() && text[i] == u',';
+    };
+    if (commaAfterBlanks(0))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'"' && commaAfterBlanks(i + 1))
+            return false;
+    }
+    return true;
+}
+
+// Texts written the classic way, one a record and `perRecord` a record, read back whole and in
+// place. The reader takes the whole file one way or the other: inner quotes as they stand, or,
+// when every quote happens to pair up cleanly, "" as one quote.
+void checkClassicTexts(const QStringList& candidates, int perRecord) {
+    QStringList texts;
+    for (const QString& text : candidates) {
+        if (classicWritable(text))
+            texts.append(text);
+    }
+    while (!texts.isEmpty() && texts.size() % perRecord != 0)
+        texts.removeLast();
+    if (texts.isEmpty())
+        return;
+    QString file;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        file += u'"' + texts[i] + u'"';
+        file += (i + 1) % perRecord == 0 ? QStringLiteral("\r\n") : QStringLiteral(",");
+    }
+    QStringList collapsed = texts;
+    for (QString& text : collapsed)
+        text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+
+    RecordReader reader(encodeRecordText(file));
+    QStringList back;
+    while (!reader.atEnd()) {
+        const std::optional<QStringList> record = reader.readTexts(perRecord);
+        require(record.has_value(), "a classic file lost a field");
+        back.append(*record);
+    }
+    require(back == texts || back == collapsed, "a classic file lost or shifted a field");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -107,5 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(!reader.readText().has_value(), "a read past the end succeeded");
     checkRoundTrip(texts);
+    checkClassicTexts(texts, 1);
+    checkClassicTexts(texts, 5);
+    // The raw input cut at its line ends gives texts of any shape too, quotes included.
+    checkClassicTexts(decoded.split(QRegularExpression(QStringLiteral("[\r\n]"))), 1);
     return 0;
 }

@@ -8,8 +8,12 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tallyvan;
@@ -80,6 +84,57 @@ QStringList readAllTexts(RecordReader& reader) {
     return fields;
 }
 
+// How a save went for a user who may change `file` but not create files in its folder.
+enum class LockedSave { Saved, FailedWithMessage, FailedSilently, NotLocked };
+
+// Runs `save` as a user for whom `folder` refuses new files while `file` may be written, or not,
+// as `fileWritable` says. Permissions do not stop root, so as root the save runs in a child
+// process that has become the unprivileged user "nobody".
+LockedSave saveInLockedFolder(const QString& folder, const QString& file, bool fileWritable,
+                              const std::function<bool(QString*)>& save) {
+    const auto attempt = [&]() -> LockedSave {
+        // The folder must really refuse a new file, or the test would prove nothing.
+        if (!QFileInfo::exists(file))
+            return LockedSave::NotLocked;
+        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            return LockedSave::NotLocked;
+        }
+        QString error;
+        if (save(&error))
+            return LockedSave::Saved;
+        return error.isEmpty() ? LockedSave::FailedSilently : LockedSave::FailedWithMessage;
+    };
+    const QByteArray folderPath = QFile::encodeName(folder);
+    const QByteArray filePath = QFile::encodeName(file);
+    if (geteuid() != 0) {
+        chmod(filePath.constData(), fileWritable ? 0644 : 0444);
+        chmod(folderPath.constData(), 0555);
+        const LockedSave result = attempt();
+        chmod(folderPath.constData(), 0755);
+        return result;
+    }
+    const uid_t nobody = 65534;
+    // Root keeps the folder (and the file, when it must stay closed); "nobody" may pass through
+    // the temporary folder holding it and owns the file when it may write it.
+    chmod(QFile::encodeName(QFileInfo(folder).absolutePath()).constData(), 0755);
+    chmod(folderPath.constData(), 0755);
+    if (fileWritable && chown(filePath.constData(), nobody, nobody) != 0)
+        return LockedSave::NotLocked;
+    chmod(filePath.constData(), 0644);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(int(LockedSave::NotLocked));
+        _exit(int(attempt()));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return LockedSave::NotLocked;
+    return LockedSave(WEXITSTATUS(status));
+}
+
 } // namespace
 
 class TestRecordFile : public QObject {
@@ -91,6 +146,8 @@ private slots:
     void writerIgnoresLocale();
     void readerFields_data();
     void readerFields();
+    void quotedTextsInBothForms_data();
+    void quotedTextsInBothForms();
     void readTextsSpansLines();
     void readTextsReportsShortFile();
     void streamedLargeFileMatchesCollected_data();
@@ -107,6 +164,8 @@ private slots:
     void saveReplacesFileWhole();
     void failedSaveKeepsOldFile();
     void saveCutShortKeepsOldFile();
+    void saveWhereNoFileMayBeCreated_data();
+    void saveWhereNoFileMayBeCreated();
     void openMissingFileFails();
     void openDirectoryFails();
     void openUnreadableFileFails_data();
@@ -249,10 +308,12 @@ void TestRecordFile::readerFields_data() {
                                                 << QStringList{"t:say \"hi\"", "t:x"} << true;
     QTest::newRow("text of one quote")
         << QByteArray("\"\"\"\"\r\n") << "T" << QStringList{"t:\""} << true;
-    QTest::newRow("junk after a closing quote is skipped")
-        << QByteArray("\"ab\"cd,\"e\"\r\n") << "TT" << QStringList{"t:ab", "t:e"} << true;
+    QTest::newRow("quote inside a text not followed by a separator is kept")
+        << QByteArray("\"ab\"cd,\"e\"\r\n\"f\"\r\n") << "TT" << QStringList{"t:ab\"cd,\"e", "t:f"}
+        << true;
     QTest::newRow("classic inner quote does not shift the next record")
-        << QByteArray("\"a\"b\"\r\n\"next\"\r\n") << "TT" << QStringList{"t:a", "t:next"} << true;
+        << QByteArray("\"a\"b\"\r\n\"next\"\r\n") << "TT" << QStringList{"t:a\"b", "t:next"}
+        << true;
     QTest::newRow("lone CR ends a line")
         << QByteArray("\"a\"\r\"b\"\rc\r") << "TTT" << QStringList{"t:a", "t:b", "t:c"} << true;
     QTest::newRow("lone LF ends a line")
@@ -261,8 +322,8 @@ void TestRecordFile::readerFields_data() {
         << QByteArray("\"a\"\r\r\n") << "TTT" << QStringList{"t:a", "t:", "END"} << true;
     QTest::newRow("line ends inside quotes belong to the text")
         << QByteArray("\"a\r\nb\",c\r\n") << "TT" << QStringList{"t:a\r\nb", "t:c"} << true;
-    QTest::newRow("unterminated quote runs to the end")
-        << QByteArray("\"x\",\"abc\r\ndef") << "TTT" << QStringList{"t:x", "t:abc\r\ndef", "END"}
+    QTest::newRow("unterminated quote ends at its line end")
+        << QByteArray("\"x\",\"abc\r\ndef") << "TTTT" << QStringList{"t:x", "t:abc", "t:def", "END"}
         << true;
     QTest::newRow("trailing blanks are characters but no field")
         << QByteArray("\"a\"\r\n  ") << "T" << QStringList{"t:a"} << false;
@@ -300,6 +361,77 @@ void TestRecordFile::readerFields() {
     }
     QCOMPARE(got, expected);
     QCOMPARE(reader.atEnd(), atEndAfter);
+}
+
+void TestRecordFile::quotedTextsInBothForms_data() {
+    // Files this program writes double an inner quote; classic files have it as it is. A file
+    // is read the doubled way only when it reads cleanly so; otherwise a quote ends a text only
+    // where a separator or the end of the file follows it.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("perRecord");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("doubled: quote at the end of a text")
+        << QByteArray("\"Screen 27\"\"\"\r\n\"next\"\r\n") << 1
+        << QStringList{"Screen 27\"", "next"};
+    QTest::newRow("doubled: a quote alone")
+        << QByteArray("\"\"\"\"\r\n\"next\"\r\n") << 1 << QStringList{"\"", "next"};
+    QTest::newRow("doubled: two quotes alone")
+        << QByteArray("\"\"\"\"\"\"\r\n\"next\"\r\n") << 1 << QStringList{"\"\"", "next"};
+    QTest::newRow("doubled: quote inside")
+        << QByteArray("\"say \"\"hi\"\" now\"\r\n") << 1 << QStringList{"say \"hi\" now"};
+    QTest::newRow("doubled: quote at the end of the file")
+        << QByteArray("\"next\"\r\n\"Screen 27\"\"\"") << 1 << QStringList{"next", "Screen 27\""};
+    QTest::newRow("doubled: five a line")
+        << QByteArray("\"12\"\"\",\"in\",\"Screen 27\"\"\",\"\",\"Tools\"\r\n"
+                      "\"1\",\"lb\",\"apples\",\"\",\"Fruit\"\r\n")
+        << 5
+        << QStringList{"12\"", "in", "Screen 27\"", "", "Tools", "1", "lb", "apples", "", "Fruit"};
+
+    QTest::newRow("classic: quote at the end of a text")
+        << QByteArray("\"Screen 27\"\"\r\n\"next\"\r\n") << 1 << QStringList{"Screen 27\"", "next"};
+    QTest::newRow("classic: a quote alone")
+        << QByteArray("\"\"\"\r\n\"next\"\r\n") << 1 << QStringList{"\"", "next"};
+    QTest::newRow("classic: two quotes alone")
+        << QByteArray("\"\"\"\"\r\n\"Screen 27\"\"\r\n") << 1 << QStringList{"\"\"", "Screen 27\""};
+    QTest::newRow("classic: quote inside") << QByteArray("\"tea \"green\" loose\"\r\n\"next\"\r\n")
+                                           << 1 << QStringList{"tea \"green\" loose", "next"};
+    QTest::newRow("classic: quote at the end of the file")
+        << QByteArray("\"next\"\r\n\"Screen 27\"\"") << 1 << QStringList{"next", "Screen 27\""};
+    QTest::newRow("classic: quote at the end of the file after a line end")
+        << QByteArray("\"next\"\r\n\"Screen 27\"\"\r\n") << 1 << QStringList{"next", "Screen 27\""};
+    QTest::newRow("classic: five a line")
+        << QByteArray("\"12\"\",\"in\",\"Screen 27\"\",\"\",\"Tools\"\r\n"
+                      "\"1\",\"lb\",\"apples\",\"\",\"Fruit\"\r\n")
+        << 5
+        << QStringList{"12\"", "in", "Screen 27\"", "", "Tools", "1", "lb", "apples", "", "Fruit"};
+    QTest::newRow("classic: five a line, quotes inside and at the end of the file")
+        << QByteArray("\"2\",\"\",\"Pipe 3/4\" copper\",\"\"\",\"Hardware\"\r\n"
+                      "\"1\",\"lb\",\"tea \"green\"\",\"\",\"\"\"")
+        << 5 << QStringList{"2", "",   "Pipe 3/4\" copper", "\"", "Hardware",
+                            "1", "lb", "tea \"green\"",     "",   "\""};
+}
+
+void TestRecordFile::quotedTextsInBothForms() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, perRecord);
+    QFETCH(QStringList, fields);
+    // Read as the state files are: a record at a time while the file has characters left.
+    RecordReader reader(bytes);
+    QStringList got;
+    while (!reader.atEnd()) {
+        const std::optional<QStringList> record = reader.readTexts(perRecord);
+        QVERIFY2(record.has_value(), qPrintable(got.join(u'|')));
+        got.append(*record);
+    }
+    QCOMPARE(got, fields);
+
+    // Written back by this program, every text comes back exactly.
+    RecordWriter writer;
+    for (qsizetype i = 0; i < fields.size(); i += perRecord)
+        writer.writeTextRecord(fields.mid(i, perRecord));
+    RecordReader again(writer.encoded());
+    QCOMPARE(readAllTexts(again), fields);
 }
 
 void TestRecordFile::readTextsSpansLines() {
@@ -522,6 +654,8 @@ void TestRecordFile::failedSaveKeepsOldFile() {
     QVERIFY(QDir().mkdir(sub));
     const QString path = sub + QStringLiteral("/list");
     QVERIFY(writeFile(path, "\"old\"\r\n"));
+    // Neither a new file nor a write in place is allowed.
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner));
     error.clear();
     const bool saved = writer.saveTo(path, &error);
@@ -570,6 +704,45 @@ void TestRecordFile::saveCutShortKeepsOldFile() {
     // Without the limit the same save goes through whole.
     QVERIFY(writer.saveTo(path));
     QCOMPARE(readFile(path), writer.encoded());
+}
+
+void TestRecordFile::saveWhereNoFileMayBeCreated_data() {
+    QTest::addColumn<bool>("streamed");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::newRow("collected, file writable") << false << true;
+    QTest::newRow("streamed, file writable") << true << true;
+    QTest::newRow("collected, file read-only") << false << false;
+    QTest::newRow("streamed, file read-only") << true << false;
+}
+
+void TestRecordFile::saveWhereNoFileMayBeCreated() {
+    // A shared folder may let a user change a file but not create one, so the temporary file of
+    // an atomic save cannot be made there: the file is then written in place. When even that is
+    // refused, the save fails with its reason and the file keeps what it held.
+    QFETCH(bool, streamed);
+    QFETCH(bool, fileWritable);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/list");
+    QVERIFY(writeFile(path, "\"old\"\r\n\"older\"\r\n"));
+    RecordWriter writer;
+    writer.writeTextRecord(QStringLiteral("new"));
+    const LockedSave result = saveInLockedFolder(folder, path, fileWritable, [&](QString* error) {
+        if (!streamed)
+            return writer.saveTo(path, error);
+        return saveRecords(
+            path, [](RecordWriter& w) { w.writeTextRecord(QStringLiteral("new")); }, error);
+    });
+    QVERIFY2(result != LockedSave::NotLocked, "could not make a folder that refuses new files");
+    if (fileWritable) {
+        QCOMPARE(result, LockedSave::Saved);
+        QCOMPARE(readFile(path), QByteArray("\"new\"\r\n"));
+    } else {
+        QCOMPARE(result, LockedSave::FailedWithMessage);
+        QCOMPARE(readFile(path), QByteArray("\"old\"\r\n\"older\"\r\n"));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"list"});
 }
 
 void TestRecordFile::openMissingFileFails() {
@@ -630,7 +803,7 @@ void TestRecordFile::badInputNeverLosesEarlierFields_data() {
     QTest::newRow("invalid UTF-8 after records")
         << QByteArray("\"milk\"\r\n\xff\xfe\r\n") << QStringList{"milk", "\u00ff\u00fe"};
     QTest::newRow("stray quotes") << QByteArray("\"a\"\"\"b\"\"c\r\n\"d\"\r\n")
-                                  << QStringList{"a\"", "d"};
+                                  << QStringList{"a\"\"\"b\"\"c", "d"};
 }
 
 void TestRecordFile::badInputNeverLosesEarlierFields() {

@@ -1,6 +1,7 @@
 #include "core/sorted_string_list.h"
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +17,8 @@ private slots:
     void setItemsSortsLikeInsert_data();
     void setItemsSortsLikeInsert();
     void indexOfExactCountsCase();
+    void sortsAsTheLocaleReads_data();
+    void sortsAsTheLocaleReads();
     void removeAndClear();
     void dataOnlyForDisplayRoles();
 };
@@ -101,6 +104,87 @@ void TestSortedStringList::indexOfExactCountsCase() {
     QCOMPARE(list.indexOfExact(QString()), -1);
     list.insert(QString());
     QCOMPARE(list.indexOfExact(QString()), 0);
+}
+
+void TestSortedStringList::sortsAsTheLocaleReads_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("sorted");
+    // Accented letters sort with their base letter where the language does so, after z where
+    // it treats them as letters of their own; Cyrillic follows Latin in its own alphabet. The
+    // C locale names no language and gets the neutral order. "\u00c4pfel" and "\u00e4pfel" are
+    // equal but for case and keep the order they came in.
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringList{"apfel",
+                                           "\u00c4pfel",
+                                           "\u00e4pfel",
+                                           "Banane",
+                                           "Eclair",
+                                           "\u00e9clair",
+                                           "ore",
+                                           "\u00d8re",
+                                           "zucchini",
+                                           "Zucker",
+                                           "\u0430\u0431\u0440\u0438\u043a\u043e\u0441",
+                                           "\u042f\u0431\u043b\u043e\u043a\u043e"};
+    QTest::newRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden)
+                             << QStringList{"apfel",
+                                            "Banane",
+                                            "Eclair",
+                                            "\u00e9clair",
+                                            "ore",
+                                            "zucchini",
+                                            "Zucker",
+                                            "\u00c4pfel",
+                                            "\u00e4pfel",
+                                            "\u00d8re",
+                                            "\u0430\u0431\u0440\u0438\u043a\u043e\u0441",
+                                            "\u042f\u0431\u043b\u043e\u043a\u043e"};
+    QTest::newRow("C") << QLocale::c()
+                       << QStringList{"apfel",
+                                      "\u00c4pfel",
+                                      "\u00e4pfel",
+                                      "Banane",
+                                      "Eclair",
+                                      "\u00e9clair",
+                                      "ore",
+                                      "\u00d8re",
+                                      "zucchini",
+                                      "Zucker",
+                                      "\u0430\u0431\u0440\u0438\u043a\u043e\u0441",
+                                      "\u042f\u0431\u043b\u043e\u043a\u043e"};
+}
+
+void TestSortedStringList::sortsAsTheLocaleReads() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, sorted);
+    const QStringList arriving{"Zucker",
+                               "\u00e9clair",
+                               "\u00c4pfel",
+                               "zucchini",
+                               "\u042f\u0431\u043b\u043e\u043a\u043e",
+                               "apfel",
+                               "\u00d8re",
+                               "Eclair",
+                               "Banane",
+                               "\u00e4pfel",
+                               "ore",
+                               "\u0430\u0431\u0440\u0438\u043a\u043e\u0441"};
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    SortedStringList oneByOne;
+    SortedStringList bulk;
+    QLocale::setDefault(saved);
+    for (const QString& text : arriving)
+        oneByOne.insert(text);
+    bulk.setItems(arriving);
+    QCOMPARE(oneByOne.items(), sorted);
+    QCOMPARE(bulk.items(), sorted);
+    // The exact look-up still tells the case twins apart.
+    const int upper = int(sorted.indexOf(QStringLiteral("\u00c4pfel")));
+    QCOMPARE(bulk.indexOfExact(QStringLiteral("\u00c4pfel")), upper);
+    QCOMPARE(bulk.indexOfExact(QStringLiteral("\u00e4pfel")), upper + 1);
+    QCOMPARE(bulk.indexOfExact(QStringLiteral("\u00e4Pfel")), -1);
+    QCOMPARE(bulk.indexOfExact(QStringLiteral("apfel")), 0);
 }
 
 void TestSortedStringList::removeAndClear() {

@@ -108,6 +108,7 @@ private slots:
     void brokenStateFiles_data();
     void brokenStateFiles();
     void memorizedListKeepsFileOrder();
+    void classicMemoryKeepsEveryRecord();
     void labelsFile_data();
     void labelsFile();
 
@@ -885,6 +886,28 @@ void TestMainWindowStartup::memorizedListKeepsFileOrder() {
     QCOMPARE(list.count(), 4);
     QCOMPARE(list.at(2).amount, QStringLiteral("5"));
     QCOMPARE(list.at(0).amount, QStringLiteral("2"));
+}
+
+void TestMainWindowStartup::classicMemoryKeepsEveryRecord() {
+    // "Memory" as the classic format writes it: inner quotes as they are, so an item ending in
+    // an inch mark is followed by two quotes. No record may be lost or shifted, or shut-down
+    // would write the damage back for good.
+    const QList<QStringList> memory = {{"1", "", "Screen 27\"", "", "Electronics"},
+                                       {"2", "lb", "apples", "green", "Produce"},
+                                       {"3", "", "Pipe 3/4\" copper", "12\"", "Hardware"},
+                                       {"", "", "\"", "", ""},
+                                       {"1", "bag", "tea", "", "Drinks"}};
+    const QByteArray bytes = records(memory);
+    QVERIFY(bytes.contains("\"Screen 27\"\",\"\",\"Electronics\"\r\n"));
+    MainWindow& window = loadedWindow({{"Memory", bytes}});
+    const MemorizedList& list = window.state().memorized;
+    QCOMPARE(list.count(), memory.size());
+    for (int j = 0; j < list.count(); ++j) {
+        const MemorizedRecord& r = list.at(j);
+        QCOMPARE(QStringList({r.amount, r.unit, r.item, r.note, r.category}), memory[j]);
+    }
+    QCOMPARE(list.lookup(QStringLiteral("Screen 27\"")), 0);
+    QCOMPARE(list.lookup(QStringLiteral("tea")), 4);
 }
 
 void TestMainWindowStartup::labelsFile_data() {
