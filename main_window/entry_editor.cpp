@@ -55,21 +55,31 @@ void EntryEditor::connectControls() {
     connect(ui.HScroll2, &ScrollBar::changed, this, &EntryEditor::scrollBarChanged);
 }
 
-std::optional<int> EntryEditor::wholeNumberValue(const QString& amount) {
+std::optional<int> EntryEditor::wholeNumberValue(const QString& amount, const QLocale& locale) {
     const qsizetype size = amount.size();
+    const QStringView text(amount);
     qsizetype pos = 0;
     bool negative = false;
+    const QString minus = locale.negativeSign();
+    const QString plus = locale.positiveSign();
     if (pos < size && (amount[pos] == u'+' || amount[pos] == u'-')) {
         negative = amount[pos] == u'-';
         ++pos;
+    } else if (!minus.isEmpty() && text.startsWith(minus)) {
+        negative = true;
+        pos = minus.size();
+    } else if (!plus.isEmpty() && text.startsWith(plus)) {
+        pos = plus.size();
     }
     const qsizetype wholeStart = pos;
     while (pos < size && isAsciiDigit(amount[pos]))
         ++pos;
     const QStringView wholeDigits = QStringView(amount).mid(wholeStart, pos - wholeStart);
     QStringView fractionDigits;
-    if (pos < size && amount[pos] == u'.') {
-        const qsizetype fractionStart = ++pos;
+    const QString decimalPoint = locale.decimalPoint();
+    if (!decimalPoint.isEmpty() && text.mid(pos).startsWith(decimalPoint)) {
+        pos += decimalPoint.size();
+        const qsizetype fractionStart = pos;
         while (pos < size && isAsciiDigit(amount[pos]))
             ++pos;
         fractionDigits = QStringView(amount).mid(fractionStart, pos - fractionStart);

@@ -3,6 +3,7 @@
 #include "main_context.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QObject>
 
 #include <optional>
@@ -40,10 +41,13 @@ class EntryEditor : public QObject {
 public:
     explicit EntryEditor(MainContext& ctx, QObject* parent = nullptr);
 
-    // The amount read as a plain decimal number (ASCII digits, an optional sign, an optional
-    // period with decimals; no spaces, no thousands separators, no exponent) and rounded half to
-    // even; nullopt when it is not such a number or the result lies outside 0 .. 32767.
-    static std::optional<int> wholeNumberValue(const QString& amount);
+    // The amount read as a plain decimal number in the user's regional format (ASCII digits, an
+    // optional sign, an optional decimal separator of `locale` with decimals; no spaces, no
+    // thousands separators, no exponent) and rounded half to even; nullopt when it is not such a
+    // number or the result lies outside 0 .. 32767. The default locale is the system's unless the
+    // program set another.
+    static std::optional<int> wholeNumberValue(const QString& amount,
+                                               const QLocale& locale = QLocale());
 
     void selectionHandling(); // Click of List2
     void itemFieldChanged();  // Change of Text1

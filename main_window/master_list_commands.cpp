@@ -1,6 +1,7 @@
 #include "master_list_commands.h"
 
 #include "core/list_files.h"
+#include "core/record_file.h"
 #include "core/state_files.h"
 #include "platform/list_box.h"
 #include "save_target.h"
@@ -16,6 +17,22 @@ namespace {
 const QString masterFilter = QStringLiteral("Master List(*.drl)|*.drl");
 const QString masterExtension = QStringLiteral(".drl");
 const QString untitled = QStringLiteral("Untitled");
+
+// Every field of the file, or nullopt when it cannot be opened or a read fails before its end
+// (only spaces after the last record, for one): a list read in part is not the file's list.
+std::optional<QStringList> readWholeItemListFile(const QString& path) {
+    RecordReader reader;
+    if (!reader.open(path))
+        return std::nullopt;
+    QStringList items;
+    while (!reader.atEnd()) {
+        std::optional<QString> item = reader.readText();
+        if (!item)
+            return std::nullopt;
+        items.append(std::move(*item));
+    }
+    return items;
+}
 } // namespace
 
 MasterListCommands::MasterListCommands(MainContext& ctx, QObject* parent)
@@ -37,16 +54,15 @@ void MasterListCommands::focusList() {
     m_ctx.ui.List1->setFocus();
 }
 
-bool MasterListCommands::remindAndSave() {
+MasterListCommands::Reminder MasterListCommands::remindAndSave() {
     if (m_ctx.state.MasterListSaved != 0)
-        return false;
+        return Reminder::NotAsked;
     const MessageAnswer answer = m_ctx.services.messages->askYesNo(
         QStringLiteral("Current Master List has changed. Save first?"), QStringLiteral("Reminder"),
         MessageAnswer::Yes);
     if (answer != MessageAnswer::Yes)
-        return false;
-    saveAs();
-    return true;
+        return Reminder::No;
+    return saveAs() ? Reminder::Saved : Reminder::NotSaved;
 }
 
 void MasterListCommands::emptyList() {
@@ -57,16 +73,22 @@ void MasterListCommands::emptyList() {
 }
 
 void MasterListCommands::newList() {
-    // Whatever the answer, and whether the save went through, a new list follows.
-    remindAndSave();
+    // The user asked for the list to be kept: if that save did not happen, nothing is thrown away.
+    if (remindAndSave() == Reminder::NotSaved) {
+        focusList();
+        return;
+    }
     emptyList();
     addNewItem();
 }
 
 void MasterListCommands::open() {
     // Yes saves and stops here: the user opens again once the list is safe.
-    if (remindAndSave())
+    const Reminder reminder = remindAndSave();
+    if (reminder == Reminder::Saved || reminder == Reminder::NotSaved) {
+        focusList();
         return;
+    }
 
     FileDialogRequest request;
     request.filter = masterFilter;
@@ -75,9 +97,9 @@ void MasterListCommands::open() {
         focusList();
         return;
     }
-    // Read in full before touching the list: a file that cannot be read leaves the open list as
-    // it was.
-    std::optional<QStringList> items = readItemListFile(choice->fullName);
+    // Read in full before touching the list: a file that cannot be read to its end leaves the
+    // open list, its titles and its flag as they were.
+    std::optional<QStringList> items = readWholeItemListFile(choice->fullName);
     if (!items) {
         focusList();
         return;
@@ -103,23 +125,23 @@ void MasterListCommands::open() {
     focusList();
 }
 
-void MasterListCommands::saveAs() {
+bool MasterListCommands::saveAs() {
     const std::optional<FileChoice> choice =
         chooseSaveTarget(m_ctx.services, m_ctx.ui.Label4->text(), masterFilter);
     if (!choice) {
         focusList();
-        return;
+        return false;
     }
     QString error;
     if (!writeItemListFile(choice->fullName, m_ctx.state.masterList.items(), &error)) {
         reportSaveFailure(m_ctx.services, choice->fullName, error);
         focusList();
-        return;
+        return false;
     }
     // An empty list is written, but leaves the title and the saved-flag as they were.
     if (m_ctx.state.masterList.count() == 0) {
         focusList();
-        return;
+        return true;
     }
     // A name without ".drl" is a copy: the title keeps naming the file the next start reloads,
     // and unsaved changes there are still asked about at closing.
@@ -129,6 +151,7 @@ void MasterListCommands::saveAs() {
         m_ctx.state.MasterListSaved = -1;
     }
     focusList();
+    return true;
 }
 
 void MasterListCommands::clear() {
@@ -137,7 +160,10 @@ void MasterListCommands::clear() {
         return;
     }
     m_ctx.services.sounds->play(Cue::Insert);
-    remindAndSave();
+    if (remindAndSave() == Reminder::NotSaved) {
+        focusList();
+        return;
+    }
     emptyList();
 }
 

@@ -12,9 +12,10 @@ class MasterListCommands : public QObject {
 public:
     explicit MasterListCommands(MainContext& ctx, QObject* parent = nullptr);
 
-    void newList();    // SSCommand20
-    void open();       // SSCommand4
-    void saveAs();     // SSCommand3
+    void newList(); // SSCommand20
+    void open();    // SSCommand4
+    // True when the list is now in a file: written, or nothing to write.
+    bool saveAs();     // SSCommand3
     void clear();      // SSCommand7
     void deleteItem(); // SSCommand2
     void addNewItem(); // SSCommand10
@@ -23,9 +24,10 @@ public:
     QString policePath() const;
 
 private:
+    enum class Reminder { NotAsked, No, Saved, NotSaved };
     // "Current Master List has changed. Save first?" when there are unsaved changes; runs Save
-    // As on Yes. True when the question was asked and answered Yes.
-    bool remindAndSave();
+    // As on Yes.
+    Reminder remindAndSave();
     void emptyList();
     void focusList();
 

@@ -19,6 +19,16 @@ bool askBeforeClosing(MainContext& ctx, const QString& question) {
                                            MessageAnswer::Yes) == MessageAnswer::Yes;
 }
 
+// Closing cannot be cancelled, so a list is dropped only after an explicit No: a Yes whose save
+// did not happen (the dialog cancelled, the file not written) asks the same question again.
+template <typename Save>
+void askUntilSavedOrNo(MainContext& ctx, const QString& question, Save save) {
+    while (askBeforeClosing(ctx, question)) {
+        if (save())
+            return;
+    }
+}
+
 // Each state file is written whatever happened to the others; those that failed are named
 // together once, before the program goes.
 class StateFileWrites {
@@ -46,9 +56,9 @@ void runShutDown(MainContext& ctx, MasterListCommands& masterList, YourListComma
     const QDir dataDir(state.dataDir);
     StateFileWrites writes;
 
-    if (state.YourListSaved == 0 &&
-        askBeforeClosing(ctx, QStringLiteral("Save current Your List?")))
-        yourList.saveAs();
+    if (state.YourListSaved == 0)
+        askUntilSavedOrNo(ctx, QStringLiteral("Save current Your List?"),
+                          [&] { return yourList.saveAs(); });
 
     // Written before the Master List question: a Master List saved under a new name now is
     // found at the next start by the name it had.
@@ -56,9 +66,9 @@ void runShutDown(MainContext& ctx, MasterListCommands& masterList, YourListComma
     writes.write(statefile::File,
                  [&](QString* error) { return writeTitleFile(state.dataDir, title, error); });
 
-    if (state.MasterListSaved == 0 &&
-        askBeforeClosing(ctx, QStringLiteral("Save current Master List?")))
-        masterList.saveAs();
+    if (state.MasterListSaved == 0)
+        askUntilSavedOrNo(ctx, QStringLiteral("Save current Master List?"),
+                          [&] { return masterList.saveAs(); });
 
     const std::pair<const QString&, const SortedStringList&> wordLists[] = {
         {statefile::UnitY, state.units},

@@ -15,18 +15,37 @@ namespace {
 // tells them, so elsewhere the panels follow the lock keys pressed while the program runs.
 constexpr quint32 kX11LockMask = 0x02;
 constexpr quint32 kX11NumLockMask = 0x10;
+constexpr int kLockPollMs = 250;
 
 bool platformReportsLockStates() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 } // namespace
 
-StatusBarIndicators::StatusBarIndicators(const Panels& panels, QObject* parent)
-    : QObject(parent), m_panels(panels), m_clock(new QTimer(this)) {
+StatusBarIndicators::StatusBarIndicators(const Panels& panels, QObject* parent,
+                                         LockReader readLocks)
+    : QObject(parent), m_readLocks(std::move(readLocks)), m_panels(panels),
+      m_clock(new QTimer(this)) {
     m_clock->setInterval(1000);
     connect(m_clock, &QTimer::timeout, this, &StatusBarIndicators::refreshClock);
     m_clock->start();
     refreshClock();
+    if (!m_readLocks) {
+        m_systemLocks = std::make_unique<SystemKeyboardLocks>();
+        m_readLocks = [locks = m_systemLocks.get()] { return locks->read(); };
+    }
+    m_lockStatesFromSystem = readLockStates();
+    if (m_lockStatesFromSystem) {
+        // The system sends no word when another program toggles a lock, so it is asked often
+        // enough for the panels to follow at once as far as the eye can tell.
+        m_lockPoll = new QTimer(this);
+        m_lockPoll->setInterval(kLockPollMs);
+        connect(m_lockPoll, &QTimer::timeout, this, [this] {
+            if (readLockStates())
+                showKeyStates();
+        });
+        m_lockPoll->start();
+    }
     showKeyStates();
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -34,6 +53,15 @@ StatusBarIndicators::StatusBarIndicators(const Panels& panels, QObject* parent)
 StatusBarIndicators::~StatusBarIndicators() {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool StatusBarIndicators::readLockStates() {
+    const std::optional<KeyboardLocks> locks = m_readLocks();
+    if (!locks)
+        return false;
+    m_num = locks->numLock;
+    m_caps = locks->capsLock;
+    return true;
 }
 
 void StatusBarIndicators::refreshClock() {
@@ -53,7 +81,13 @@ bool StatusBarIndicators::eventFilter(QObject* watched, QEvent* event) {
     // at the window so a toggle is never applied twice.
     if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
+        if (m_lockStatesFromSystem) {
+            // The system has already applied a lock key when the program hears of it.
+            if (key->key() == Qt::Key_Insert && !key->isAutoRepeat())
+                m_ins = !m_ins;
+            readLockStates();
+            showKeyStates();
+        } else if (!key->isAutoRepeat()) {
             const bool fromX11 = platformReportsLockStates() && key->nativeModifiers() != 0;
             const bool capsBefore = fromX11 ? (key->nativeModifiers() & kX11LockMask) != 0 : m_caps;
             const bool numBefore =

@@ -63,8 +63,10 @@ void YourListCommands::emptyEditor() {
 }
 
 void YourListCommands::open() {
-    // Once the reminder is answered the old list goes, even if no file is chosen then.
-    clear();
+    // Once the reminder is answered the old list goes, even if no file is chosen then; a save
+    // asked for that did not happen keeps it, and nothing is opened.
+    if (!clear())
+        return;
 
     FileDialogRequest request;
     request.filter = yourFilter;
@@ -103,38 +105,41 @@ void YourListCommands::open() {
     m_ctx.state.YourListSaved = -1;
 }
 
-void YourListCommands::saveAs() {
+bool YourListCommands::saveAs() {
     if (m_ctx.state.yourList.count() == 0)
-        return;
+        return true;
     const std::optional<FileChoice> choice =
         chooseSaveTarget(m_ctx.services, m_ctx.ui.Label5->text(), yourFilter);
     if (!choice) {
         focusList();
-        return;
+        return false;
     }
     QString error;
     if (!writeYourListFile(choice->fullName, m_ctx.state.yourList.entries(), &error)) {
         reportSaveFailure(m_ctx.services, choice->fullName, error);
         focusList();
-        return;
+        return false;
     }
     m_ctx.ui.Label5->setText(yourListTitle(choice->title));
     focusList();
     m_ctx.state.YourListSaved = -1;
+    return true;
 }
 
-void YourListCommands::clear() {
+bool YourListCommands::clear() {
     if (m_ctx.state.yourList.count() == 0) {
         focusList();
-        return;
+        return true;
     }
     if (m_ctx.state.YourListSaved == 0) {
         const MessageAnswer answer =
             m_ctx.services.messages->askYesNo(QStringLiteral("Save current Your List first?"),
                                               QStringLiteral("Reminder"), MessageAnswer::Yes);
-        // Whatever the answer, and whether the save went through, the list is cleared.
-        if (answer == MessageAnswer::Yes)
-            saveAs();
+        // No clears the list; Yes clears it only once it is safe in a file.
+        if (answer == MessageAnswer::Yes && !saveAs()) {
+            focusList();
+            return false;
+        }
     }
     const MainWindowControls& ui = m_ctx.ui;
     ui.Label5->setText(QStringLiteral("Untitled"));
@@ -150,6 +155,7 @@ void YourListCommands::clear() {
     ui.positionPanel()->setText(emptyPositionText(0));
     ui.HScroll2->setMax(0);
     m_ctx.state.YourListSaved = -1;
+    return true;
 }
 
 void YourListCommands::deleteEntry() {

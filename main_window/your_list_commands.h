@@ -12,9 +12,11 @@ class YourListCommands : public QObject {
 public:
     explicit YourListCommands(MainContext& ctx, QObject* parent = nullptr);
 
-    void open();        // SSCommand5
-    void saveAs();      // SSCommand6
-    void clear();       // SSCommand8
+    void open(); // SSCommand5
+    // True when the list is now in a file: written, or empty with nothing to write.
+    bool saveAs(); // SSCommand6
+    // False when the user asked to save first and that save did not happen: nothing changed.
+    bool clear();       // SSCommand8
     void deleteEntry(); // SSCommand13
     void first();       // SSCommand16
     void up();          // SSCommand18

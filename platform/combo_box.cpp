@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace tallyvan {
 
@@ -14,6 +15,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     // What the user types stays exactly what was typed: no completion from the item list.
     setCompleter(nullptr);
     lineEdit()->installEventFilter(this);
+    // Qt gives a box the focus when the wheel turns over it, and then lets the wheel step its
+    // item; the focus comes from a click or the keyboard only.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this] {
         if (!m_returnPressed)
             emit click();
@@ -112,6 +116,16 @@ void ComboBox::showPopup() {
 void ComboBox::hidePopup() {
     m_popupShown = false;
     QComboBox::hidePopup();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    // A wheel turned over a closed box the user is not working in would step its item and raise
+    // click(), editing the entry behind the user's back; the wheel goes to the window instead.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {

@@ -8,10 +8,11 @@
 namespace tallyvan {
 
 // An editable drop-down box: click() when the user picks an item from its list (or steps to one
-// with the arrow keys); scrolled() when its drop-down list scrolls while shown; setText() changes
-// the edit text and raises nothing. Return in the edit part raises nothing either, and no
-// completion rewrites what the user types. While a DisplayDeferral is open, setText() changes
-// text() at once and the edit part shows it when the deferral flushes.
+// with the arrow keys, or turns the wheel over the box while it has the focus); scrolled() when its
+// drop-down list scrolls while shown; setText() changes the edit text and raises nothing. Return in
+// the edit part raises nothing either, and no completion rewrites what the user types. While a
+// DisplayDeferral is open, setText() changes text() at once and the edit part shows it when the
+// deferral flushes.
 class ComboBox : public QComboBox, public DeferredDisplay {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ signals:
     void scrolled();
 
 protected:
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -183,7 +183,9 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     QListView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+    // Off a row, and in an empty list, too: what a double-click there means is the handler's
+    // call.
+    if (event->button() == Qt::LeftButton)
         emit doubleClick();
 }
 

@@ -8,10 +8,10 @@ namespace tallyvan {
 
 // A list view that raises exactly the list-box events the handlers are written against:
 // click() whenever the current row changes, by the user or through setListIndex(), but not when
-// rows are inserted or removed by the program; doubleClick() on a double-click of a row;
-// scrolled() when the user scrolls the list; rightMouseDown() for pop-up menus (the right button
-// leaves the selection alone). When the program removes the current row, the list is left with
-// no current row (-1) and says nothing.
+// rows are inserted or removed by the program; doubleClick() on a double-click anywhere in the
+// list; scrolled() when the user scrolls the list; rightMouseDown() for pop-up menus (the right
+// button leaves the selection alone). When the program removes the current row, the list is left
+// with no current row (-1) and says nothing.
 //
 // While a DisplayDeferral is open, the list still changes its current row and raises its events
 // at once, but brings the row into sight and repaints changed rows only when the deferral

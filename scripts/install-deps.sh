@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
     fonts-liberation2
+    libx11-dev
     poppler-utils xvfb xauth
 )
 

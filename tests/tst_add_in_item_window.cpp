@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +55,10 @@ private slots:
     void duplicateMessageIsPlain();
     void threeAddsInARow();
     void typedLineBreakStaysInTheName();
+    void textIsTakenExactlyAsTyped_data();
+    void textIsTakenExactlyAsTyped();
+    void centredOnTheScreen();
+    void noTextIsCutOff();
     void doneClosesTheModalWindow();
 };
 
@@ -62,8 +67,10 @@ void TestAddInItemWindow::looksAsDesigned() {
     AddInItemWindow& w = *f.window;
     QCOMPARE(w.objectName(), QStringLiteral("Form1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Add-in Item"));
-    QCOMPARE(w.size(), QSize(4395 / 15, 1215 / 15));
+    // The designed size, grown only where the system's fonts need more room for the texts.
+    QVERIFY(w.width() >= 4395 / 15 && w.height() >= 1215 / 15);
     QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.size(), w.minimumSize());
     QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(w.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
@@ -156,6 +163,95 @@ void TestAddInItemWindow::typedLineBreakStaysInTheName() {
     f.type(QStringLiteral("two\nlines"));
     f.clickAdd();
     QCOMPARE(f.masterList.items(), QStringList{QStringLiteral("two\nlines")});
+}
+
+void TestAddInItemWindow::textIsTakenExactlyAsTyped_data() {
+    QTest::addColumn<QString>("typed");  // typed key by key; "\n" is Enter, "\r" Shift+Enter
+    QTest::addColumn<QString>("pasted"); // then pasted
+    QTest::addColumn<QString>("expected");
+    const QChar noBreak(0x00A0);
+    const QChar lineSeparator(QChar::LineSeparator);
+    QTest::newRow("no-break space typed") << QStringLiteral("Milk") + noBreak + "2%"
+                                          << "" << QStringLiteral("Milk") + noBreak + "2%";
+    QTest::newRow("no-break space pasted")
+        << "" << QStringLiteral("Milk") + noBreak + "2%" << QStringLiteral("Milk") + noBreak + "2%";
+    QTest::newRow("line separator pasted") << "" << QStringLiteral("a") + lineSeparator + "b"
+                                           << QStringLiteral("a") + lineSeparator + "b";
+    QTest::newRow("Enter") << "two\nlines"
+                           << ""
+                           << "two\nlines";
+    QTest::newRow("Shift+Enter is a line break too") << "two\rlines"
+                                                     << ""
+                                                     << "two\nlines";
+    QTest::newRow("line break pasted") << ""
+                                       << "two\nlines"
+                                       << "two\nlines";
+}
+
+void TestAddInItemWindow::textIsTakenExactlyAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    // "Milk 2%" with a plain space is in the list: the typed name is not a duplicate of it.
+    Fixture f({QStringLiteral("Milk 2%")});
+    f.window->show();
+    QPlainTextEdit* box = f.window->textBox();
+    for (QChar c : typed) {
+        if (c == u'\n')
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (c == u'\r')
+            QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        else
+            QTest::keyClicks(box, QString(c));
+    }
+    box->insertPlainText(pasted);
+    f.clickAdd();
+    QVERIFY(f.fake.messages.requests.isEmpty());
+    QVERIFY(f.masterList.indexOfExact(expected) >= 0);
+    QCOMPARE(f.masterList.count(), 2);
+}
+
+void TestAddInItemWindow::centredOnTheScreen() {
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 200, 120); // in a corner, far from the screen's centre
+    mainWindow.show();
+    SortedStringList masterList;
+    qint16 saved = -1;
+    FakeServices fake;
+    QTemporaryDir dir;
+    AddInItemWindow window(masterList, saved, dir.filePath(QStringLiteral("Police")), fake.messages,
+                           &mainWindow);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    const QPoint offCentre = window.frameGeometry().center() - screen.center();
+    // Within a few pixels (rounding, a window frame); centred on the main window it would be
+    // hundreds of pixels off.
+    QVERIFY2(
+        qAbs(offCentre.x()) <= 8 && qAbs(offCentre.y()) <= 8,
+        qPrintable(QStringLiteral("%1,%2 from the centre").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void TestAddInItemWindow::noTextIsCutOff() {
+    Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const QRect inside = f.window->rect();
+    const QList<QWidget*> children = f.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        QVERIFY2(inside.contains(child->geometry()), qPrintable(child->objectName()));
+        for (QWidget* other : children)
+            QVERIFY2(other == child || !child->geometry().intersects(other->geometry()),
+                     qPrintable(child->objectName() + " under " + other->objectName()));
+        const auto* label = qobject_cast<QLabel*>(child);
+        const auto* button = qobject_cast<QPushButton*>(child);
+        if (label || button) {
+            // Every caption fits whole in its control.
+            QVERIFY2(child->width() >= child->sizeHint().width() &&
+                         child->height() >= child->sizeHint().height(),
+                     qPrintable(child->objectName()));
+        }
+    }
 }
 
 void TestAddInItemWindow::doneClosesTheModalWindow() {

@@ -212,8 +212,11 @@ void TestAddItems::doubleClickAddsEverySelectedItemInOrder() {
 
 void TestAddItems::doubleClickOnEmptyMasterListOnlyPlaysInsertCue() {
     Harness h;
+    QVERIFY(h.active);
     h.yourList().append(entry("1", "", "rice"));
-    h.adder().masterListDoubleClicked();
+    // By mouse, on the empty list: there is no row under the pointer, and the handler runs.
+    ListBox* master = h.ui().List1;
+    QTest::mouseDClick(master->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(h.cues(), QStringList{"insert"});
     QCOMPARE(h.entries(), QList<YourListEntry>{entry("1", "", "rice")});
     QCOMPARE(h.state().YourListSaved, qint16(-1));

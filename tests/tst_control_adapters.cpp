@@ -20,6 +20,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
@@ -103,6 +104,7 @@ private slots:
     void comboBoxItemListChangesKeepTheText();
     void comboBoxScrolledWhenItsListScrolls();
     void comboBoxReturnIsTypingNotPicking();
+    void comboBoxWheelWithoutFocusChangesNothing();
     // Deferred display
     void deferredTextsRaiseEventsAtOnceAndShowAtFlush();
     void typingOverADeferredTextKeepsWhatWasTyped();
@@ -262,11 +264,19 @@ void TestControlAdapters::rightButtonAndDoubleClick() {
     QCOMPARE(f.list.listIndex(), 2);
     QCOMPARE(click.count(), 1);
 
-    // Below the last row there is no row to double-click.
+    // Below the last row, and in a list without rows, the double-click is raised all the same:
+    // what it means there is the handler's call.
     ListFixture shortList(1);
-    QSignalSpy noRow(&shortList.list, &ListBox::doubleClick);
+    QSignalSpy offRow(&shortList.list, &ListBox::doubleClick);
     QTest::mouseDClick(shortList.list.viewport(), Qt::LeftButton, {}, QPoint(20, 100));
-    QCOMPARE(noRow.count(), 0);
+    QCOMPARE(offRow.count(), 1);
+    ListFixture emptyList(0);
+    QSignalSpy empty(&emptyList.list, &ListBox::doubleClick);
+    QTest::mouseDClick(emptyList.list.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(empty.count(), 1);
+    // The right button still raises none.
+    QTest::mouseDClick(emptyList.list.viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    QCOMPARE(empty.count(), 1);
 }
 
 void TestControlAdapters::focusKeepsListWithoutCurrentRow() {
@@ -718,6 +728,58 @@ void TestControlAdapters::comboBoxReturnIsTypingNotPicking() {
     QCOMPARE(box.text(), QStringLiteral("KG"));
     QCOMPARE(click.count(), 0);
     QCOMPARE(items.rowCount(), 2);
+}
+
+void TestControlAdapters::comboBoxWheelWithoutFocusChangesNothing() {
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* box = new ComboBox(&window);
+    box->move(0, 40);
+    QStringListModel items({QStringLiteral("kg"), QStringLiteral("lb"), QStringLiteral("oz")});
+    box->setModel(&items);
+    box->setCurrentIndex(1);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QSignalSpy click(box, &ComboBox::click);
+
+    // Turned over the edit part, the part a pointer over a closed box is on, and over the box.
+    const auto turnWheel = [](QWidget* target) {
+        const QPoint inside = target->rect().center();
+        QWheelEvent wheel(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As from the mouse: only then does the application pass it on to the parents and
+        // apply the widgets' focus policies.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::instance()->notify(target, &wheel);
+    };
+    for (QWidget* target : {static_cast<QWidget*>(box->lineEdit()), static_cast<QWidget*>(box)}) {
+        for (int turn = 0; turn < 2; ++turn)
+            turnWheel(target);
+        QCOMPARE(click.count(), 0);
+        QCOMPARE(box->currentIndex(), 1);
+        QCOMPARE(box->text(), QStringLiteral("lb"));
+        QVERIFY(other->hasFocus()); // the wheel does not take the focus either
+    }
+
+    // The box the user is working in steps its item, which is a pick.
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    turnWheel(box->lineEdit());
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(box->text(), QStringLiteral("oz"));
+
+    // A pick from the opened list by keyboard is a pick, whatever held the focus.
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QTest::keyClick(box->view(), Qt::Key_Up);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QCOMPARE(click.count(), 2);
+    QCOMPARE(box->text(), QStringLiteral("lb"));
 }
 
 // --------------------------------------------------------------------------- Deferred display

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +59,8 @@ class TestEntryEditor : public QObject {
 private slots:
     void wholeNumberValue_data();
     void wholeNumberValue();
+    void amountReadInTheRegionalFormat_data();
+    void amountReadInTheRegionalFormat();
 
     void selectionFillsEditorAndPanels();
     void selectionOnEmptyListOnlyFocusesYourList();
@@ -132,7 +136,50 @@ void TestEntryEditor::wholeNumberValue_data() {
 void TestEntryEditor::wholeNumberValue() {
     QFETCH(QString, text);
     QFETCH(std::optional<int>, expected);
-    QCOMPARE(EntryEditor::wholeNumberValue(text), expected);
+    QCOMPARE(EntryEditor::wholeNumberValue(text, QLocale::c()), expected);
+}
+
+void TestEntryEditor::amountReadInTheRegionalFormat_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<int>("spinnerAfter"); // 7: not a number there, the spinner stays
+    QTest::addColumn<QString>("storedAmount");
+    QTest::newRow("period locale, period") << "en_US"
+                                           << "2.5" << 2 << "2";
+    QTest::newRow("period locale, comma") << "en_US"
+                                          << "2,5" << 7 << "2,5";
+    QTest::newRow("comma locale, comma") << "de_DE"
+                                         << "2,5" << 2 << "2";
+    QTest::newRow("comma locale, comma, rounds up") << "fr_FR"
+                                                    << "3,5" << 4 << "4";
+    // In a comma locale the period groups thousands; a plain decimal never holds one.
+    QTest::newRow("comma locale, period") << "de_DE"
+                                          << "2.5" << 7 << "2.5";
+    QTest::newRow("C locale") << "C"
+                              << "2.5" << 2 << "2";
+}
+
+void TestEntryEditor::amountReadInTheRegionalFormat() {
+    QFETCH(QString, locale);
+    QFETCH(QString, amount);
+    QFETCH(int, spinnerAfter);
+    QFETCH(QString, storedAmount);
+    // The handlings read the default locale, which is the system's unless the program sets one.
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    Harness h;
+    h.setAutoComplete(false);
+    h.fillYourList({entry("7", "", "tea")});
+    h.select(0);
+    h.ui().TextBox2->setText(amount);
+
+    h.pick(h.ui().Combo3, QStringLiteral("Drinks"));
+
+    QCOMPARE(h.ui().HScroll1->current(), spinnerAfter);
+    QCOMPARE(h.yourList().at(0).amount, storedAmount);
+    QCOMPARE(EntryEditor::wholeNumberValue(amount),
+             spinnerAfter == 7 ? std::nullopt : std::optional<int>(spinnerAfter));
 }
 
 void TestEntryEditor::selectionFillsEditorAndPanels() {

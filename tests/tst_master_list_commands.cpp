@@ -133,6 +133,8 @@ private slots:
     void openBadInputKeepsTheOpenList();
     void openUnreadableByPermissions();
     void openFileThatFailsToRead();
+    void openFileReadOnlyPartWayKeepsEverything_data();
+    void openFileReadOnlyPartWayKeepsEverything();
     void openEmptyFileEmptiesListOnly();
     void openHugeList();
     void openBinaryFileDoesNotCrash();
@@ -148,6 +150,8 @@ private slots:
     void clearEmptyListDoesNothing();
     void clear_data();
     void clear();
+    void yesWhoseSaveDidNotHappenChangesNothing_data();
+    void yesWhoseSaveDidNotHappenChangesNothing();
 
     void deleteRemovesOnlyTheFocusedItem();
     void deleteOnEmptyListMarksChanged();
@@ -455,6 +459,30 @@ void TestMasterListCommands::openFileThatFailsToRead() {
     QCOMPARE(f.fake.messages.requests.size(), 1); // the reminder only: failing to open is silent
 }
 
+void TestMasterListCommands::openFileReadOnlyPartWayKeepsEverything_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("spaces after the last record") << QByteArray("\"bread\"\r\n\"milk\"\r\n   ");
+    QTest::newRow("spaces alone") << QByteArray("   ");
+}
+
+void TestMasterListCommands::openFileReadOnlyPartWayKeepsEverything() {
+    QFETCH(QByteArray, bytes);
+    Fixture f;
+    QVERIFY(writeBytes(f.path("Food.drl"), bytes));
+    f.setItems({"kept", "whole"});
+    f.ui().Label4->setText("Old");
+    f.ui().Label5->setText("Trip");
+    f.state().MasterListSaved = 0;
+    f.fake.messages.expect(MessageAnswer::No, reminder);
+    f.fake.files.expectOpen(f.path("Food.drl"));
+    f.ui().SSCommand4->click();
+    QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
+    QCOMPARE(f.items(), (QStringList{"kept", "whole"}));
+    QCOMPARE(f.title(), QStringLiteral("Old"));
+    QCOMPARE(f.ui().Label5->text(), QStringLiteral("Trip"));
+    QCOMPARE(f.state().MasterListSaved, qint16(0));
+}
+
 void TestMasterListCommands::openEmptyFileEmptiesListOnly() {
     Fixture f;
     f.setItems({"old"});
@@ -562,18 +590,15 @@ void TestMasterListCommands::openCancelledChangesNothing() {
 void TestMasterListCommands::newListEndsInAddInItemWindow_data() {
     QTest::addColumn<qint16>("flagBefore");
     QTest::addColumn<int>("reminderAnswer"); // -1: no reminder expected
-    QTest::addColumn<bool>("saveCancelled");
 
-    QTest::newRow("saved list, no question") << qint16(-1) << -1 << false;
-    QTest::newRow("changed, No") << qint16(0) << int(MessageAnswer::No) << false;
-    QTest::newRow("changed, Yes and saved") << qint16(0) << int(MessageAnswer::Yes) << false;
-    QTest::newRow("changed, Yes but cancelled") << qint16(0) << int(MessageAnswer::Yes) << true;
+    QTest::newRow("saved list, no question") << qint16(-1) << -1;
+    QTest::newRow("changed, No") << qint16(0) << int(MessageAnswer::No);
+    QTest::newRow("changed, Yes and saved") << qint16(0) << int(MessageAnswer::Yes);
 }
 
 void TestMasterListCommands::newListEndsInAddInItemWindow() {
     QFETCH(qint16, flagBefore);
     QFETCH(int, reminderAnswer);
-    QFETCH(bool, saveCancelled);
 
     Fixture f;
     f.setItems({"old"});
@@ -581,12 +606,8 @@ void TestMasterListCommands::newListEndsInAddInItemWindow() {
     f.state().MasterListSaved = flagBefore;
     if (reminderAnswer >= 0)
         f.fake.messages.expect(MessageAnswer(reminderAnswer), reminder);
-    if (reminderAnswer == int(MessageAnswer::Yes)) {
-        if (saveCancelled)
-            f.fake.files.expectCancel(FileDialogKind::Save);
-        else
-            f.fake.files.expectSave(f.path("Old.drl"));
-    }
+    if (reminderAnswer == int(MessageAnswer::Yes))
+        f.fake.files.expectSave(f.path("Old.drl"));
     bool shown = false;
     answerAddInItemWindow({"Milk", "bread"}, &shown);
     f.ui().SSCommand20->click();
@@ -598,7 +619,7 @@ void TestMasterListCommands::newListEndsInAddInItemWindow() {
     QCOMPARE(f.state().MasterListSaved, qint16(0));
     QCOMPARE(f.fake.sounds.names(), QStringList{"click"});
     QCOMPARE(fileBytes(f.path("Police")), records({"bread", "Milk"}));
-    const bool saved = reminderAnswer == int(MessageAnswer::Yes) && !saveCancelled;
+    const bool saved = reminderAnswer == int(MessageAnswer::Yes);
     QCOMPARE(fileBytes(f.path("Old.drl")), saved ? records({"old"}) : QByteArray("<missing>"));
 }
 
@@ -634,7 +655,7 @@ void TestMasterListCommands::clear_data() {
     QTest::addColumn<int>("reminderAnswer"); // -1: no reminder expected
     QTest::newRow("saved") << qint16(-1) << -1;
     QTest::newRow("changed, No") << qint16(0) << int(MessageAnswer::No);
-    QTest::newRow("changed, Yes, cancelled") << qint16(0) << int(MessageAnswer::Yes);
+    QTest::newRow("changed, Yes, saved") << qint16(0) << int(MessageAnswer::Yes);
 }
 
 void TestMasterListCommands::clear() {
@@ -647,7 +668,7 @@ void TestMasterListCommands::clear() {
     if (reminderAnswer >= 0)
         f.fake.messages.expect(MessageAnswer(reminderAnswer), reminder);
     if (reminderAnswer == int(MessageAnswer::Yes))
-        f.fake.files.expectCancel(FileDialogKind::Save);
+        f.fake.files.expectSave(f.path("Food.drl"));
     f.ui().SSCommand7->click();
 
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
@@ -655,8 +676,55 @@ void TestMasterListCommands::clear() {
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
     QCOMPARE(f.state().MasterListSaved, qint16(-1));
     QCOMPARE(f.fake.sounds.names(), QStringList{"insert"});
-    if (reminderAnswer == int(MessageAnswer::Yes))
+    if (reminderAnswer == int(MessageAnswer::Yes)) {
         QCOMPARE(f.fake.files.calls[0].request.fileName, QStringLiteral("Food"));
+        QCOMPARE(fileBytes(f.path("Food.drl")), records({"a", "b"}));
+    }
+}
+
+void TestMasterListCommands::yesWhoseSaveDidNotHappenChangesNothing_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("saveFails"); // false: the Save dialog is cancelled
+    for (const char* command : {"SSCommand20", "SSCommand7", "SSCommand4"}) {
+        QTest::addRow("%s, cancelled", command) << QString::fromLatin1(command) << false;
+        QTest::addRow("%s, write fails", command) << QString::fromLatin1(command) << true;
+    }
+}
+
+void TestMasterListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
+    QFETCH(QString, command);
+    QFETCH(bool, saveFails);
+    Fixture f;
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.setItems({"old", "older"});
+    f.ui().Label4->setText("Old");
+    f.ui().Label5->setText("Trip");
+    f.state().MasterListSaved = 0;
+    f.ui().SSCommand2->setFocus(); // the focus is elsewhere when the command starts
+    f.fake.messages.expect(MessageAnswer::Yes, reminder);
+    if (saveFails) {
+        f.fake.files.expectSave(f.path("missing/Old.drl"));
+        f.fake.messages.expect(MessageAnswer::Ok); // why the save failed
+    } else {
+        f.fake.files.expectCancel(FileDialogKind::Save);
+    }
+    bool addInItemShown = false;
+    answerAddInItemWindow({"new"}, &addInItemShown);
+    f.window->findChild<QPushButton*>(command)->click();
+    QCoreApplication::processEvents();
+
+    QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
+    QCOMPARE(f.fake.messages.requests.size(), saveFails ? 2 : 1);
+    QCOMPARE(f.fake.files.calls.size(), 1); // the Save dialog only
+    QVERIFY(!addInItemShown);
+    QCOMPARE(f.items(), (QStringList{"old", "older"}));
+    QCOMPARE(f.title(), QStringLiteral("Old"));
+    QCOMPARE(f.ui().Label5->text(), QStringLiteral("Trip"));
+    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(QApplication::focusWidget(), f.ui().List1);
+    QVERIFY(!QFile::exists(f.path("Police")));
 }
 
 void TestMasterListCommands::deleteRemovesOnlyTheFocusedItem() {

@@ -85,7 +85,7 @@ private slots:
 
     void firstRunWritesStateFilesAndAsksNothing();
     void asksYourListFirstThenMasterList();
-    void yesThenCancelledSavesNothingButStillCloses();
+    void yesWhoseSaveDidNotHappenAsksAgain();
     void titleFileWrittenBeforeTheMasterListQuestion();
     void stateFilesHoldTheListsInOrder();
     void unwritableStateFilesAreNamedOnce();
@@ -134,22 +134,32 @@ void TestShutDown::asksYourListFirstThenMasterList() {
     QCOMPARE(fileBytes(dir.filePath("Memory")), emptyRecord);
 }
 
-void TestShutDown::yesThenCancelledSavesNothingButStillCloses() {
+void TestShutDown::yesWhoseSaveDidNotHappenAsksAgain() {
     QTemporaryDir dir;
     Run run(dir.path());
     run.state().masterList.setItems({"apples"});
     run.state().MasterListSaved = 0;
     run.state().yourList.append(YourListEntry{"apples", "", "", "apples", "", "Uncategorized"});
     run.state().YourListSaved = 0;
+    // Your List: Yes and a cancelled dialog, twice; only the No after that drops it.
     run.fake.messages.expect(MessageAnswer::Yes, askYourList);
     run.fake.files.expectCancel(FileDialogKind::Save);
-    run.fake.messages.expect(MessageAnswer::Yes, askMasterList);
+    run.fake.messages.expect(MessageAnswer::Yes, askYourList);
     run.fake.files.expectCancel(FileDialogKind::Save);
+    run.fake.messages.expect(MessageAnswer::No, askYourList);
+    // Master List: Yes and a save that fails with its message, then Yes and a save that works.
+    run.fake.messages.expect(MessageAnswer::Yes, askMasterList);
+    run.fake.files.expectSave(dir.filePath("missing/Food.drl"));
+    run.fake.messages.expect(MessageAnswer::Ok);
+    run.fake.messages.expect(MessageAnswer::Yes, askMasterList);
+    run.fake.files.expectSave(dir.filePath("Food.drl"));
     run.close();
 
+    QCOMPARE(run.fake.messages.requests.size(), 6);
     QVERIFY(!run.window->isVisible());
+    QCOMPARE(fileBytes(dir.filePath("Food.drl")), records({"apples"}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-             (QStringList{"CatY", "File", "Memory", "NoteY", "UnitY"}));
+             (QStringList{"CatY", "File", "Food.drl", "Memory", "NoteY", "UnitY"}));
 }
 
 void TestShutDown::titleFileWrittenBeforeTheMasterListQuestion() {

@@ -146,6 +146,9 @@ private slots:
     void clearEmptiesListAndEditor_data();
     void clearEmptiesListAndEditor();
 
+    void yesWhoseSaveDidNotHappenChangesNothing_data();
+    void yesWhoseSaveDidNotHappenChangesNothing();
+
     void deleteEntry_data();
     void deleteEntry();
     void deleteOnlyEntryEmptiesEditor();
@@ -491,6 +494,48 @@ void TestYourListCommands::clearEmptiesListAndEditor() {
     QCOMPARE(f.listName(), QStringLiteral("Trip list"));
     QCOMPARE(f.ui().HScroll2->max(), 0);
     QCOMPARE(f.state().YourListSaved, qint16(-1));
+}
+
+void TestYourListCommands::yesWhoseSaveDidNotHappenChangesNothing_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("saveFails"); // false: the Save dialog is cancelled
+    for (const char* command : {"SSCommand8", "SSCommand5"}) {
+        QTest::addRow("%s, cancelled", command) << QString::fromLatin1(command) << false;
+        QTest::addRow("%s, write fails", command) << QString::fromLatin1(command) << true;
+    }
+}
+
+void TestYourListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
+    QFETCH(QString, command);
+    QFETCH(bool, saveFails);
+    Fixture f;
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.setEntries(twoEntries, 1, 0);
+    f.ui().Label5->setText("Trip");
+    const QString position = f.position();
+    f.ui().SSCommand13->setFocus(); // the focus is elsewhere when the command starts
+    f.fake.messages.expect(MessageAnswer::Yes, reminder);
+    if (saveFails) {
+        f.fake.files.expectSave(f.path("missing/Trip.yrl"));
+        f.fake.messages.expect(MessageAnswer::Ok); // why the save failed
+    } else {
+        f.fake.files.expectCancel(FileDialogKind::Save);
+    }
+    f.window->findChild<QPushButton*>(command)->click();
+
+    QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
+    QCOMPARE(f.fake.messages.requests.size(), saveFails ? 2 : 1);
+    QCOMPARE(f.fake.files.calls.size(), 1); // the Save dialog, no Open dialog after it
+    QCOMPARE(f.entries(), twoEntries);
+    QCOMPARE(f.selected(), 1);
+    QCOMPARE(f.ui().Text1->text(), QStringLiteral("bread"));
+    QCOMPARE(f.title(), QStringLiteral("Trip"));
+    QCOMPARE(f.position(), position);
+    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QVERIFY(f.fake.sounds.played.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), f.ui().List2);
 }
 
 void TestYourListCommands::deleteEntry_data() {

@@ -4,9 +4,15 @@
 #include "core/sorted_string_list.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace tallyvan {
 
@@ -14,6 +20,15 @@ namespace {
 // Places are laid out in twips like the other windows; 15 twips make one pixel.
 QRect twips(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// The box's text as typed. toPlainText() would turn no-break spaces into spaces and line
+// separators into line breaks; only the document's own paragraph ends, which are the line breaks
+// typed with Enter, become line breaks here.
+QString typedText(const QPlainTextEdit& box) {
+    QString text = box.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 } // namespace
 
@@ -25,43 +40,89 @@ AddInItemWindow::AddInItemWindow(SortedStringList& masterList, qint16& masterLis
     setWindowTitle(QStringLiteral("Add-in Item"));
     // A fixed dialog with a title but no control box: Done is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(twips(0, 0, 4395, 1215).size());
     setModal(true);
 
     m_label = new QLabel(QStringLiteral("Type in item to add to Master List"), this);
     m_label->setObjectName(QStringLiteral("Label1"));
-    m_label->setGeometry(twips(120, 60, 2900, 240));
 
     m_textBox = new QPlainTextEdit(this);
     m_textBox->setObjectName(QStringLiteral("TextBox1"));
+    m_label->setBuddy(m_textBox);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     font.setBold(true);
     m_textBox->setFont(font);
-    m_textBox->setGeometry(twips(120, 330, 2900, 720));
     m_textBox->setTabChangesFocus(true);
+    m_textBox->installEventFilter(this);
 
     m_addButton = new QPushButton(QStringLiteral("&Add"), this);
     m_addButton->setObjectName(QStringLiteral("SSCommand1"));
     m_addButton->setToolTip(QStringLiteral("Add this item to drag list."));
-    m_addButton->setGeometry(twips(3150, 120, 1110, 420));
     m_addButton->setAutoDefault(false);
 
     m_doneButton = new QPushButton(QStringLiteral("&Done"), this);
     m_doneButton->setObjectName(QStringLiteral("SSCommand12"));
     m_doneButton->setToolTip(QStringLiteral("Close Add-in window."));
-    m_doneButton->setGeometry(twips(3150, 630, 1110, 420));
     m_doneButton->setAutoDefault(false);
+
+    layOut();
 
     connect(m_addButton, &QPushButton::clicked, this, &AddInItemWindow::addClicked);
     connect(m_doneButton, &QPushButton::clicked, this, &AddInItemWindow::doneClicked);
 
     m_textBox->setFocus();
+    centreOnScreen(parent ? parent->screen() : QGuiApplication::primaryScreen());
+}
+
+void AddInItemWindow::layOut() {
+    // The window keeps its designed places and size where the texts fit in them; where the
+    // system's fonts need more room, the label widens (and grows taller) and the buttons and the
+    // window's edges move out by as much, so no text is ever cut off or hidden under a button.
+    const QRect label = twips(120, 60, 2900, 240);
+    const QSize labelNeeds = m_label->sizeHint();
+    const int widen = std::max(0, labelNeeds.width() - label.width());
+    const int grow = std::max(0, labelNeeds.height() - label.height());
+    m_label->setGeometry(label.adjusted(0, 0, widen, grow));
+    m_textBox->setGeometry(twips(120, 330, 2900, 720).adjusted(0, grow, widen, grow));
+
+    int buttonWidth = twips(0, 0, 1110, 0).width();
+    for (const QPushButton* button : {m_addButton, m_doneButton})
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    const int buttonsWider = buttonWidth - twips(0, 0, 1110, 0).width();
+    QRect add = twips(3150, 120, 1110, 420).translated(widen, 0);
+    QRect done = twips(3150, 630, 1110, 420).translated(widen, grow);
+    add.setWidth(buttonWidth);
+    done.setWidth(buttonWidth);
+    m_addButton->setGeometry(add);
+    m_doneButton->setGeometry(done);
+
+    setFixedSize(twips(0, 0, 4395, 1215).size() + QSize(widen + buttonsWider, grow));
+}
+
+void AddInItemWindow::centreOnScreen(const QScreen* screen) {
+    if (!screen)
+        return;
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    // Placed now, so showing the dialog does not centre it on the main window instead.
+    move(frame.topLeft());
+}
+
+bool AddInItemWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Shift+Enter would insert a line separator, which looks like a line break but is another
+    // character; in this plain box every typed line break is the same line break.
+    if (watched == m_textBox && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::InsertLineSeparator)) {
+        m_textBox->insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void AddInItemWindow::addClicked() {
-    // Taken exactly as typed: no trimming, and a typed line break stays part of the name.
-    const QString text = m_textBox->toPlainText();
+    // Taken exactly as typed: no trimming, no character turned into another, and a typed line
+    // break stays part of the name.
+    const QString text = typedText(*m_textBox);
     if (text.isEmpty()) {
         m_textBox->setFocus();
         return;

@@ -8,6 +8,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScreen;
 
 namespace tallyvan {
 
@@ -27,7 +28,13 @@ public:
 
     QPlainTextEdit* textBox() const { return m_textBox; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void layOut();
+    void centreOnScreen(const QScreen* screen);
+
     SortedStringList& m_masterList;
     qint16& m_masterListSaved;
     QString m_policePath;
