@@ -165,8 +165,9 @@ void WordListEditor::open() {
     }
     clearBox(*m_ui.copy, m_ui.removeBox);
     clearBox(*m_main.items, m_main.box);
-    m_ui.copy->setItems(*items);
-    m_main.items->setItems(std::move(*items));
+    // Sorted once: the main window's list is handed the copy's order, which sorts at once.
+    m_ui.copy->setItems(std::move(*items));
+    m_main.items->setItems(m_ui.copy->items());
     m_saved = -1;
     m_ui.fileName->setText(listTitleFromFileName(name, m_kind.extension).value_or(name));
     focusRemoveBox();

@@ -1,6 +1,5 @@
 #include "windows/memorized_list_window.h"
 
-#include "core/memorized_list.h"
 #include "platform/list_box.h"
 #include "windows/window_placement.h"
 
@@ -26,8 +25,28 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, const
 }
 } // namespace
 
+int MemorizedCopyModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_records.size());
+}
+
+QVariant MemorizedCopyModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.parent().isValid() || index.row() >= m_records.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_records.at(index.row()).item;
+    return {};
+}
+
+void MemorizedCopyModel::removeAt(int row) {
+    if (row < 0 || row >= m_records.size())
+        return;
+    beginRemoveRows({}, row, row);
+    m_records.removeAt(row);
+    endRemoveRows();
+}
+
 MemorizedListWindow::MemorizedListWindow(MemorizedList& memorized, QWidget* parent)
-    : QDialog(parent), m_memorized(memorized) {
+    : QDialog(parent), m_memorized(memorized), m_copy(memorized.records()) {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Memorized list"));
     // Fixed tool-window border with a close button only; a tool window stays out of the task bar.
@@ -37,23 +56,6 @@ MemorizedListWindow::MemorizedListWindow(MemorizedList& memorized, QWidget* pare
     setFont(arialFont(8));
     setFixedSize(twips(0, 0, 6240, 4845).size());
 
-    // The copy, row for row: the columns are shared with the Memorized list until either changes.
-    const QList<MemorizedRecord>& records = m_memorized.records();
-    QStringList items;
-    items.reserve(records.size());
-    m_amounts.reserve(records.size());
-    m_units.reserve(records.size());
-    m_notes.reserve(records.size());
-    m_categories.reserve(records.size());
-    for (const MemorizedRecord& r : records) {
-        items.append(r.item);
-        m_amounts.append(r.amount);
-        m_units.append(r.unit);
-        m_notes.append(r.note);
-        m_categories.append(r.category);
-    }
-    m_items.setStringList(std::move(items));
-
     buildWindow();
     connect(List1, &ListBox::click, this, &MemorizedListWindow::itemClicked);
     connect(SSCommand2, &QPushButton::clicked, this, &MemorizedListWindow::removeClicked);
@@ -61,7 +63,7 @@ MemorizedListWindow::MemorizedListWindow(MemorizedList& memorized, QWidget* pare
 }
 
 MemorizedListWindow::~MemorizedListWindow() {
-    // The list shows m_items: let it go first.
+    // The list shows m_copy: let it go first.
     delete List1;
 }
 
@@ -88,7 +90,7 @@ void MemorizedListWindow::buildWindow() {
     QLabel* itemLabel = plainLabel(this, "Label5", QStringLiteral("item"),
                                    twips(120, 360, 660, 255), Qt::AlignHCenter | Qt::AlignTop);
     List1 = placed(new ListBox(this), "List1", twips(840, 360, 5265, 1620));
-    List1->setModel(&m_items);
+    List1->setModel(&m_copy);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     itemLabel->setBuddy(List1);
     List1->setAccessibleName(QStringLiteral("Memorized items"));
@@ -126,26 +128,22 @@ void MemorizedListWindow::buildWindow() {
 
 void MemorizedListWindow::itemClicked() {
     const int k = List1->listIndex();
-    if (k < 0 || k >= m_amounts.size())
+    if (k < 0 || k >= m_copy.rowCount())
         return;
-    Text1->setText(m_amounts.at(k));
-    Text2->setText(m_units.at(k));
-    Text3->setText(m_notes.at(k));
-    Text4->setText(m_categories.at(k));
+    const MemorizedRecord& record = m_copy.at(k);
+    Text1->setText(record.amount);
+    Text2->setText(record.unit);
+    Text3->setText(record.note);
+    Text4->setText(record.category);
 }
 
 void MemorizedListWindow::removeClicked() {
     const int k = List1->listIndex();
-    if (m_items.rowCount() == 0 || k < 0)
+    if (m_copy.rowCount() == 0 || k < 0)
         return;
-    // The record, then the hidden columns, then the visible list last, so k stays the row of the
-    // same record throughout.
+    // The Memorized list first, the copy last, so k stays the row of the same record throughout.
     m_memorized.remove(k);
-    m_amounts.removeAt(k);
-    m_units.removeAt(k);
-    m_notes.removeAt(k);
-    m_categories.removeAt(k);
-    m_items.removeRows(k, 1);
+    m_copy.removeAt(k);
     // The boxes keep showing what was removed until another item is picked.
     List1->setListIndex(-1);
 }

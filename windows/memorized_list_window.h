@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/memorized_list.h"
+
+#include <QAbstractListModel>
 #include <QDialog>
-#include <QStringList>
-#include <QStringListModel>
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +12,25 @@ class QPushButton;
 namespace tallyvan {
 
 class ListBox;
-class MemorizedList;
+
+// The window's copy of the Memorized list, row for row: the item column is what the list shows,
+// the other four are the hidden columns. Copying shares the records' texts with the Memorized
+// list until either side changes.
+class MemorizedCopyModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit MemorizedCopyModel(const QList<MemorizedRecord>& records, QObject* parent = nullptr)
+        : QAbstractListModel(parent), m_records(records) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    const MemorizedRecord& at(int row) const { return m_records.at(row); }
+    void removeAt(int row);
+
+private:
+    QList<MemorizedRecord> m_records;
+};
 
 // Form9, "Memorized list": shows the Memorized list item by item with what is remembered for
 // the item picked, and removes records. It works on a copy made when it loads; every removal is
@@ -37,12 +56,9 @@ private:
                               int top, Qt::Alignment captionAlignment);
 
     MemorizedList& m_memorized;
-    // The copy: List1 shows the items; the other columns are the hidden lists.
-    QStringListModel m_items;
-    QStringList m_amounts;    // List2
-    QStringList m_units;      // List3
-    QStringList m_notes;      // List4
-    QStringList m_categories; // List5
+    // The copy: List1 shows its items; amount, unit, note and category are the hidden lists
+    // List2 to List5.
+    MemorizedCopyModel m_copy;
     bool m_placed = false;
 
     ListBox* List1 = nullptr;
