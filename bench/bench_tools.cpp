@@ -127,7 +127,7 @@ struct UnitsOpenCase {
 void unitsFileOpen(bench::Table& table) {
     UnitsOpenCase small(50000);
     UnitsOpenCase large(100000);
-    const BestPair growth = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 5);
+    const BestPair growth = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 9);
     table.addRatio(QStringLiteral("open a units file in the tools window: 100,000 vs 50,000"),
                    growth.first, growth.second, 2.3);
 
@@ -180,7 +180,8 @@ struct RemoveCase {
 void memorizedListRemove(bench::Table& table) {
     RemoveCase small(100000);
     RemoveCase large(200000);
-    const BestPair best = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 11,
+    // Tens of milliseconds each on a busy machine: more runs keep the best clear of the noise.
+    const BestPair best = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 21,
                                       [&] { large.setup(); }, [&] { small.setup(); });
     table.addRatio(QStringLiteral("remove one memorized record: 200,000 vs 100,000"), best.first,
                    best.second, 2.3);
