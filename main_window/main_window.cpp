@@ -9,6 +9,7 @@
 #include "platform/combo_box.h"
 #include "shut_down.h"
 #include "status_bar_indicators.h"
+#include "tool_window_commands.h"
 #include "your_list_commands.h"
 
 #include <QCloseEvent>
@@ -53,9 +54,11 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
     m_itemAdder = std::make_unique<ItemAdder>(m_ctx);
     m_masterListCommands = std::make_unique<MasterListCommands>(m_ctx);
     m_yourListCommands = std::make_unique<YourListCommands>(m_ctx);
+    m_toolWindowCommands = std::make_unique<ToolWindowCommands>(m_ctx);
 }
 
 MainWindow::~MainWindow() {
+    m_toolWindowCommands.reset();
     m_yourListCommands.reset();
     m_masterListCommands.reset();
     m_itemAdder.reset();

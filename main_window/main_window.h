@@ -12,6 +12,7 @@ class EntryEditor;
 class ItemAdder;
 class MasterListCommands;
 class StatusBarIndicators;
+class ToolWindowCommands;
 class YourListCommands;
 
 // Form13: the Master List on the left, Your List and its entry editor on the right.
@@ -33,6 +34,7 @@ public:
     ItemAdder& itemAdder() { return *m_itemAdder; }
     MasterListCommands& masterListCommands() { return *m_masterListCommands; }
     YourListCommands& yourListCommands() { return *m_yourListCommands; }
+    ToolWindowCommands& toolWindowCommands() { return *m_toolWindowCommands; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<ItemAdder> m_itemAdder;
     std::unique_ptr<MasterListCommands> m_masterListCommands;
     std::unique_ptr<YourListCommands> m_yourListCommands;
+    std::unique_ptr<ToolWindowCommands> m_toolWindowCommands;
 };
 
 } // namespace tallyvan

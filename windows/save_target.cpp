@@ -1,4 +1,4 @@
-#include "save_target.h"
+#include "windows/save_target.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,85 @@
+#include "tool_window_commands.h"
+
+#include "platform/combo_box.h"
+#include "tools/categories_window.h"
+#include "tools/units_notes_tools_window.h"
+#include "windows/memorized_list_window.h"
+
+#include <QPushButton>
+
+namespace tallyvan {
+
+ToolWindowCommands::ToolWindowCommands(MainContext& ctx, QObject* parent)
+    : QObject(parent), m_ctx(ctx) {
+    const MainWindowControls& ui = m_ctx.ui;
+    connect(ui.SSCommand9, &QPushButton::clicked, this, &ToolWindowCommands::openUnitsClicked);
+    connect(ui.SSCommand22, &QPushButton::clicked, this, &ToolWindowCommands::editUnitsClicked);
+    connect(ui.SSCommand15, &QPushButton::clicked, this, &ToolWindowCommands::openNotesClicked);
+    connect(ui.SSCommand21, &QPushButton::clicked, this, &ToolWindowCommands::editNotesClicked);
+    connect(ui.SSCommand24, &QPushButton::clicked, this,
+            &ToolWindowCommands::editCategoriesClicked);
+    connect(ui.SSCommand25, &QPushButton::clicked, this,
+            &ToolWindowCommands::openCategoriesClicked);
+}
+
+void ToolWindowCommands::runUnitsNotesTools(int tab, QWidget* focusAfter) {
+    MainWindowState& state = m_ctx.state;
+    const UnitsNotesLists lists{{&state.units, m_ctx.ui.Combo1},
+                                {&state.notes, m_ctx.ui.Combo2},
+                                &state.UnitsFileLabel,
+                                &state.NotesFileLabel};
+    {
+        UnitsNotesToolsWindow window(m_ctx.services, state.dataDir, lists, m_ctx.window);
+        window.showTab(tab);
+        window.exec();
+    }
+    if (focusAfter)
+        focusAfter->setFocus();
+}
+
+void ToolWindowCommands::openUnitsClicked() {
+    m_ctx.services.sounds->play(Cue::Click);
+    runUnitsNotesTools(UnitsNotesToolsWindow::UnitsOpenSave, m_ctx.ui.Combo1);
+}
+
+void ToolWindowCommands::editUnitsClicked() {
+    m_ctx.services.sounds->play(Cue::Click);
+    runUnitsNotesTools(UnitsNotesToolsWindow::UnitsAddRemove, m_ctx.ui.Combo1);
+}
+
+void ToolWindowCommands::openNotesClicked() {
+    m_ctx.services.sounds->play(Cue::Click);
+    runUnitsNotesTools(UnitsNotesToolsWindow::NotesOpenSave, m_ctx.ui.Combo2);
+}
+
+void ToolWindowCommands::editNotesClicked() {
+    m_ctx.services.sounds->play(Cue::Click);
+    runUnitsNotesTools(UnitsNotesToolsWindow::NotesAddRemove, m_ctx.ui.Combo2);
+}
+
+void ToolWindowCommands::openUnitsNotesTools() {
+    runUnitsNotesTools(UnitsNotesToolsWindow::UnitsOpenSave, nullptr);
+}
+
+void ToolWindowCommands::runCategories() {
+    MainWindowState& state = m_ctx.state;
+    const CategoryLists lists{&state.categories, m_ctx.ui.Combo3, &state.CategoryListSaved,
+                              &state.CategoryFileLabel};
+    CategoriesWindow window(m_ctx.services, state.dataDir, lists, m_ctx.window);
+    window.exec();
+}
+
+void ToolWindowCommands::editCategoriesClicked() {
+    runCategories();
+}
+
+void ToolWindowCommands::openCategoriesClicked() {
+    runCategories();
+}
+
+void ToolWindowCommands::showMemorizedList() {
+    MemorizedListWindow window(m_ctx.state.memorized, m_ctx.window);
+    window.exec();
+}
+
+} // namespace tallyvan

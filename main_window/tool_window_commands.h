@@ -1,0 +1,37 @@
+#pragma once
+
+#include "main_context.h"
+
+#include <QObject>
+
+namespace tallyvan {
+
+// Opens the units/notes tools window, the Categories window and the Memorized list window. The
+// buttons' click handlers are the entry points the menus run too.
+class ToolWindowCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit ToolWindowCommands(MainContext& ctx, QObject* parent = nullptr);
+
+    void openUnitsClicked();      // SSCommand9 "Open" beside the unit box
+    void editUnitsClicked();      // SSCommand22 "Edit units" (and the Tools menu's Units)
+    void openNotesClicked();      // SSCommand15 "Open" beside the note box
+    void editNotesClicked();      // SSCommand21 "Edit notes" (and the Tools menu's Notes)
+    void editCategoriesClicked(); // SSCommand24 "Edit cat." (and the Tools menu's Categories)
+    void openCategoriesClicked(); // SSCommand25 "Open" beside the category box
+
+    // The File menu's and Your List pop-up's way in: the first tab, no cue, and the focus left
+    // where it was.
+    void openUnitsNotesTools();
+    // The Tools menu's Memorized list.
+    void showMemorizedList();
+
+private:
+    // Shows the tools window modally on `tab`; the box, if any, takes the focus afterwards.
+    void runUnitsNotesTools(int tab, QWidget* focusAfter);
+    void runCategories();
+
+    MainContext& m_ctx;
+};
+
+} // namespace tallyvan

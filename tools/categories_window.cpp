@@ -1,0 +1,271 @@
+#include "tools/categories_window.h"
+
+#include "core/list_files.h"
+#include "core/sorted_string_list.h"
+#include "core/state_files.h"
+#include "platform/combo_box.h"
+#include "tools/file_list_box.h"
+#include "tools/tool_controls.h"
+#include "tools/tool_state_files.h"
+#include "windows/save_target.h"
+#include "windows/window_placement.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tallyvan {
+
+namespace {
+const QString categoryExtension = QStringLiteral(".ctg");
+const QString categoryFilter = QStringLiteral("Category List(*.ctg)|*.ctg");
+
+void removeEvery(SortedStringList& list, const QString& text) {
+    for (int row = list.indexOfExact(text); row >= 0; row = list.indexOfExact(text))
+        list.removeAt(row);
+}
+} // namespace
+
+CategoriesWindow::CategoriesWindow(const Services& services, const QString& dataDir,
+                                   const CategoryLists& lists, QWidget* parent)
+    : QDialog(parent), m_services(services), m_dataDir(dataDir), m_lists(lists),
+      m_items(std::make_unique<SortedStringList>()) {
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("Categories"));
+    // Fixed single border without minimise and maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFont(arialFont(8));
+    setFixedSize(twips(0, 0, 6480, 5955).size());
+
+    buildWindow();
+
+    // Loading. The list starts from "CatY" (what the last save at closing or the last run left),
+    // which may differ from the category box after an opened list was not saved.
+    *m_lists.CategoryListSaved = true;
+    const StateDirectory directory(m_dataDir);
+    m_items->setItems(readCategoryStateFile(directory));
+    if (const std::optional<QString> label = readLabels2File(directory))
+        *m_lists.CategoryFileLabel = *label;
+    Label4->setText(*m_lists.CategoryFileLabel);
+
+    connect(SSCommand1, &QPushButton::clicked, this, &CategoriesWindow::addClicked);
+    connect(SSCommand2, &QPushButton::clicked, this, &CategoriesWindow::deleteClicked);
+    connect(SSCommand3, &QPushButton::clicked, this, &CategoriesWindow::openClicked);
+    connect(File1, &ListBox::doubleClick, this, [this] { open(true); });
+    connect(SSCommand4, &QPushButton::clicked, this, &CategoriesWindow::doneClicked);
+}
+
+CategoriesWindow::~CategoriesWindow() {
+    // The list box shows m_items: let it go first.
+    delete List1;
+}
+
+void CategoriesWindow::buildWindow() {
+    QLabel* label3 =
+        borderedToolLabel(this, "Label3", QStringLiteral("Category list currently open:"),
+                          twips(120, 240, 2055, 255));
+    Label4 = borderedToolLabel(this, "Label4", QString(), twips(2280, 240, 4095, 255));
+    nameField(label3, Label4);
+
+    QLabel* label2 = borderedToolLabel(this, "Label2", QStringLiteral("Saved category lists:"),
+                                       twips(120, 600, 2775, 315));
+    label2->setAlignment(Qt::AlignCenter);
+    label2->setFont(arialFont(9.75, true));
+    File1 = placeControl(new FileListBox(this), "File1", twips(120, 990, 2775, 3990));
+    File1->fill(m_dataDir, QStringLiteral("*.ctg*"));
+    nameField(label2, File1);
+    SSCommand3 = toolButton(this, "SSCommand3", QStringLiteral("Open highlighted category list"),
+                            QString(), twips(120, 5040, 2775, 375));
+
+    QLabel* label1 = borderedToolLabel(
+        this, "Label1", QStringLiteral("Add a category and click OK"), twips(3240, 600, 2535, 255));
+    label1->setAlignment(Qt::AlignCenter);
+    Text1 = placeControl(new QLineEdit(this), "Text1", twips(3240, 840, 2535, 375));
+    nameField(label1, Text1);
+    SSCommand1 =
+        toolButton(this, "SSCommand1", QStringLiteral("OK"), QString(), twips(5880, 840, 480, 375));
+    SSCommand1->setAccessibleName(QStringLiteral("OK, add the category"));
+
+    QLabel* label5 =
+        borderedToolLabel(this, "Label5", QStringLiteral("Categories in category list:"),
+                          twips(3240, 1560, 3135, 255));
+    label5->setAlignment(Qt::AlignCenter);
+    List1 = placeControl(new ListBox(this), "List1", twips(3240, 1800, 3135, 3180));
+    List1->setModel(m_items.get());
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    nameField(label5, List1);
+    SSCommand2 = toolButton(this, "SSCommand2", QStringLiteral("Delete highlighted category"),
+                            QString(), twips(3240, 5040, 3135, 375));
+    SSCommand4 = toolButton(this, "SSCommand4", QStringLiteral("Done"), QString(),
+                            twips(5160, 5520, 1215, 375));
+
+    // Entry first: adding is what the window is mostly opened for.
+    const QList<QWidget*> chain = {Text1, SSCommand1, List1,     SSCommand2,
+                                   File1, SSCommand3, SSCommand4};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    fitCaptions(this);
+}
+
+QStringList CategoriesWindow::items() const {
+    return m_items->items();
+}
+
+void CategoriesWindow::focusList() {
+    List1->setFocus();
+}
+
+void CategoriesWindow::addClicked() {
+    const QString text = Text1->text();
+    if (text.isEmpty()) {
+        m_services.beep->beep();
+        Text1->setFocus();
+        return;
+    }
+    if (m_items->indexOfExact(text) >= 0) {
+        m_services.messages->inform(text + QStringLiteral(" is already a category."));
+        Text1->clear();
+        Text1->setFocus();
+        return;
+    }
+    m_items->insert(text);
+    // The box may hold it already (its list need not be the one "CatY" gave this window); a
+    // second copy there would only show the same category twice.
+    if (m_lists.categories->indexOfExact(text) < 0)
+        m_lists.categories->insert(text);
+    Text1->clear();
+    Text1->setFocus();
+    *m_lists.CategoryListSaved = false;
+}
+
+void CategoriesWindow::deleteClicked() {
+    const int kept = List1->listIndex();
+    if (m_items->count() == 0 || kept < 0) {
+        focusList();
+        return;
+    }
+    const QString category = m_items->at(kept);
+    removeEvery(*m_lists.categories, category);
+    // A list read from a file may hold the category twice; the box has just lost every copy,
+    // so the list loses them too and the two keep showing the same categories.
+    removeEvery(*m_items, category);
+    *m_lists.CategoryListSaved = false;
+    if (m_items->count() > 0)
+        List1->setListIndex(kept < m_items->count() ? kept : m_items->count() - 1);
+}
+
+void CategoriesWindow::openClicked() {
+    open(false);
+}
+
+void CategoriesWindow::open(bool fromDoubleClick) {
+    const QString name = File1->selectedName();
+    if (name.isEmpty()) {
+        File1->setFocus();
+        return;
+    }
+    m_services.sounds->play(Cue::Insert);
+    // Read whole before anything is cleared: a file that cannot be read leaves both lists as
+    // they were.
+    const QString path = QDir(m_dataDir).filePath(name);
+    QString error;
+    std::optional<QStringList> categories = readItemListFile(path, &error);
+    if (!categories) {
+        m_services.messages->inform(QStringLiteral("%1 could not be opened.\n%2")
+                                        .arg(QDir::toNativeSeparators(path), error));
+        File1->setFocus();
+        return;
+    }
+    m_lists.categoryBox->setCurrentIndex(-1);
+    m_lists.categoryBox->setText(QString());
+    m_items->setItems(*categories);
+    m_lists.categories->setItems(std::move(*categories));
+    *m_lists.CategoryListSaved = true;
+    Label4->setText(listTitleFromFileName(name, categoryExtension).value_or(name));
+    focusList();
+    if (fromDoubleClick)
+        *m_lists.CategoryFileLabel = Label4->text();
+}
+
+void CategoriesWindow::doneClicked() {
+    close();
+}
+
+void CategoriesWindow::reject() {
+    close();
+}
+
+void CategoriesWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        centreOnScreen(this);
+    }
+}
+
+void CategoriesWindow::closeEvent(QCloseEvent* event) {
+    if (m_closed || runClosingSequence()) {
+        m_closed = true;
+        event->accept();
+        QDialog::done(QDialog::Accepted);
+        return;
+    }
+    event->ignore();
+}
+
+bool CategoriesWindow::runClosingSequence() {
+    if (*m_lists.CategoryListSaved)
+        return true;
+    const MessageAnswer answer =
+        m_services.messages->askYesNo(QStringLiteral("Save current Category List?"),
+                                      QStringLiteral("Tallyvan reminder"), MessageAnswer::Yes);
+    if (answer != MessageAnswer::Yes || m_items->count() == 0)
+        return true;
+
+    FileDialogRequest request;
+    request.fileName = Label4->text();
+    request.filter = categoryFilter;
+    request.filterIndex = 2;
+    // The program asks nothing here, so the dialog itself must not replace a file unasked.
+    request.dialogConfirmsOverwrite = true;
+    const std::optional<FileChoice> choice = m_services.files->getSaveFile(request);
+    if (!choice) {
+        focusList();
+        return false;
+    }
+    QString error;
+    if (!writeItemListFile(choice->fullName, m_items->items(), &error)) {
+        reportSaveFailure(m_services, choice->fullName, error);
+        focusList();
+        return false;
+    }
+    const QString catY = QDir(m_dataDir).filePath(statefile::CatY);
+    if (!writeWordListStateFile(catY, m_items->items(), &error)) {
+        reportSaveFailure(m_services, catY, error);
+        focusList();
+        return false;
+    }
+    const std::optional<QString> title = listTitleFromFileName(choice->title, categoryExtension);
+    if (!title) {
+        // Written under a name that does not name a category list: the window stays, so the
+        // list can still be saved where the file list finds it.
+        focusList();
+        return false;
+    }
+    // "Labels2" first: when it cannot be written, nothing claims the list was saved.
+    if (!writeLabels2File(m_dataDir, *title, &error)) {
+        reportSaveFailure(m_services, QDir(m_dataDir).filePath(statefile::Labels2), error);
+        focusList();
+        return false;
+    }
+    Label4->setText(*title);
+    *m_lists.CategoryListSaved = true;
+    *m_lists.CategoryFileLabel = *title;
+    return true;
+}
+
+} // namespace tallyvan

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QRect;
+class QWidget;
+
+namespace tallyvan {
+
+// Small builders shared by the tools windows: every control gets its objectName and place.
+template <class Widget> Widget* placeControl(Widget* widget, const char* name, const QRect& rect) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QLabel* toolLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect);
+QLabel* borderedToolLabel(QWidget* parent, const char* name, const QString& text,
+                          const QRect& rect);
+// No button is a default one: Enter typed in a box clicks nothing (a dialog would otherwise make
+// the first button after the box its default). Space clicks the button that has the focus.
+QPushButton* toolButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& tooltip, const QRect& rect);
+// Names `field` for screen readers by its caption label.
+void nameField(QLabel* caption, QWidget* field);
+
+// Keeps the wheel from changing a closed drop-down box: a wheel turned while the pointer merely
+// crosses the box must not pick an item. An open list still scrolls.
+class ClosedComboWheelGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace tallyvan

@@ -1,0 +1,47 @@
+#include "tools/tool_state_files.h"
+
+#include "core/record_file.h"
+#include "core/state_files.h"
+
+#include <QDir>
+
+namespace tallyvan {
+
+bool writeLabelsFile(const QString& dirPath, const QString& unitsFileLabel,
+                     const QString& notesFileLabel, QString* error) {
+    return saveRecords(
+        QDir(dirPath).filePath(statefile::Labels),
+        [&](RecordWriter& writer) {
+            writer.writeTextRecord(QStringList{unitsFileLabel, notesFileLabel});
+        },
+        error);
+}
+
+bool writeLabels2File(const QString& dirPath, const QString& categoryFileLabel, QString* error) {
+    return saveRecords(
+        QDir(dirPath).filePath(statefile::Labels2),
+        [&](RecordWriter& writer) { writer.writeTextRecord(categoryFileLabel); }, error);
+}
+
+std::optional<QString> readLabels2File(const StateDirectory& dir) {
+    RecordReader reader;
+    if (!dir.isPresent(statefile::Labels2) || !reader.open(dir.filePath(statefile::Labels2)))
+        return std::nullopt;
+    return reader.readAnyAsText();
+}
+
+QStringList readCategoryStateFile(const StateDirectory& dir) {
+    QStringList categories;
+    RecordReader reader;
+    if (!dir.isPresent(statefile::CatY) || !reader.open(dir.filePath(statefile::CatY)))
+        return categories;
+    while (!reader.atEnd()) {
+        std::optional<QString> field = reader.readAnyAsText();
+        if (!field)
+            break;
+        categories.append(std::move(*field));
+    }
+    return categories;
+}
+
+} // namespace tallyvan

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/services.h"
+#include "tools/word_list_editor.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace tallyvan {
+
+class ComboBox;
+class FileListBox;
+class SortedStringList;
+
+// What the tools window works on: the main window's unit and note boxes with their lists, and
+// the names of the files they came from, which outlive the window.
+struct UnitsNotesLists {
+    MainWordList units;
+    MainWordList notes;
+    QString* unitsFileLabel = nullptr;
+    QString* notesFileLabel = nullptr;
+};
+
+// Form2, "units/notes tools": four tabs to open, save, add to and remove from the Units List and
+// the Notes List. Loaded afresh for every opening; its copies of the lists and its saved-flags
+// live only as long as it does.
+class UnitsNotesToolsWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum Tab { UnitsOpenSave = 0, UnitsAddRemove = 1, NotesOpenSave = 2, NotesAddRemove = 3 };
+
+    UnitsNotesToolsWindow(const Services& services, const QString& dataDir,
+                          const UnitsNotesLists& lists, QWidget* parent = nullptr);
+    ~UnitsNotesToolsWindow() override;
+
+    void showTab(int tab);
+    int currentTab() const;
+
+    qint16 UnitListSaved() const { return m_units->savedFlag(); }
+    qint16 NoteListSaved() const { return m_notes->savedFlag(); }
+    WordListEditor& units() { return *m_units; }
+    WordListEditor& notes() { return *m_notes; }
+
+    // Click of SSCommand2 "&Close": the click cue, then the closing sequence.
+    void closeClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Escape leaves the way the close box does, through the closing questions.
+    void reject() override;
+
+private:
+    void buildWindow();
+    QWidget* page(int tab);
+    // Moves the controls of every page to their places inside the laid-out tab control.
+    void placePagesInTabs();
+    // The closing questions, the labels taken back and "Labels" written. False when the user
+    // chose to stay.
+    bool runClosingSequence();
+
+    Services m_services;
+    QString m_dataDir;
+    UnitsNotesLists m_lists;
+    std::unique_ptr<SortedStringList> m_unitsCopy;
+    std::unique_ptr<SortedStringList> m_notesCopy;
+    std::unique_ptr<WordListEditor> m_units;
+    std::unique_ptr<WordListEditor> m_notes;
+    QTabWidget* m_tabs = nullptr;
+    bool m_placed = false;
+    bool m_closed = false;
+
+    // the controls, named as the handlers know them
+    QPushButton* SSCommand2 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    WordListControls m_unitsUi;
+    WordListControls m_notesUi;
+};
+
+} // namespace tallyvan

@@ -1,0 +1,232 @@
+#include "tools/word_list_editor.h"
+
+#include "core/list_files.h"
+#include "core/sorted_string_list.h"
+#include "core/state_files.h"
+#include "platform/combo_box.h"
+#include "tools/file_list_box.h"
+#include "windows/save_target.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tallyvan {
+
+namespace {
+const QString untitled = QStringLiteral("Untitled");
+
+void removeEvery(SortedStringList& list, const QString& text) {
+    for (int row = list.indexOfExact(text); row >= 0; row = list.indexOfExact(text))
+        list.removeAt(row);
+}
+
+// A box cleared of its items shows no text either.
+void clearBox(SortedStringList& items, ComboBox* box) {
+    items.clear();
+    box->setCurrentIndex(-1);
+    box->setText(QString());
+}
+} // namespace
+
+const WordListKind& WordListKind::units() {
+    static const WordListKind kind{
+        QStringLiteral(" has been added to the units list."),
+        QStringLiteral(" has been removed from the units list."),
+        QStringLiteral("You may begin adding items to your new units list"),
+        QStringLiteral("This unit already is in the list."),
+        statefile::Units,
+        QStringLiteral("Save changes to Units List?"),
+        QStringLiteral(".unt"),
+        QStringLiteral("*.unt*"),
+        QStringLiteral("Units List(*.unt)|*.unt"),
+        1,
+    };
+    return kind;
+}
+
+const WordListKind& WordListKind::notes() {
+    static const WordListKind kind{
+        QStringLiteral(" has been added to the notes list."),
+        QStringLiteral(" has been removed from the notes list."),
+        QStringLiteral("You may begin adding items to your new notes list"),
+        QStringLiteral("This note already is in the list."),
+        statefile::Notes,
+        QStringLiteral("Save changes to Notes List?"),
+        QStringLiteral(".nts"),
+        QStringLiteral("*.nts*"),
+        QStringLiteral("Notes List(*.nts)|*.nts"),
+        3,
+    };
+    return kind;
+}
+
+WordListEditor::WordListEditor(const WordListKind& kind, const Services& services,
+                               const QString& dataDir, MainWordList main, WordListControls controls,
+                               std::function<void(int)> showTab, QObject* parent)
+    : QObject(parent), m_kind(kind), m_services(services), m_dataDir(dataDir), m_main(main),
+      m_ui(controls), m_showTab(std::move(showTab)) {}
+
+void WordListEditor::focusRemoveBox() {
+    m_ui.removeBox->setFocus();
+}
+
+void WordListEditor::writeStateFile() {
+    // A scratch copy nothing reads back; the user still hears when it cannot be kept.
+    const QString path = QDir(m_dataDir).filePath(m_kind.stateFileName);
+    QString error;
+    if (!writeItemListFile(path, m_main.items->items(), &error))
+        reportSaveFailure(m_services, path, error);
+}
+
+void WordListEditor::add() {
+    // Taken exactly as typed: spaces and letter case are part of the item.
+    const QString text = m_ui.entryBox->text();
+    if (text.isEmpty()) {
+        m_services.beep->beep();
+        m_ui.entryBox->setFocus();
+        return;
+    }
+    if (m_main.items->indexOfExact(text) >= 0) {
+        m_services.messages->inform(m_kind.duplicateMessage);
+        m_ui.entryBox->clear();
+        m_ui.entryBox->setFocus();
+        return;
+    }
+    m_services.sounds->play(Cue::Click);
+    m_ui.removeMessage->clear();
+    m_main.items->insert(text);
+    m_ui.copy->insert(text);
+    m_ui.addMessage->setText(text + m_kind.addedText);
+    writeStateFile();
+    m_ui.entryBox->clear();
+    m_ui.entryBox->setFocus();
+    m_saved = 0;
+}
+
+void WordListEditor::remove() {
+    const QString text = m_ui.removeBox->text();
+    if (text.isEmpty()) {
+        m_services.beep->beep();
+        focusRemoveBox();
+        return;
+    }
+    if (m_ui.copy->indexOfExact(text) < 0) {
+        m_services.messages->inform(
+            QStringLiteral("Cannot remove an item that is not in the list."));
+        m_ui.removeBox->setText(QString());
+        focusRemoveBox();
+        return;
+    }
+    m_services.sounds->play(Cue::Delete);
+    m_ui.addMessage->clear();
+    // A list read from a file may hold the item more than once: every copy goes.
+    removeEvery(*m_main.items, text);
+    removeEvery(*m_ui.copy, text);
+    m_ui.removeMessage->setText(text + m_kind.removedText);
+    writeStateFile();
+    m_saved = 0;
+    focusRemoveBox();
+    m_ui.removeBox->setCurrentIndex(-1);
+    m_ui.removeBox->setText(QString());
+}
+
+void WordListEditor::newList() {
+    // The list that is replaced is not asked about: the main window keeps none of it.
+    m_services.sounds->play(Cue::Click);
+    m_ui.fileName->setText(untitled);
+    m_ui.entryBox->clear();
+    clearBox(*m_ui.copy, m_ui.removeBox);
+    clearBox(*m_main.items, m_main.box);
+    m_saved = 0;
+    // The tab first: a box on a page not shown cannot take the focus.
+    m_showTab(m_kind.newListTab);
+    m_ui.entryBox->setFocus();
+    m_ui.addMessage->setText(m_kind.newListText);
+}
+
+void WordListEditor::open() {
+    const QString name = m_ui.fileList->selectedName();
+    if (name.isEmpty()) {
+        m_ui.fileList->setFocus();
+        return;
+    }
+    m_services.sounds->play(Cue::Insert);
+    // Read whole before anything is cleared: a file that cannot be read leaves the list as it
+    // was.
+    const QString path = QDir(m_dataDir).filePath(name);
+    QString error;
+    std::optional<QStringList> items = readItemListFile(path, &error);
+    if (!items) {
+        m_services.messages->inform(QStringLiteral("%1 could not be opened.\n%2")
+                                        .arg(QDir::toNativeSeparators(path), error));
+        m_ui.fileList->setFocus();
+        return;
+    }
+    clearBox(*m_ui.copy, m_ui.removeBox);
+    clearBox(*m_main.items, m_main.box);
+    // Sorted once: the main window's list is handed the copy's order, which sorts at once.
+    m_ui.copy->setItems(std::move(*items));
+    m_main.items->setItems(m_ui.copy->items());
+    m_saved = -1;
+    m_ui.fileName->setText(listTitleFromFileName(name, m_kind.extension).value_or(name));
+    focusRemoveBox();
+}
+
+void WordListEditor::takeSavedName(const FileChoice& choice) {
+    if (const std::optional<QString> title =
+            listTitleFromFileName(choice.title, m_kind.extension)) {
+        m_ui.fileName->setText(*title);
+        m_saved = -1;
+    }
+}
+
+void WordListEditor::save() {
+    m_services.sounds->play(Cue::Click);
+    const std::optional<FileChoice> choice =
+        chooseSaveTarget(m_services, m_ui.fileName->text(), m_kind.filter);
+    if (!choice) {
+        focusRemoveBox();
+        return;
+    }
+    QString error;
+    if (!writeItemListFile(choice->fullName, m_ui.copy->items(), &error)) {
+        reportSaveFailure(m_services, choice->fullName, error);
+        focusRemoveBox();
+        return;
+    }
+    takeSavedName(*choice);
+    focusRemoveBox();
+}
+
+WordListEditor::Closing WordListEditor::askOnClosing() {
+    if (m_saved != 0)
+        return Closing::GoOn;
+    const MessageAnswer answer = m_services.messages->show(
+        MessageRequest{m_kind.closingQuestion, QStringLiteral("Tallyvan reminder"),
+                       MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes});
+    if (answer == MessageAnswer::Cancel)
+        return Closing::Stop;
+    if (answer != MessageAnswer::Yes)
+        return Closing::GoOn;
+
+    m_services.sounds->play(Cue::Click);
+    FileDialogRequest request;
+    request.fileName = m_ui.fileName->text();
+    request.filter = m_kind.filter;
+    request.filterIndex = 2;
+    // The program asks nothing here, so the dialog itself must not replace a file unasked.
+    request.dialogConfirmsOverwrite = true;
+    const std::optional<FileChoice> choice = m_services.files->getSaveFile(request);
+    if (!choice)
+        return Closing::GoOn;
+    QString error;
+    if (!writeItemListFile(choice->fullName, m_ui.copy->items(), &error)) {
+        reportSaveFailure(m_services, choice->fullName, error);
+        return Closing::Stop;
+    }
+    takeSavedName(*choice);
+    return Closing::GoOn;
+}
+
+} // namespace tallyvan
