@@ -8,9 +8,11 @@
 
 namespace tallyvan {
 
+class CategoryView;
 class EntryEditor;
 class ItemAdder;
 class MasterListCommands;
+class PrintYourList;
 class StatusBarIndicators;
 class YourListCommands;
 
@@ -33,6 +35,8 @@ public:
     ItemAdder& itemAdder() { return *m_itemAdder; }
     MasterListCommands& masterListCommands() { return *m_masterListCommands; }
     YourListCommands& yourListCommands() { return *m_yourListCommands; }
+    CategoryView& categoryView() { return *m_categoryView; }
+    PrintYourList& printYourList() { return *m_printYourList; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -54,6 +58,8 @@ private:
     std::unique_ptr<ItemAdder> m_itemAdder;
     std::unique_ptr<MasterListCommands> m_masterListCommands;
     std::unique_ptr<YourListCommands> m_yourListCommands;
+    std::unique_ptr<CategoryView> m_categoryView;
+    std::unique_ptr<PrintYourList> m_printYourList;
 };
 
 } // namespace tallyvan
