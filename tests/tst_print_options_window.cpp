@@ -119,6 +119,10 @@ void TestPrintOptionsWindow::windowShapeAndAccessibility() {
 
     // No caption is cut off in its control.
     window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // TALLYVAN_SCREENSHOTS=<folder> keeps a picture of the window to look at.
+    if (const QString folder = qEnvironmentVariable("TALLYVAN_SCREENSHOTS"); !folder.isEmpty())
+        window.grab().save(QDir(folder).filePath(QStringLiteral("Form8.png")));
     for (QPushButton* b : window.findChildren<QPushButton*>())
         QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 6 <= b->width(),
                  qPrintable(b->objectName()));
