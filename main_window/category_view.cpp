@@ -17,6 +17,7 @@ const QString kHideTip = QStringLiteral("Hide Your List by categories.");
 } // namespace
 
 CategoryView::CategoryView(MainContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx) {
+    m_ctx.ui.List8->setAccessibleName(QStringLiteral("Your List by categories"));
     connect(m_ctx.ui.SSCommand23, &QPushButton::clicked, this, &CategoryView::run);
 }
 

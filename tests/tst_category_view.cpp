@@ -92,6 +92,7 @@ void TestCategoryView::showAndHideSwitchCaptionTooltipAndButtons() {
     QTest::mouseClick(ui.SSCommand23, Qt::LeftButton);
     QVERIFY(ui.List8->isVisible());
     QVERIFY(h.window.categoryView().isShown());
+    QCOMPARE(ui.List8->accessibleName(), QStringLiteral("Your List by categories"));
     QCOMPARE(ui.SSCommand23->text(), QStringLiteral("Hide categories"));
     QCOMPARE(ui.SSCommand23->toolTip(), hideTip);
     for (QPushButton* button : listButtons)

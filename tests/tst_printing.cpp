@@ -70,6 +70,7 @@ private slots:
     void progressClimbsAndEndsAtZero();
     void emptyYourListShowsTheMessageOnly();
     void cancelTouchesNothing();
+    void yourListEmptiedByAQueuedEventShowsTheMessage();
     void shownCategoryViewIsHiddenFirst();
     void noDefFontPrintsInTheApplicationFontAt10();
     void failingPrinterIsReported_data();
@@ -259,6 +260,24 @@ void TestPrinting::cancelTouchesNothing() {
     QCOMPARE(h.state().scratchCategories.items(),
              QStringList({"Bread", "Drinks", "Uncategorized"}));
     QVERIFY(!h.window.printYourList().optionsWindow()); // unloaded
+}
+
+void TestPrinting::yourListEmptiedByAQueuedEventShowsTheMessage() {
+    Printing h;
+    h.yourList().appendMany(picnic());
+    // A click queued while the Print Options window was up empties Your List; it runs when the
+    // command lets pending events run, before anything is printed.
+    whenPrintOptionsShown([&h](PrintOptionsWindow& w) {
+        QTimer::singleShot(0, [&h] { h.yourList().clear(); });
+        printOptionsButton(w, "SSCommand3")->click();
+    });
+    h.fake.messages.expect(MessageAnswer::Ok, nothingToPrint);
+    h.ui().SSCommand11->click();
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    QVERIFY(h.fake.printer.lines.isEmpty());
+    QCOMPARE(h.fake.printer.documents, 0);
+    QCOMPARE(h.fake.cursor.states, QList<bool>({true, false}));
+    QCOMPARE(h.ui().SSPanel1->percent(), 0);
 }
 
 void TestPrinting::shownCategoryViewIsHiddenFirst() {
