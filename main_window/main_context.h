@@ -3,6 +3,7 @@
 #include "core/memorized_list.h"
 #include "core/sorted_string_list.h"
 #include "core/your_list.h"
+#include "platform/progress_panel.h"
 #include "platform/services.h"
 
 #include <QString>
@@ -48,7 +49,7 @@ struct MainWindowControls {
     QPushButton* SSCommand10 = nullptr; // add new item
     QPushButton* SSCommand2 = nullptr;  // delete Master List item
 
-    QFrame* SSPanel1 = nullptr; // print progress
+    ProgressPanel* SSPanel1 = nullptr; // print progress
 
     // right: Your List and the entry editor
     QLabel* Label5 = nullptr; // Your List title
@@ -119,6 +120,11 @@ struct MainWindowState {
     bool CategoryListSaved = true;
 
     QString dataDir; // the program directory, also the working directory
+
+    // The print font settings: loaded and changed by the Print Options window, read by printing.
+    PrintFont printFont{QString(), false, false, 0};
+    // -1 when the Print Options window was cancelled, 0 when it was loaded or left by "Print".
+    qint16 PrintCancel = 0;
 };
 
 // What every command of the main window works with.

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "category_view.h"
 #include "core/state_files.h"
 #include "entry_editor.h"
 #include "item_adder.h"
@@ -7,6 +8,7 @@
 #include "master_list_commands.h"
 #include "picture_icons.h"
 #include "platform/combo_box.h"
+#include "printing/print_your_list.h"
 #include "shut_down.h"
 #include "status_bar_indicators.h"
 #include "tool_window_commands.h"
@@ -55,9 +57,13 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
     m_masterListCommands = std::make_unique<MasterListCommands>(m_ctx);
     m_yourListCommands = std::make_unique<YourListCommands>(m_ctx);
     m_toolWindowCommands = std::make_unique<ToolWindowCommands>(m_ctx);
+    m_categoryView = std::make_unique<CategoryView>(m_ctx);
+    m_printYourList = std::make_unique<PrintYourList>(m_ctx, [this] { m_categoryView->run(); });
 }
 
 MainWindow::~MainWindow() {
+    m_printYourList.reset();
+    m_categoryView.reset();
     m_toolWindowCommands.reset();
     m_yourListCommands.reset();
     m_masterListCommands.reset();

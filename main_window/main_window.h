@@ -8,9 +8,11 @@
 
 namespace tallyvan {
 
+class CategoryView;
 class EntryEditor;
 class ItemAdder;
 class MasterListCommands;
+class PrintYourList;
 class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
@@ -35,6 +37,8 @@ public:
     MasterListCommands& masterListCommands() { return *m_masterListCommands; }
     YourListCommands& yourListCommands() { return *m_yourListCommands; }
     ToolWindowCommands& toolWindowCommands() { return *m_toolWindowCommands; }
+    CategoryView& categoryView() { return *m_categoryView; }
+    PrintYourList& printYourList() { return *m_printYourList; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -57,6 +61,8 @@ private:
     std::unique_ptr<MasterListCommands> m_masterListCommands;
     std::unique_ptr<YourListCommands> m_yourListCommands;
     std::unique_ptr<ToolWindowCommands> m_toolWindowCommands;
+    std::unique_ptr<CategoryView> m_categoryView;
+    std::unique_ptr<PrintYourList> m_printYourList;
 };
 
 } // namespace tallyvan

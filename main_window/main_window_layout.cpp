@@ -3,6 +3,7 @@
 #include "picture_icons.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
+#include "platform/progress_panel.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
 
@@ -176,7 +177,7 @@ void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowStat
                            QStringLiteral("Delete selected item from Master List"),
                            twipsRect(2040, 4965, 2010, 270));
 
-    ui.SSPanel1 = panel(client, "SSPanel1", twipsRect(4260, 0, 180, 5265));
+    ui.SSPanel1 = place(new ProgressPanel(client), "SSPanel1", twipsRect(4260, 0, 180, 5265));
 }
 
 // One row of the entry editor: its caption at the left edge of the right-hand side.

@@ -2,6 +2,7 @@
 
 #include "platform/qt_font_dialog.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -23,10 +24,28 @@ QtPrinter::~QtPrinter() {
         m_painter->end();
 }
 
+QString QtPrinter::noPrinterName() {
+    return QStringLiteral("no printer: PDF file");
+}
+
 QString QtPrinter::deviceName() const {
-    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+    if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+        if (m_printer->outputFileName().isEmpty() || m_usingOutputFile)
+            return noPrinterName();
         return m_printer->outputFileName();
+    }
     return m_printer->printerName();
+}
+
+// Qt falls back to PDF output when the system offers no printer; without a file name chosen
+// (in the print dialog's "Print to File" or for this printout) there is nowhere to print.
+bool QtPrinter::needsOutputFile() const {
+    return m_printer->outputFormat() == QPrinter::PdfFormat &&
+           (m_printer->outputFileName().isEmpty() || m_usingOutputFile);
+}
+
+void QtPrinter::setOutputFile(const QString& fileName) {
+    m_outputFile = fileName;
 }
 
 void QtPrinter::setFont(const PrintFont& font) {
@@ -35,16 +54,37 @@ void QtPrinter::setFont(const PrintFont& font) {
         m_painter->setFont(QFont(m_font, m_printer));
 }
 
+void QtPrinter::fail(const QString& why) {
+    m_failed = true;
+    if (m_error.isEmpty())
+        m_error = why;
+}
+
 bool QtPrinter::beginDocument() {
     if (m_painter && m_painter->isActive())
         return true;
     if (m_failed)
         return false;
+    m_error.clear();
+    if (needsOutputFile()) {
+        if (m_outputFile.isEmpty()) {
+            fail(QStringLiteral("There is no printer, and no file was chosen for the PDF."));
+            return false;
+        }
+        m_printer->setOutputFileName(m_outputFile);
+        m_usingOutputFile = true;
+    }
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer)) {
-        // No printer, or an output file that cannot be written: the lines go nowhere and
-        // endDocument() reports it.
-        m_failed = true;
+        // Qt gives no reason of its own; say which output could not be opened.
+        if (m_printer->outputFormat() == QPrinter::PdfFormat)
+            fail(QStringLiteral("The file %1 could not be written.")
+                     .arg(QFileInfo(m_printer->outputFileName()).absoluteFilePath()));
+        else
+            fail(QStringLiteral("The printer %1 could not be started.")
+                     .arg(m_printer->printerName()));
+        m_painter.reset();
+        forgetOutputFile();
         return false;
     }
     m_painter->setFont(QFont(m_font, m_printer));
@@ -60,7 +100,10 @@ void QtPrinter::printLine(const QString& text) {
     const double pageHeight =
         m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
     if (m_y > 0 && m_y + metrics.height() > pageHeight) {
-        m_printer->newPage();
+        if (!m_printer->newPage()) {
+            fail(QStringLiteral("The printer %1 could not start a new page.").arg(deviceName()));
+            return;
+        }
         ++m_pages;
         m_y = 0;
     }
@@ -69,13 +112,37 @@ void QtPrinter::printLine(const QString& text) {
 }
 
 bool QtPrinter::endDocument() {
-    const bool failed = m_failed;
-    m_failed = false;
-    if (!m_painter || !m_painter->isActive())
-        return !failed;
-    const bool ended = m_painter->end();
+    bool printed = !m_failed;
+    if (m_painter && m_painter->isActive()) {
+        const bool ended = m_painter->end();
+        printed = printed && ended && m_printer->printerState() != QPrinter::Error;
+    }
     m_painter.reset();
-    return ended && m_printer->printerState() != QPrinter::Error;
+    if (!printed && m_error.isEmpty())
+        m_error = QStringLiteral("The printer %1 reported an error.").arg(deviceName());
+    // The reason stays readable until the next document begins.
+    m_failed = false;
+    forgetOutputFile();
+    return printed;
+}
+
+void QtPrinter::abortDocument() {
+    if (m_painter && m_painter->isActive()) {
+        m_printer->abort();
+        m_painter->end();
+    }
+    m_painter.reset();
+    m_failed = false;
+    m_error.clear();
+    forgetOutputFile();
+}
+
+// A file named for one printout is not used by the next: that one asks again.
+void QtPrinter::forgetOutputFile() {
+    if (m_usingOutputFile)
+        m_printer->setOutputFileName(QString());
+    m_usingOutputFile = false;
+    m_outputFile.clear();
 }
 
 } // namespace tallyvan

@@ -30,18 +30,30 @@ public:
     void setFont(const PrintFont& font) override;
     void printLine(const QString& text) override;
     bool endDocument() override;
+    bool needsOutputFile() const override;
+    void setOutputFile(const QString& fileName) override;
+    QString errorString() const override { return m_error; }
+    void abortDocument() override;
 
     int pagesStarted() const { return m_pages; }
 
+    // What the printer box shows when there is no printer.
+    static QString noPrinterName();
+
 private:
     bool beginDocument();
+    void fail(const QString& why);
+    void forgetOutputFile();
 
     std::unique_ptr<QPrinter> m_ownPrinter;
     QPrinter* m_printer = nullptr;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
     bool m_failed = false; // the document could not be started
-    double m_y = 0;        // top of the next line, in device pixels
+    QString m_error;
+    QString m_outputFile;           // the PDF file named for the next document
+    bool m_usingOutputFile = false; // the document in progress goes to m_outputFile
+    double m_y = 0;                 // top of the next line, in device pixels
     int m_pages = 0;
 };
 

@@ -108,6 +108,17 @@ public:
     virtual void printLine(const QString& text) = 0;
     // Ends the document; false when it could not be printed.
     virtual bool endDocument() = 0;
+
+    // True when there is no printer to print on: the next document goes to a PDF file, which
+    // the caller names with setOutputFile() before the first line.
+    virtual bool needsOutputFile() const { return false; }
+    // The PDF file of the next document only; the one after asks again.
+    virtual void setOutputFile(const QString& fileName) { Q_UNUSED(fileName); }
+    // Why the current document failed (no printer, a printer error, a file that cannot be
+    // written); empty while all goes well.
+    virtual QString errorString() const { return {}; }
+    // Drops a document that failed, so the next one starts afresh.
+    virtual void abortDocument() {}
 };
 
 class Shell {

@@ -8,6 +8,7 @@ packages=(
     fonts-liberation2
     libx11-dev
     poppler-utils xvfb xauth
+    cups cups-bsd printer-driver-cups-pdf
 )
 
 missing=()

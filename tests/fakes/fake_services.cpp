@@ -171,12 +171,38 @@ bool FakePrintDialog::choosePrinter() {
         failTest(QStringLiteral("Unscripted print dialog"));
         return false;
     }
-    return m_script.dequeue();
+    const Scripted answer = m_script.dequeue();
+    if (!answer.deviceName.isEmpty() && printer)
+        printer->name = answer.deviceName;
+    return answer.chosen;
+}
+
+void FakePrinter::printLine(const QString& text) {
+    if (m_ended) { // the first line of a new document
+        m_error.clear();
+        m_ended = false;
+    }
+    if (!m_error.isEmpty())
+        return;
+    if (failAtLine == lines.size()) {
+        m_error = failure;
+        return;
+    }
+    lines.append(PrintedLine{text, font});
 }
 
 bool FakePrinter::endDocument() {
     ++documents;
-    return endSucceeds;
+    if (!endSucceeds && m_error.isEmpty())
+        m_error = failure;
+    m_ended = true;
+    return m_error.isEmpty();
+}
+
+void FakePrinter::abortDocument() {
+    ++aborted;
+    m_error.clear();
+    m_ended = true;
 }
 
 QStringList FakePrinter::texts() const {
@@ -189,6 +215,8 @@ QStringList FakePrinter::texts() const {
 void FakePrinter::clear() {
     lines.clear();
     documents = 0;
+    outputFiles.clear();
+    aborted = 0;
 }
 
 void FakeEventPump::pump() {

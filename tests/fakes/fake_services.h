@@ -16,6 +16,7 @@
 //   fake.files.expectCancel(FileDialogKind::Open);         // next dialog is Open, cancelled
 //   fake.fonts.expect(PrintFont{...}); fake.fonts.expectCancel();
 //   fake.printDialog.expect(true);                        // the user chooses a printer
+//   fake.printDialog.expectPrinter("Office");             // ... which fake.printer then names
 //   QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
 //
 // What happened is recorded in public members, oldest first:
@@ -25,6 +26,7 @@
 //   fake.fonts.starts         QList<PrintFont>  the font each dialog started from
 //   fake.printDialog.shown    int
 //   fake.printer.lines        QList<PrintedLine> {text, font} ; fake.printer.documents (ended)
+//   fake.printer.failAtLine / endSucceeds make a printout fail with fake.printer.failure
 //   fake.printer.texts()      QStringList of the printed texts
 //   fake.shell.targets        QStringList ; fake.shell.accepts decides the answer (default true)
 //   fake.beep.count           int
@@ -114,17 +116,26 @@ private:
     QQueue<std::optional<PrintFont>> m_script;
 };
 
+class FakePrinter;
+
 class FakePrintDialog : public PrintDialog {
 public:
-    void expect(bool printerChosen) { m_script.enqueue(printerChosen); }
+    void expect(bool printerChosen) { m_script.enqueue({printerChosen, {}}); }
+    // The user chooses the printer `deviceName`, which `printer` then reports.
+    void expectPrinter(const QString& deviceName) { m_script.enqueue({true, deviceName}); }
     bool choosePrinter() override;
     int pending() const { return int(m_script.size()); }
     void clear() { shown = 0; }
 
     int shown = 0;
+    FakePrinter* printer = nullptr; // renamed by expectPrinter()
 
 private:
-    QQueue<bool> m_script;
+    struct Scripted {
+        bool chosen;
+        QString deviceName;
+    };
+    QQueue<Scripted> m_script;
 };
 
 struct PrintedLine {
@@ -137,8 +148,12 @@ class FakePrinter : public Printer {
 public:
     QString deviceName() const override { return name; }
     void setFont(const PrintFont& newFont) override { font = newFont; }
-    void printLine(const QString& text) override { lines.append(PrintedLine{text, font}); }
+    void printLine(const QString& text) override;
     bool endDocument() override;
+    bool needsOutputFile() const override { return noPrinter; }
+    void setOutputFile(const QString& fileName) override { outputFiles.append(fileName); }
+    QString errorString() const override { return m_error; }
+    void abortDocument() override;
     QStringList texts() const;
     void clear();
 
@@ -146,7 +161,16 @@ public:
     bool endSucceeds = true; // what endDocument() answers
     PrintFont font;          // the font the next line gets
     QList<PrintedLine> lines;
-    int documents = 0; // endDocument() calls
+    int documents = 0;       // endDocument() calls
+    bool noPrinter = false;  // printouts go to PDF files named by setOutputFile()
+    QStringList outputFiles; // setOutputFile() calls
+    int failAtLine = -1;     // the printLine() call (0-based) that fails, -1 for none
+    QString failure = QStringLiteral("The printer is out of paper.");
+    int aborted = 0; // abortDocument() calls
+
+private:
+    QString m_error; // why the current document failed, kept until the next one begins
+    bool m_ended = true;
 };
 
 class FakeShell : public Shell {
@@ -188,7 +212,7 @@ public:
 
 class FakeServices {
 public:
-    FakeServices() = default;
+    FakeServices() { printDialog.printer = &printer; }
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
 

@@ -1,0 +1,89 @@
+#include "category_view.h"
+
+#include "platform/list_box.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tallyvan {
+
+namespace {
+const QString kViewCaption = QStringLiteral("View categories");
+const QString kHideCaption = QStringLiteral("Hide categories");
+// The tooltip at start quotes "Your List"; once the view has been hidden again it does not.
+const QString kViewTip = QStringLiteral("View Your List by categories.");
+const QString kHideTip = QStringLiteral("Hide Your List by categories.");
+} // namespace
+
+CategoryView::CategoryView(MainContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx) {
+    m_ctx.ui.List8->setAccessibleName(QStringLiteral("Your List by categories"));
+    connect(m_ctx.ui.SSCommand23, &QPushButton::clicked, this, &CategoryView::run);
+}
+
+bool CategoryView::isShown() const {
+    return !m_ctx.ui.List8->isHidden();
+}
+
+QStringList CategoryView::buildRows(const YourList& list, SortedStringList& categories) {
+    // One pass groups the entries under their categories, so a long list with many categories
+    // is never scanned once per category.
+    QHash<QString, QList<int>> entriesOf;
+    QStringList distinct;
+    for (int i = 0; i < list.count(); ++i) {
+        const QString& category = list.at(i).category;
+        auto found = entriesOf.find(category);
+        if (found == entriesOf.end()) {
+            distinct.append(category);
+            found = entriesOf.insert(category, {});
+        }
+        found->append(i);
+    }
+    categories.setItems(distinct);
+
+    QStringList rows;
+    rows.reserve(list.count() + 2 * categories.count());
+    const QString blank = QStringLiteral(" ");
+    const QString indent = QStringLiteral("       ");
+    for (const QString& category : categories.items()) {
+        rows.append(blank);
+        rows.append(category);
+        for (int i : entriesOf.value(category))
+            rows.append(indent + list.at(i).displayLine);
+    }
+    return rows;
+}
+
+void CategoryView::run() {
+    MainWindowControls& ui = m_ctx.ui;
+    MainWindowState& state = m_ctx.state;
+    if (state.yourList.count() == 0) {
+        m_ctx.services.messages->inform(QStringLiteral("There are no items in Your List."));
+        return;
+    }
+
+    state.categoryView.setStringList({});
+    state.scratchCategories.clear();
+    const QStringList rows = buildRows(state.yourList, state.scratchCategories);
+
+    const bool shown = !isShown();
+    ui.List8->setVisible(shown);
+    ui.SSCommand23->setText(shown ? kHideCaption : kViewCaption);
+    ui.SSCommand23->setToolTip(shown ? kHideTip : kViewTip);
+    setListCommandsEnabled(!shown);
+
+    state.categoryView.setStringList(rows);
+
+    ui.listNamePanel()->clear();
+    ui.positionPanel()->clear();
+    emit shownChanged(shown);
+}
+
+void CategoryView::setListCommandsEnabled(bool enabled) {
+    const MainWindowControls& ui = m_ctx.ui;
+    for (QPushButton* button :
+         {ui.SSCommand20, ui.SSCommand4, ui.SSCommand3, ui.SSCommand5, ui.SSCommand6})
+        button->setEnabled(enabled);
+}
+
+} // namespace tallyvan

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "main_window/main_context.h"
+#include "printing/print_options_window.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace tallyvan {
+
+// The Print Your List command (SSCommand11; the menus run the same button): the Print Options
+// window first, then Your List on the printer, plainly or, as soon as one entry carries a
+// category other than "Uncategorized", grouped under sorted category headings.
+class PrintYourList : public QObject {
+    Q_OBJECT
+public:
+    // `categoryViewCommand` switches the category view; it is run to hide the view before a
+    // printout.
+    PrintYourList(MainContext& ctx, std::function<void()> categoryViewCommand,
+                  QObject* parent = nullptr);
+    ~PrintYourList() override;
+
+    void run();
+
+    // The Print Options window while it is loaded (shown, or hidden after "Print"), else null.
+    PrintOptionsWindow* optionsWindow() const { return m_options; }
+
+    // The font a printout uses for the settings: without a name the application's font, without
+    // a size 10 points, so a first printout never asks for an empty font at size 0.
+    static PrintFont printableFont(const PrintFont& settings);
+    // The progress step for n entries: 100 / (n - 1), remainder dropped; 100 for one entry.
+    static int progressStep(int count);
+
+private:
+    bool showOptions();
+    bool chooseOutputFile();
+    bool printPlain();
+    bool printGrouped();
+    bool printLine(const QString& text, const PrintFont& font);
+    void startProgress(int step);
+    void advanceProgress(int step, int times = 1);
+    void finish(bool emptyCategories);
+    bool failed() const;
+
+    MainContext& m_ctx;
+    std::function<void()> m_categoryViewCommand;
+    QPointer<PrintOptionsWindow> m_options;
+    int m_progress = 0;
+};
+
+} // namespace tallyvan

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "printing/print_options_window.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace tallyvan {
+
+// Acts on the Print Options window once it is shown modally: `act` runs inside the window's
+// own event loop and must end it (a click on "Print" or "Cancel").
+inline void whenPrintOptionsShown(std::function<void(PrintOptionsWindow&)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
+        auto* window = qobject_cast<PrintOptionsWindow*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(*window);
+    });
+    poll->start();
+}
+
+inline QPushButton* printOptionsButton(PrintOptionsWindow& window, const char* name) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// Clicks "Print" (SSCommand3) or "Cancel" (SSCommand4) as soon as the window is shown.
+inline void answerPrintOptions(const char* buttonName) {
+    whenPrintOptionsShown([buttonName](PrintOptionsWindow& window) {
+        printOptionsButton(window, buttonName)->click();
+    });
+}
+
+} // namespace tallyvan

@@ -1,0 +1,192 @@
+// The category view: Your List grouped under sorted categories in List8, switched by SSCommand23.
+#include "fakes/main_window_harness.h"
+#include "main_window/category_view.h"
+#include "platform/list_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace tallyvan;
+
+namespace {
+
+YourListEntry entry(const QString& item, const QString& category) {
+    return YourListEntry{buildDisplayLine({}, {}, item, {}), {}, {}, item, {}, category};
+}
+
+const QString noItems = QStringLiteral("There are no items in Your List.");
+const QString startTip = QStringLiteral("View \"Your List\" by categories.");
+const QString viewTip = QStringLiteral("View Your List by categories.");
+const QString hideTip = QStringLiteral("Hide Your List by categories.");
+
+} // namespace
+
+class TestCategoryView : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsGroupUnderSortedCategories_data();
+    void rowsGroupUnderSortedCategories();
+    void showAndHideSwitchCaptionTooltipAndButtons();
+    void emptyYourListLeavesTheViewAsItWas();
+    void rowsAreAPictureOfTheMomentOfTheClick();
+    void statusPanelsAreEmptiedOnEachSwitch();
+    void theViewCoversBothLists();
+};
+
+void TestCategoryView::rowsGroupUnderSortedCategories_data() {
+    QTest::addColumn<QList<YourListEntry>>("entries");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("categories");
+
+    const QString s7 = QStringLiteral("       ");
+    QTest::newRow("example: far apart, sorted, Uncategorized among the others")
+        << QList<YourListEntry>{entry("a", "Drinks"), entry("b", "Uncategorized"),
+                                entry("c", "Bread"), entry("d", "Drinks")}
+        << QStringList{" ",      "Bread", s7 + "c",        " ",     "Drinks", s7 + "a",
+                       s7 + "d", " ",     "Uncategorized", s7 + "b"}
+        << QStringList{"Bread", "Drinks", "Uncategorized"};
+    QTest::newRow("every entry Uncategorized: one group")
+        << QList<YourListEntry>{entry("x", "Uncategorized"), entry("y", "Uncategorized")}
+        << QStringList{" ", "Uncategorized", s7 + "x", s7 + "y"} << QStringList{"Uncategorized"};
+    QTest::newRow("letter case makes two groups, next to each other")
+        << QList<YourListEntry>{entry("pear", "fruit"), entry("tea", "Drinks"),
+                                entry("apple", "Fruit"), entry("fig", "fruit")}
+        << QStringList{" ",         "Drinks",   s7 + "tea", " ",     "fruit",
+                       s7 + "pear", s7 + "fig", " ",        "Fruit", s7 + "apple"}
+        << QStringList{"Drinks", "fruit", "Fruit"};
+    QTest::newRow("empty category is a group of its own")
+        << QList<YourListEntry>{entry("salt", ""), entry("tea", "Drinks")}
+        << QStringList{" ", "", s7 + "salt", " ", "Drinks", s7 + "tea"}
+        << QStringList{"", "Drinks"};
+}
+
+void TestCategoryView::rowsGroupUnderSortedCategories() {
+    QFETCH(QList<YourListEntry>, entries);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, categories);
+
+    MainWindowHarness h;
+    h.yourList().appendMany(entries);
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+
+    QCOMPARE(h.state().categoryView.stringList(), rows);
+    QCOMPARE(h.ui().List8->count(), rows.size());
+    QCOMPARE(h.state().scratchCategories.items(), categories);
+    QCOMPARE(h.ui().List8->model()->index(1, 0).data().toString(), rows.at(1));
+    QVERIFY(h.fake.messages.requests.isEmpty());
+}
+
+void TestCategoryView::showAndHideSwitchCaptionTooltipAndButtons() {
+    MainWindowHarness h;
+    const MainWindowControls& ui = h.ui();
+    QSignalSpy shownChanged(&h.window.categoryView(), &CategoryView::shownChanged);
+    h.yourList().append(entry("tea", "Drinks"));
+    const QList<QPushButton*> listButtons = {ui.SSCommand20, ui.SSCommand4, ui.SSCommand3,
+                                             ui.SSCommand5, ui.SSCommand6};
+
+    QCOMPARE(ui.SSCommand23->text(), QStringLiteral("View categories"));
+    QCOMPARE(ui.SSCommand23->toolTip(), startTip);
+    QVERIFY(ui.List8->isHidden());
+
+    QTest::mouseClick(ui.SSCommand23, Qt::LeftButton);
+    QVERIFY(ui.List8->isVisible());
+    QVERIFY(h.window.categoryView().isShown());
+    QCOMPARE(ui.List8->accessibleName(), QStringLiteral("Your List by categories"));
+    QCOMPARE(ui.SSCommand23->text(), QStringLiteral("Hide categories"));
+    QCOMPARE(ui.SSCommand23->toolTip(), hideTip);
+    for (QPushButton* button : listButtons)
+        QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+    QVERIFY(ui.SSCommand23->isEnabled());
+    QVERIFY(ui.SSCommand11->isEnabled());
+    QCOMPARE(shownChanged.size(), 1);
+    QCOMPARE(shownChanged.at(0).at(0).toBool(), true);
+
+    QTest::mouseClick(ui.SSCommand23, Qt::LeftButton);
+    QVERIFY(ui.List8->isHidden());
+    QCOMPARE(ui.SSCommand23->text(), QStringLiteral("View categories"));
+    // Hidden again, the tooltip no longer quotes "Your List".
+    QCOMPARE(ui.SSCommand23->toolTip(), viewTip);
+    for (QPushButton* button : listButtons)
+        QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    QCOMPARE(shownChanged.size(), 2);
+    QCOMPARE(shownChanged.at(1).at(0).toBool(), false);
+    // The rows are rebuilt on the hiding click too.
+    QCOMPARE(h.state().categoryView.stringList(), QStringList({" ", "Drinks", "       tea"}));
+}
+
+void TestCategoryView::emptyYourListLeavesTheViewAsItWas() {
+    MainWindowHarness h;
+    QSignalSpy shownChanged(&h.window.categoryView(), &CategoryView::shownChanged);
+    h.fake.messages.expect(MessageAnswer::Ok, noItems);
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QCOMPARE(h.fake.messages.requests.size(), 1);
+    QCOMPARE(h.fake.messages.requests.at(0), MessageRequest{noItems});
+    QVERIFY(h.ui().List8->isHidden());
+    QCOMPARE(h.ui().SSCommand23->toolTip(), startTip);
+    QVERIFY(h.ui().SSCommand5->isEnabled());
+    QCOMPARE(shownChanged.size(), 0);
+
+    // Shown, then Your List emptied: the view stays shown with its old rows.
+    h.yourList().append(entry("tea", "Drinks"));
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    h.yourList().clear();
+    h.fake.messages.expect(MessageAnswer::Ok, noItems);
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QVERIFY(h.ui().List8->isVisible());
+    QCOMPARE(h.ui().SSCommand23->text(), QStringLiteral("Hide categories"));
+    QVERIFY(!h.ui().SSCommand5->isEnabled());
+    QCOMPARE(h.state().categoryView.stringList().size(), 3);
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+}
+
+void TestCategoryView::rowsAreAPictureOfTheMomentOfTheClick() {
+    MainWindowHarness h;
+    h.yourList().append(entry("tea", "Drinks"));
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    h.yourList().append(entry("bread", "Bakery"));
+    QCOMPARE(h.state().categoryView.stringList(), QStringList({" ", "Drinks", "       tea"}));
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton); // hide: rebuilt from now
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton); // show again
+    QCOMPARE(h.state().categoryView.stringList(),
+             QStringList({" ", "Bakery", "       bread", " ", "Drinks", "       tea"}));
+}
+
+void TestCategoryView::statusPanelsAreEmptiedOnEachSwitch() {
+    MainWindowHarness h;
+    h.yourList().append(entry("tea", "Drinks"));
+    h.ui().List2->setListIndex(0); // fills the list-name and position panels
+    QVERIFY(!h.ui().listNamePanel()->text().isEmpty());
+    QVERIFY(!h.ui().positionPanel()->text().isEmpty());
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QCOMPARE(h.ui().listNamePanel()->text(), QString());
+    QCOMPARE(h.ui().positionPanel()->text(), QString());
+
+    h.ui().List2->setListIndex(-1);
+    h.ui().List2->setListIndex(0);
+    QVERIFY(!h.ui().positionPanel()->text().isEmpty());
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QCOMPARE(h.ui().listNamePanel()->text(), QString());
+    QCOMPARE(h.ui().positionPanel()->text(), QString());
+}
+
+void TestCategoryView::theViewCoversBothLists() {
+    MainWindowHarness h;
+    h.yourList().append(entry("tea", "Drinks"));
+    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QWidget* client = h.window.centralWidget();
+    const QList<QWidget*> coveredControls = {h.ui().List1, h.ui().List2, h.ui().SSCommand13};
+    for (QWidget* covered : coveredControls) {
+        const QPoint centre = covered->mapTo(client, covered->rect().center());
+        QWidget* hit = client->childAt(centre);
+        QVERIFY2(hit == h.ui().List8 || h.ui().List8->isAncestorOf(hit),
+                 qPrintable(covered->objectName()));
+    }
+    // The toolbar stays reachable above the view.
+    QWidget* onToggle =
+        client->childAt(h.ui().SSCommand23->mapTo(client, h.ui().SSCommand23->rect().center()));
+    QCOMPARE(onToggle, h.ui().SSCommand23);
+}
+
+QTEST_MAIN(TestCategoryView)
+#include "tst_category_view.moc"
