@@ -5,6 +5,7 @@
 #include "item_adder.h"
 #include "main_window_layout.h"
 #include "master_list_commands.h"
+#include "menus.h"
 #include "picture_icons.h"
 #include "platform/combo_box.h"
 #include "shut_down.h"
@@ -53,9 +54,11 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
     m_itemAdder = std::make_unique<ItemAdder>(m_ctx);
     m_masterListCommands = std::make_unique<MasterListCommands>(m_ctx);
     m_yourListCommands = std::make_unique<YourListCommands>(m_ctx);
+    m_menus = new MainMenus(m_ctx, *this);
 }
 
 MainWindow::~MainWindow() {
+    delete m_menus; // it watches the controls and the focus
     m_yourListCommands.reset();
     m_masterListCommands.reset();
     m_itemAdder.reset();

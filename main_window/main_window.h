@@ -10,6 +10,7 @@ namespace tallyvan {
 
 class EntryEditor;
 class ItemAdder;
+class MainMenus;
 class MasterListCommands;
 class StatusBarIndicators;
 class YourListCommands;
@@ -33,6 +34,7 @@ public:
     ItemAdder& itemAdder() { return *m_itemAdder; }
     MasterListCommands& masterListCommands() { return *m_masterListCommands; }
     YourListCommands& yourListCommands() { return *m_yourListCommands; }
+    MainMenus& menus() { return *m_menus; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<ItemAdder> m_itemAdder;
     std::unique_ptr<MasterListCommands> m_masterListCommands;
     std::unique_ptr<YourListCommands> m_yourListCommands;
+    MainMenus* m_menus = nullptr; // a child of the window
 };
 
 } // namespace tallyvan
