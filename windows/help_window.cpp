@@ -18,6 +18,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_textBox->setObjectName(QStringLiteral("Text1"));
     m_textBox->setAccessibleName(QStringLiteral("Using Tallyvan"));
     m_textBox->setGeometry(0, 8, 313, 185); // 0,120; 4695 x 2775 twips
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8); // the main window's face: more of the text in sight at once
+    m_textBox->setFont(font);
     m_textBox->setPlainText(helpText());
     m_textBox->setReadOnly(true);
     // Locked: keyboard users select and copy as mouse users do.
