@@ -6,6 +6,7 @@
 #include "item_adder.h"
 #include "main_window_layout.h"
 #include "master_list_commands.h"
+#include "menus.h"
 #include "picture_icons.h"
 #include "platform/combo_box.h"
 #include "printing/print_your_list.h"
@@ -59,9 +60,17 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
     m_toolWindowCommands = std::make_unique<ToolWindowCommands>(m_ctx);
     m_categoryView = std::make_unique<CategoryView>(m_ctx);
     m_printYourList = std::make_unique<PrintYourList>(m_ctx, [this] { m_categoryView->run(); });
+    m_menus = new MainMenus(m_ctx, *this);
+    connect(m_menus, &MainMenus::unitsNotesToolsRequested, this,
+            [this] { m_toolWindowCommands->openUnitsNotesTools(); });
+    connect(m_menus, &MainMenus::memorizedListRequested, this,
+            [this] { m_toolWindowCommands->showMemorizedList(); });
+    connect(m_categoryView.get(), &CategoryView::shownChanged, m_menus,
+            &MainMenus::setCategoryViewShown);
 }
 
 MainWindow::~MainWindow() {
+    delete m_menus; // it watches the controls and the focus
     m_printYourList.reset();
     m_categoryView.reset();
     m_toolWindowCommands.reset();

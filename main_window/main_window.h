@@ -11,6 +11,7 @@ namespace tallyvan {
 class CategoryView;
 class EntryEditor;
 class ItemAdder;
+class MainMenus;
 class MasterListCommands;
 class PrintYourList;
 class StatusBarIndicators;
@@ -39,6 +40,7 @@ public:
     ToolWindowCommands& toolWindowCommands() { return *m_toolWindowCommands; }
     CategoryView& categoryView() { return *m_categoryView; }
     PrintYourList& printYourList() { return *m_printYourList; }
+    MainMenus& menus() { return *m_menus; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<ToolWindowCommands> m_toolWindowCommands;
     std::unique_ptr<CategoryView> m_categoryView;
     std::unique_ptr<PrintYourList> m_printYourList;
+    MainMenus* m_menus = nullptr; // a child of the window
 };
 
 } // namespace tallyvan

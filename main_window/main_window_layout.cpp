@@ -325,12 +325,13 @@ void stackControls(QWidget* client) {
         b->raise();
 }
 
-// Left column top to bottom, then the toolbar's Your List buttons and the right-hand side.
+// The toolbar left to right, the left column top to bottom, then the right-hand side: the
+// editor and Your List.
 void setTabOrder(const MainWindowControls& ui) {
     const QList<QWidget*> chain = {
-        ui.SSCommand20, ui.SSCommand4,  ui.SSCommand3,  ui.Check1,      ui.SSCommand7,
-        ui.SSCommand1,  ui.SSCommand14, ui.List1,       ui.SSCommand10, ui.SSCommand2,
-        ui.SSCommand5,  ui.SSCommand6,  ui.SSCommand11, ui.SSCommand23, ui.Text1,
+        ui.SSCommand20, ui.SSCommand4,  ui.SSCommand3,  ui.SSCommand5,  ui.SSCommand6,
+        ui.SSCommand11, ui.SSCommand23, ui.Check1,      ui.SSCommand7,  ui.SSCommand1,
+        ui.SSCommand14, ui.List1,       ui.SSCommand10, ui.SSCommand2,  ui.Text1,
         ui.TextBox2,    ui.HScroll1,    ui.SSCommand12, ui.Combo1,      ui.SSCommand22,
         ui.SSCommand9,  ui.Combo2,      ui.SSCommand21, ui.SSCommand15, ui.Combo3,
         ui.SSCommand24, ui.SSCommand25, ui.HScroll2,    ui.SSCommand18, ui.SSCommand19,

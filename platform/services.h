@@ -123,9 +123,17 @@ public:
 
 class Shell {
 public:
+    // What the shell is asked to do with a name: its default action for that kind of name, or
+    // "Open". The desktop's address handler knows one action per kind of address, so both open it.
+    enum class Operation { Default, Open };
+
     virtual ~Shell() = default;
     // Hands a web address or a mailto: link to the desktop; false when nothing took it.
-    virtual bool open(const QString& target) = 0;
+    virtual bool open(const QString& target, Operation operation) = 0;
+    bool open(const QString& target) { return open(target, Operation::Open); }
+    // Starts the system's web browser on a web address without waiting for it; false when no
+    // browser could be started.
+    virtual bool startWebBrowser(const QString& address) = 0;
 };
 
 class SystemBeep {

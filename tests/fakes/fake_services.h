@@ -29,6 +29,8 @@
 //   fake.printer.failAtLine / endSucceeds make a printout fail with fake.printer.failure
 //   fake.printer.texts()      QStringList of the printed texts
 //   fake.shell.targets        QStringList ; fake.shell.accepts decides the answer (default true)
+//   fake.shell.operations     QList<Shell::Operation> ; one per target
+//   fake.shell.browserStarts  QStringList ; fake.shell.browserStartSucceeds decides the answer
 //   fake.beep.count           int
 //   fake.cursor.states        QList<bool> every setWaiting() ; fake.cursor.waiting() the last
 //   fake.pump.pumps           int ; each pump() also runs QCoreApplication::processEvents()
@@ -175,14 +177,27 @@ private:
 
 class FakeShell : public Shell {
 public:
-    bool open(const QString& target) override {
+    using Shell::open;
+    bool open(const QString& target, Operation operation) override {
         targets.append(target);
+        operations.append(operation);
         return accepts;
     }
-    void clear() { targets.clear(); }
+    bool startWebBrowser(const QString& address) override {
+        browserStarts.append(address);
+        return browserStartSucceeds;
+    }
+    void clear() {
+        targets.clear();
+        operations.clear();
+        browserStarts.clear();
+    }
 
     bool accepts = true;
     QStringList targets;
+    QList<Operation> operations; // one per target
+    bool browserStartSucceeds = true;
+    QStringList browserStarts; // the addresses the browser was started on
 };
 
 class FakeBeep : public SystemBeep {

@@ -1,0 +1,58 @@
+#include "help_commands.h"
+
+#include "main_context.h"
+#include "windows/about_window.h"
+#include "windows/help_window.h"
+
+namespace tallyvan {
+
+QString HelpCommands::homePage() {
+    return QStringLiteral(TALLYVAN_HOME_PAGE);
+}
+
+QString HelpCommands::supportMailLink() {
+    return QStringLiteral("MAILTO:") + QStringLiteral(TALLYVAN_SUPPORT_MAIL) +
+           QStringLiteral("?Subject=") + QStringLiteral("Tallyvan Support");
+}
+
+QString HelpCommands::browserFailedText() {
+    return QStringLiteral("Please visit   ") + homePage() +
+           QStringLiteral("   for online support. Installing Microsoft Internet Explorer will "
+                          "make this Help item automatic.");
+}
+
+Shell::Operation HelpCommands::shellOperation(const QString& fileName) {
+    // The last three characters, trimmed of spaces; letter case counts.
+    return fileName.right(3).trimmed() == QLatin1String("lnk") ? Shell::Operation::Default
+                                                               : Shell::Operation::Open;
+}
+
+void HelpCommands::RunFiles(const QString& xFileName) {
+    // Whatever the desktop answers, the program carries on and says nothing.
+    (void)m_ctx.services.shell->open(xFileName, shellOperation(xFileName));
+}
+
+void HelpCommands::showUsing() {
+    HelpWindow window(m_ctx.window);
+    window.exec();
+}
+
+void HelpCommands::showAbout() {
+    AboutWindow window(*m_ctx.services.sounds, m_ctx.window);
+    window.exec();
+}
+
+void HelpCommands::openHomePage() {
+    RunFiles(homePage());
+}
+
+void HelpCommands::mailSupport() {
+    RunFiles(supportMailLink());
+}
+
+void HelpCommands::browseHomePage() {
+    if (!m_ctx.services.shell->startWebBrowser(homePage()))
+        m_ctx.services.messages->inform(browserFailedText());
+}
+
+} // namespace tallyvan

@@ -1,0 +1,223 @@
+#include "menus.h"
+
+#include "main_context.h"
+#include "platform/list_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace tallyvan {
+
+namespace {
+
+bool opensPopup(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Menu ||
+           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
+} // namespace
+
+MainMenus::MainMenus(MainContext& ctx, QMainWindow& window)
+    : QObject(&window), m_ctx(ctx), m_help(ctx) {
+    buildMenuBar(window);
+    buildPopups(window);
+    connectList(ctx.ui.List1, m_masterListPopup);
+    connectList(ctx.ui.List2, m_yourListPopup);
+    listFocused(ctx.ui.List1);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == m_ctx.ui.List1 || now == m_ctx.ui.List2)
+            listFocused(static_cast<ListBox*>(now));
+    });
+}
+
+QAction* MainMenus::addEntry(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction* MainMenus::addButtonEntry(QMenu* menu, const char* name, const QString& caption,
+                                   QPushButton* button) {
+    QAction* action = addEntry(menu, name, caption);
+    // Signal to signal: whoever handles the button handles the entry too.
+    connect(action, &QAction::triggered, button, &QPushButton::clicked);
+    return action;
+}
+
+QMenu* MainMenus::addSubmenu(QMenu* parent, const char* name, const QString& caption) {
+    QMenu* menu = parent->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+void MainMenus::buildMenuBar(QMainWindow& window) {
+    const MainWindowControls& ui = m_ctx.ui;
+    QMenuBar* bar = window.menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    // The menu bar stays in the window on every desktop: the window's fixed size counts on it.
+    bar->setNativeMenuBar(false);
+
+    m_fileMenu = bar->addMenu(QStringLiteral("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    m_fileMenu->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    QMenu* open = addSubmenu(m_fileMenu, "mnuOpen", QStringLiteral("&Open"));
+    addButtonEntry(open, "mnuOpenDrag", QStringLiteral("&Master List"), ui.SSCommand4);
+    addButtonEntry(open, "mnuOpenYour", QStringLiteral("&Your List"), ui.SSCommand5);
+    QMenu* save = addSubmenu(m_fileMenu, "mnuSave", QStringLiteral("&Save"));
+    addButtonEntry(save, "mnuSaveDrag", QStringLiteral("&Master List"), ui.SSCommand3);
+    addButtonEntry(save, "mnuSaveYour", QStringLiteral("&Your List"), ui.SSCommand6);
+    addButtonEntry(m_fileMenu, "mnuPrint", QStringLiteral("&Print Your List"), ui.SSCommand11)
+        ->setShortcut(QKeySequence::Print);
+    connect(addEntry(m_fileMenu, "mnuUN", QStringLiteral("&Units/Notes tools")),
+            &QAction::triggered, this, &MainMenus::unitsNotesToolsRequested);
+    QAction* exit = addEntry(m_fileMenu, "mnuExit", QStringLiteral("&Exit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Closing runs the shut-down, as the close box does.
+    connect(exit, &QAction::triggered, &window, &QWidget::close);
+
+    m_toolsMenu = bar->addMenu(QStringLiteral("&Tools"));
+    m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
+    m_toolsMenu->menuAction()->setObjectName(QStringLiteral("mnuTools"));
+    addButtonEntry(m_toolsMenu, "mnuTunits", QStringLiteral("&Units"), ui.SSCommand22);
+    addButtonEntry(m_toolsMenu, "mnuTnotes", QStringLiteral("&Notes"), ui.SSCommand21);
+    addButtonEntry(m_toolsMenu, "mnuTCategories", QStringLiteral("&Categories"), ui.SSCommand24);
+    connect(addEntry(m_toolsMenu, "mnuMemList", QStringLiteral("&Memorized list")),
+            &QAction::triggered, this, &MainMenus::memorizedListRequested);
+
+    m_helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    m_helpMenu->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* using_ = addEntry(m_helpMenu, "mnuUsing", QStringLiteral("&Using Tallyvan"));
+    using_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(using_, &QAction::triggered, this, [this] { m_help.showUsing(); });
+    connect(addEntry(m_helpMenu, "mnuOnWeb", QStringLiteral("&Tallyvan on the Web")),
+            &QAction::triggered, this, [this] { m_help.openHomePage(); });
+    connect(addEntry(m_helpMenu, "mnuAbout", QStringLiteral("&About Tallyvan")),
+            &QAction::triggered, this, [this] { m_help.showAbout(); });
+    connect(addEntry(m_helpMenu, "mnue", QStringLiteral("&e-mail Support")), &QAction::triggered,
+            this, [this] { m_help.mailSupport(); });
+}
+
+void MainMenus::buildPopups(QMainWindow& window) {
+    const MainWindowControls& ui = m_ctx.ui;
+    const auto addHelp = [this](QMenu* popup, const char* submenu, const char* using_,
+                                const char* web, const char* about) {
+        QMenu* help = addSubmenu(popup, submenu, QStringLiteral("Help"));
+        connect(addEntry(help, using_, QStringLiteral("Using Tallyvan")), &QAction::triggered, this,
+                [this] { m_help.showUsing(); });
+        connect(addEntry(help, web, QStringLiteral("Tallyvan on the Web")), &QAction::triggered,
+                this, [this] { m_help.browseHomePage(); });
+        connect(addEntry(help, about, QStringLiteral("About Tallyvan")), &QAction::triggered, this,
+                [this] { m_help.showAbout(); });
+    };
+
+    // Never part of the menu bar: they open over their lists only.
+    m_masterListPopup = new QMenu(QStringLiteral("PopupDrag"), &window);
+    m_masterListPopup->setObjectName(QStringLiteral("mnuPopupD"));
+    addButtonEntry(m_masterListPopup, "mnuOpenD", QStringLiteral("Open Master List"),
+                   ui.SSCommand4);
+    addButtonEntry(m_masterListPopup, "mnuSaveD", QStringLiteral("Save Master List"),
+                   ui.SSCommand3);
+    addButtonEntry(m_masterListPopup, "mnuClearD", QStringLiteral("Clear Master List"),
+                   ui.SSCommand7);
+    addButtonEntry(m_masterListPopup, "mnuAddNewD", QStringLiteral("Add new list item "),
+                   ui.SSCommand10);
+    addButtonEntry(m_masterListPopup, "mnuRemoveItemD", QStringLiteral("Remove item"),
+                   ui.SSCommand2);
+    addHelp(m_masterListPopup, "mnuHelpPop2", "mnuUsingPop2", "mnuWePop2", "mnu1");
+
+    m_yourListPopup = new QMenu(QStringLiteral("PopupYour"), &window);
+    m_yourListPopup->setObjectName(QStringLiteral("mnuPopupY"));
+    addButtonEntry(m_yourListPopup, "mnuOpenY", QStringLiteral("Open Your List"), ui.SSCommand5);
+    addButtonEntry(m_yourListPopup, "mnuSaveY", QStringLiteral("Save Your List"), ui.SSCommand6);
+    addButtonEntry(m_yourListPopup, "mnuClearY", QStringLiteral("Clear Your List"), ui.SSCommand8);
+    connect(addEntry(m_yourListPopup, "mnuAddRemoveY", QStringLiteral("Units/notes tools")),
+            &QAction::triggered, this, &MainMenus::unitsNotesToolsRequested);
+    addButtonEntry(m_yourListPopup, "mnuPrintY", QStringLiteral("Print Your List"), ui.SSCommand11);
+    addButtonEntry(m_yourListPopup, "mnuRemoveItemY", QStringLiteral("Remove item"),
+                   ui.SSCommand13);
+    addHelp(m_yourListPopup, "mnuHelpPop", "mnuUsingPop", "mnuWebPop", "mnu2");
+}
+
+QAction* MainMenus::entry(const QString& name) const {
+    for (QMenu* top : {m_fileMenu, m_toolsMenu, m_helpMenu, m_masterListPopup, m_yourListPopup}) {
+        if (top->menuAction()->objectName() == name)
+            return top->menuAction();
+        for (QAction* action : top->findChildren<QAction*>()) {
+            if (action->objectName() == name)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+void MainMenus::connectList(ListBox* list, QMenu* popup) {
+    // Only the right button opens the pop-up; the list reports no other button here.
+    connect(list, &ListBox::rightMouseDown, this,
+            [this, list, popup](const QPoint& pos) { popupAt(list, popup, pos); });
+    connect(list, &ListBox::scrolled, this, [this] { m_ctx.services.sounds->play(Cue::Scroll); });
+    // The pop-up is opened here, from the mouse and the keyboard, and by nothing else.
+    list->setContextMenuPolicy(Qt::PreventContextMenu);
+    list->installEventFilter(this);
+}
+
+void MainMenus::popupAt(ListBox* list, QMenu* popup, const QPoint& viewportPos) {
+    popup->popup(list->viewport()->mapToGlobal(viewportPos));
+}
+
+void MainMenus::popupAtCurrentRow(ListBox* list, QMenu* popup) {
+    const int row = list->listIndex();
+    QPoint pos(0, 0);
+    if (row >= 0) {
+        const QRect rowRect = list->visualRect(list->model()->index(row, list->modelColumn()));
+        // The row may lie out of sight; the pop-up then opens at the top of the list.
+        if (list->viewport()->rect().intersects(rowRect))
+            pos = rowRect.bottomLeft();
+    }
+    popupAt(list, popup, pos);
+}
+
+bool MainMenus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && opensPopup(static_cast<QKeyEvent*>(event))) {
+        if (watched == m_ctx.ui.List1) {
+            popupAtCurrentRow(m_ctx.ui.List1, m_masterListPopup);
+            return true;
+        }
+        if (watched == m_ctx.ui.List2) {
+            popupAtCurrentRow(m_ctx.ui.List2, m_yourListPopup);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainMenus::listFocused(ListBox* list) {
+    // Ctrl+O and Ctrl+S work on the list that has the focus, or had it last; the menu shows
+    // them on the entries they run.
+    const bool master = list == m_ctx.ui.List1;
+    entry(QStringLiteral("mnuOpenDrag"))
+        ->setShortcut(master ? QKeySequence(QKeySequence::Open) : QKeySequence());
+    entry(QStringLiteral("mnuSaveDrag"))
+        ->setShortcut(master ? QKeySequence(QKeySequence::Save) : QKeySequence());
+    entry(QStringLiteral("mnuOpenYour"))
+        ->setShortcut(master ? QKeySequence() : QKeySequence(QKeySequence::Open));
+    entry(QStringLiteral("mnuSaveYour"))
+        ->setShortcut(master ? QKeySequence() : QKeySequence(QKeySequence::Save));
+}
+
+void MainMenus::setCategoryViewShown(bool shown) {
+    for (QMenu* menu : {m_fileMenu, m_helpMenu}) {
+        menu->menuAction()->setEnabled(!shown);
+        // The entries go with their menu, keyboard shortcuts included.
+        for (QAction* action : menu->findChildren<QAction*>())
+            action->setEnabled(!shown);
+    }
+}
+
+} // namespace tallyvan

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "help_commands.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QPushButton;
+
+namespace tallyvan {
+
+struct MainContext;
+class ListBox;
+
+// The menu bar of the main window, the pop-up menus of the Master List and of Your List, and the
+// keyboard ways into them. An entry that does what a button does emits that button's clicked
+// signal, so entry and button always run the same handler.
+class MainMenus : public QObject {
+    Q_OBJECT
+public:
+    MainMenus(MainContext& ctx, QMainWindow& window);
+
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* toolsMenu() const { return m_toolsMenu; }
+    QMenu* helpMenu() const { return m_helpMenu; }
+    QMenu* masterListPopup() const { return m_masterListPopup; } // mnuPopupD
+    QMenu* yourListPopup() const { return m_yourListPopup; }     // mnuPopupY
+    // The entry with that objectName, in the menu bar or a pop-up; nullptr if there is none.
+    QAction* entry(const QString& name) const;
+    HelpCommands& helpCommands() { return m_help; }
+
+signals:
+    // "&Units/Notes tools" and the Your List pop-up's "Units/notes tools": the tools window at
+    // its first tab.
+    void unitsNotesToolsRequested();
+    // "&Memorized list": the Memorized list window.
+    void memorizedListRequested();
+
+public slots:
+    // While Your List is shown by categories, File and Help are out of reach; Tools stays.
+    void setCategoryViewShown(bool shown);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenuBar(QMainWindow& window);
+    void buildPopups(QMainWindow& window);
+    QAction* addEntry(QMenu* menu, const char* name, const QString& caption);
+    QAction* addButtonEntry(QMenu* menu, const char* name, const QString& caption,
+                            QPushButton* button);
+    QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption);
+    void connectList(ListBox* list, QMenu* popup);
+    void popupAt(ListBox* list, QMenu* popup, const QPoint& viewportPos);
+    void popupAtCurrentRow(ListBox* list, QMenu* popup);
+    void listFocused(ListBox* list);
+
+    MainContext& m_ctx;
+    HelpCommands m_help;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QMenu* m_masterListPopup = nullptr;
+    QMenu* m_yourListPopup = nullptr;
+};
+
+} // namespace tallyvan

@@ -1,0 +1,206 @@
+#include "fakes/fake_services.h"
+#include "windows/about_window.h"
+#include "windows/help_window.h"
+#include "windows/splash_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+using namespace tallyvan;
+
+namespace {
+
+// The help text as the bytes it must be: 13 lines, each ended by CR LF.
+const QByteArray expectedHelpBytes =
+    "1. Open a saved Master List.\r\n"
+    "2. Double-click item to add to your list and then use text boxes\r\n"
+    "    to set the amount, unit, note and category to go with this item.\r\n"
+    "3. Continue in this fashion until your list is finished.\r\n"
+    "4. Save or print Your List.\r\n"
+    " \r\n"
+    "Also, try right-mouse button over either list.\r\n"
+    " \r\n"
+    "You can open or save units and notes lists by clicking Open \r\n"
+    "button next to them.\r\n"
+    " \r\n"
+    "You can add or delete items to notes and units lists by clicking \r\n"
+    "Add New button next to them.\r\n";
+
+// A label shows its whole text when the text fits in it.
+bool showsWholeText(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    return metrics.horizontalAdvance(label->text()) <= label->width() &&
+           metrics.height() <= label->height();
+}
+
+} // namespace
+
+class TestAboutHelpWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void helpTextIsExact();
+    void helpWindowHoldsTheTextUnchanged();
+    void helpWindowIsLockedButSelectable();
+    void helpWindowLooksAsDesigned();
+    void aboutWindowLooksAsDesigned();
+    void aboutOkPlaysClickAndCloses_data();
+    void aboutOkPlaysClickAndCloses();
+};
+
+void TestAboutHelpWindows::helpTextIsExact() {
+    const QString text = HelpWindow::helpText();
+    QCOMPARE(text.size(), 491);
+    QCOMPARE(text.toLatin1(), expectedHelpBytes);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 14); // the last line is ended too
+    QVERIFY(lines.last().isEmpty());
+    QVERIFY(lines[2].startsWith(QStringLiteral("    to")));
+    for (int line : {6, 8, 11})
+        QCOMPARE(lines[line - 1], QStringLiteral(" "));
+    for (int line = 1; line <= 13; ++line) {
+        const bool trailingSpace = line == 6 || line == 8 || line == 11 || line == 9 || line == 12;
+        QCOMPARE(lines[line - 1].endsWith(QLatin1Char(' ')), trailingSpace);
+    }
+    QVERIFY(!text.contains(QStringLiteral("\n\n")));
+}
+
+// The text box keeps lines as paragraphs and drops carriage returns; every character of every
+// line, trailing spaces included, must survive, and copying gives the lines back.
+void TestAboutHelpWindows::helpWindowHoldsTheTextUnchanged() {
+    HelpWindow window;
+    QPlainTextEdit* box = window.textBox();
+    QCOMPARE(window.shownText().toLatin1(), expectedHelpBytes);
+    const QStringList lines = HelpWindow::helpText().split(QStringLiteral("\r\n"));
+    QCOMPARE(box->document()->blockCount(), lines.size());
+    int i = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next(), ++i)
+        QCOMPARE(block.text(), lines[i]);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+    box->selectAll();
+    box->copy();
+    QString copied = QApplication::clipboard()->text();
+    if (copied.isEmpty())
+        QSKIP("this platform has no clipboard");
+    copied.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QCOMPARE(copied.toLatin1(), expectedHelpBytes);
+}
+
+void TestAboutHelpWindows::helpWindowIsLockedButSelectable() {
+    HelpWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPlainTextEdit* box = window.textBox();
+    box->setFocus();
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    QVERIFY(box->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+
+    QTest::keyClicks(box, QStringLiteral("typed"));
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(window.shownText().toLatin1(), expectedHelpBytes);
+
+    // The keyboard selects as the mouse does.
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("1. Open a saved Master List."));
+}
+
+void TestAboutHelpWindows::helpWindowLooksAsDesigned() {
+    HelpWindow window;
+    QCOMPARE(window.objectName(), QStringLiteral("Form3"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tallyvan Help"));
+    QCOMPARE(window.size(), QSize(4710 / 15, 2910 / 15));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no task bar entry
+    QVERIFY(window.isModal());
+    QCOMPARE(window.textBox()->objectName(), QStringLiteral("Text1"));
+    QCOMPARE(window.textBox()->geometry(), QRect(0, 120 / 15, 4695 / 15, 2775 / 15));
+    QVERIFY(!window.textBox()->accessibleName().isEmpty());
+}
+
+void TestAboutHelpWindows::aboutWindowLooksAsDesigned() {
+    FakeServices fake;
+    AboutWindow window(*fake.services().sounds);
+    QCOMPARE(window.objectName(), QStringLiteral("Form6"));
+    QCOMPARE(window.size(), QSize(555, 273)); // 8325 x 4095 twips
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint)); // no caption, cannot move
+    QVERIFY(window.isModal());
+
+    QCOMPARE(window.okButton()->objectName(), QStringLiteral("SSCommand1"));
+    QCOMPARE(window.okButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(window.okButton()->geometry(), QRect(7080 / 15, 120 / 15, 1095 / 15, 375 / 15));
+    QVERIFY(window.okButton()->isDefault());
+
+    QLabel* version = window.versionLabel();
+    QCOMPARE(version->objectName(), QStringLiteral("Label1"));
+    QCOMPARE(version->text(), QStringLiteral("Version 2.0.0"));
+    QCOMPARE(version->pos(), QPoint(600 / 15, 2040 / 15));
+    QCOMPARE(version->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(version->font().pointSizeF(), 18.0);
+    QVERIFY(version->font().bold());
+
+    QLabel* home = window.homePageLabel();
+    QCOMPARE(home->objectName(), QStringLiteral("Label2"));
+    QCOMPARE(home->text(), QStringLiteral("Tallyvan on the Web:   " TALLYVAN_HOME_PAGE));
+    QCOMPARE(home->text(), SplashWindow::homePageText());
+    QCOMPARE(home->pos(), QPoint(600 / 15, 2520 / 15));
+    QCOMPARE(home->font().pointSizeF(), 9.75);
+    QVERIFY(home->font().bold());
+    for (QLabel* label : {version, home}) {
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY2(showsWholeText(label), qPrintable(label->objectName()));
+        QVERIFY(window.rect().contains(label->geometry()));
+    }
+}
+
+void TestAboutHelpWindows::aboutOkPlaysClickAndCloses_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("OK") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestAboutHelpWindows::aboutOkPlaysClickAndCloses() {
+    QFETCH(bool, byEscape);
+    FakeServices fake;
+    for (int round = 0; round < 2; ++round) { // opened again, the same texts
+        AboutWindow window(*fake.services().sounds);
+        QString seen;
+        qsizetype cuesBefore = -1;
+        QTimer::singleShot(0, &window, [&] {
+            seen =
+                window.versionLabel()->text() + QLatin1Char('|') + window.homePageLabel()->text();
+            cuesBefore = fake.sounds.played.size();
+            if (byEscape)
+                QTest::keyClick(&window, Qt::Key_Escape);
+            else
+                QTest::mouseClick(window.okButton(), Qt::LeftButton);
+        });
+        QCOMPARE(window.exec(), int(QDialog::Accepted));
+        QCOMPARE(seen, QStringLiteral("Version 2.0.0|Tallyvan on the Web:   " TALLYVAN_HOME_PAGE));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(cuesBefore, round); // the cue comes with the click, not with the window
+    }
+    QCOMPARE(fake.sounds.names(), (QStringList{"click", "click"}));
+}
+
+QTEST_MAIN(TestAboutHelpWindows)
+#include "tst_about_help_windows.moc"

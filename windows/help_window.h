@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace tallyvan {
+
+// Form3, "Tallyvan Help": a fixed text the user can read and select but not change.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // The 13 lines, each ended by a carriage return and a line feed.
+    static QString helpText();
+    // The text as the box holds it, with the line ends written back as carriage return and line
+    // feed: the box keeps lines as paragraphs and drops the carriage returns.
+    QString shownText() const;
+
+    QPlainTextEdit* textBox() const { return m_textBox; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPlainTextEdit* m_textBox = nullptr;
+};
+
+} // namespace tallyvan
