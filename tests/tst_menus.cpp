@@ -196,24 +196,25 @@ void TestMenus::entryRunsItsCommand_data() {
     const QString helpText = QStringLiteral("modal Form3");
     const QString about = QStringLiteral("cues click; modal Form6");
     const QString browser = QStringLiteral("browser ") + homePage;
-    const QString tools = QStringLiteral("units/notes tools requested");
+    // The tools window at its first tab, without the click cue of the buttons.
+    const QString tools = QStringLiteral("modal Form2; units/notes tools requested");
+    const QString printOptions = QStringLiteral("button SSCommand11; modal Form8");
     // Open Your List lets the old list go before the file dialog, even when it is cancelled.
     const QString yourListCleared = QStringLiteral("; cues insert; Your List: 0");
     QTest::newRow("mnuOpenDrag") << "mnuOpenDrag" << openMaster;
     QTest::newRow("mnuOpenYour") << "mnuOpenYour" << openYour + yourListCleared;
     QTest::newRow("mnuSaveDrag") << "mnuSaveDrag" << saveMaster;
     QTest::newRow("mnuSaveYour") << "mnuSaveYour" << saveYour;
-    QTest::newRow("mnuPrint") << "mnuPrint"
-                              << "button SSCommand11";
+    QTest::newRow("mnuPrint") << "mnuPrint" << printOptions;
     QTest::newRow("mnuUN") << "mnuUN" << tools;
     QTest::newRow("mnuTunits") << "mnuTunits"
-                               << "button SSCommand22";
+                               << "button SSCommand22; cues click; modal Form2";
     QTest::newRow("mnuTnotes") << "mnuTnotes"
-                               << "button SSCommand21";
+                               << "button SSCommand21; cues click; modal Form2";
     QTest::newRow("mnuTCategories") << "mnuTCategories"
-                                    << "button SSCommand24";
+                                    << "button SSCommand24; modal Form7";
     QTest::newRow("mnuMemList") << "mnuMemList"
-                                << "memorized list requested";
+                                << "modal Form9; memorized list requested";
     QTest::newRow("mnuUsing") << "mnuUsing" << helpText;
     QTest::newRow("mnuOnWeb") << "mnuOnWeb"
                               << "shell Open " + homePage;
@@ -236,8 +237,7 @@ void TestMenus::entryRunsItsCommand_data() {
     QTest::newRow("mnuClearY") << "mnuClearY"
                                << "button SSCommand8; cues insert; Your List: 0";
     QTest::newRow("mnuAddRemoveY") << "mnuAddRemoveY" << tools;
-    QTest::newRow("mnuPrintY") << "mnuPrintY"
-                               << "button SSCommand11";
+    QTest::newRow("mnuPrintY") << "mnuPrintY" << printOptions;
     QTest::newRow("mnuRemoveItemY") << "mnuRemoveItemY"
                                     << "button SSCommand13; cues delete; Your List: 0";
     QTest::newRow("mnuUsingPop") << "mnuUsingPop" << helpText;
@@ -407,8 +407,17 @@ void TestMenus::categoryViewDisablesFileAndHelp() {
     }
     QCOMPARE(print.count(), 0);
     QVERIFY(h.window.isVisible());
-    menus.entry(QStringLiteral("mnuTunits"))->trigger();
+    {
+        ModalCloser closer;
+        menus.entry(QStringLiteral("mnuTunits"))->trigger();
+        QCOMPARE(closer.seen, QStringList{QStringLiteral("Form2")});
+    }
     QCOMPARE(units.count(), 1);
+    // The headless platform does not give the focus back after a modal window.
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    h.fake.messages.expect(MessageAnswer::Ok,
+                           QStringLiteral("there's no items in Your List to print."));
 
     menus.setCategoryViewShown(false);
     QVERIFY(menus.fileMenu()->menuAction()->isEnabled());
@@ -510,6 +519,9 @@ void TestMenus::shortcuts() {
     QSignalSpy print(h.ui().SSCommand11, &QPushButton::clicked);
     QSignalSpy closed(&h.window, &MainWindow::closed);
     h.ui().List2->setFocus();
+    if (name == QLatin1String("mnuPrint"))
+        h.fake.messages.expect(MessageAnswer::Ok,
+                               QStringLiteral("there's no items in Your List to print."));
     ModalCloser closer;
     QTest::keySequence(&h.window, keys);
     QCOMPARE(triggered.count(), 1);
