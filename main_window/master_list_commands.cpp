@@ -75,9 +75,19 @@ void MasterListCommands::open() {
         focusList();
         return;
     }
+    openChoice(*choice);
+}
+
+void MasterListCommands::openPath(const QString& path) {
+    if (remindAndSave())
+        return;
+    openChoice(fileChoiceForPath(path));
+}
+
+void MasterListCommands::openChoice(const FileChoice& choice) {
     // Read in full before touching the list: a file that cannot be read leaves the open list as
     // it was.
-    std::optional<QStringList> items = readItemListFile(choice->fullName);
+    std::optional<QStringList> items = readItemListFile(choice.fullName);
     if (!items) {
         focusList();
         return;
@@ -87,7 +97,7 @@ void MasterListCommands::open() {
 
     if (!empty) {
         if (const std::optional<QString> title =
-                listTitleFromFileName(choice->title, masterExtension)) {
+                listTitleFromFileName(choice.title, masterExtension)) {
             m_ctx.ui.Label4->setText(*title);
             m_ctx.ui.Label5->setText(*title);
             m_ctx.state.MasterListSaved = -1;
@@ -95,8 +105,8 @@ void MasterListCommands::open() {
             // A name without ".drl": the titles show it whole, but the next start looks for
             // the title followed by ".drl", which does not hold this list. Counting it as unsaved
             // makes the closing question offer to save it where the next start finds it.
-            m_ctx.ui.Label4->setText(choice->title);
-            m_ctx.ui.Label5->setText(choice->title);
+            m_ctx.ui.Label4->setText(choice.title);
+            m_ctx.ui.Label5->setText(choice.title);
             m_ctx.state.MasterListSaved = 0;
         }
     }

@@ -12,8 +12,10 @@ class MasterListCommands : public QObject {
 public:
     explicit MasterListCommands(MainContext& ctx, QObject* parent = nullptr);
 
-    void newList();    // SSCommand20
-    void open();       // SSCommand4
+    void newList(); // SSCommand20
+    void open();    // SSCommand4
+    // Open without the file dialog: the file a double-click in the file manager hands over.
+    void openPath(const QString& path);
     void saveAs();     // SSCommand3
     void clear();      // SSCommand7
     void deleteItem(); // SSCommand2
@@ -26,6 +28,7 @@ private:
     // "Current Master List has changed. Save first?" when there are unsaved changes; runs Save
     // As on Yes. True when the question was asked and answered Yes.
     bool remindAndSave();
+    void openChoice(const FileChoice& choice);
     void emptyList();
     void focusList();
 

@@ -12,7 +12,9 @@ class YourListCommands : public QObject {
 public:
     explicit YourListCommands(MainContext& ctx, QObject* parent = nullptr);
 
-    void open();        // SSCommand5
+    void open(); // SSCommand5
+    // Open without the file dialog: the file a double-click in the file manager hands over.
+    void openPath(const QString& path);
     void saveAs();      // SSCommand6
     void clear();       // SSCommand8
     void deleteEntry(); // SSCommand13
@@ -28,6 +30,7 @@ private:
     // Makes entry i the selected one and runs the selection handling once, also when i was
     // already selected (setting a list's selection by program always raises its Click).
     void selectEntry(int i);
+    void openChoice(const FileChoice& choice);
     void focusList();
     void emptyEditor();
 

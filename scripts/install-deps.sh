@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
     fonts-liberation2
     poppler-utils xvfb xauth
+    desktop-file-utils appstream shared-mime-info dpkg-dev
 )
 
 missing=()
