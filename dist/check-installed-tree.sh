@@ -23,9 +23,9 @@ done
 for size in 16 24 32 48 64 128 256; do
     png="$usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -e "$png" ] || fail "no ${size}x${size} icon"
-    # Width and height sit in the PNG header at bytes 16-23.
-    dims="$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ')"
-    [ "$dims" = " 0 0 0 $size 0 0 0 $size" ] || fail "${size}x${size} icon has size bytes$dims"
+    # Width and height sit in the PNG header at bytes 16-23, big-endian.
+    dims="$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')"
+    [ "$dims" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "${size}x${size} icon is $dims"
 done
 [ -x "$usr/bin/tallyvan" ] || fail "the program is not executable"
 
