@@ -1,21 +1,35 @@
 // Tallyvan: picks the data directory, builds the real services and starts the main window.
+#include "app/launch.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_icons.h"
 #include "main_window/startup.h"
 #include "platform/real_services.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyvan"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TALLYVAN_VERSION));
+    QApplication::setDesktopFileName(tallyvan::kDesktopId);
     QApplication::setWindowIcon(tallyvan::pictures::windowIcon());
 
-    // A portable install keeps its state beside the program; an installed copy whose directory
-    // is read-only keeps it in the user's application data directory instead.
-    const QString dataDir = tallyvan::chooseDataDirectory(
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shopping and packing lists"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("A Master List (.drl) or Your List (.yrl) to open."),
+        QStringLiteral("[file...]"));
+    parser.process(app);
+    // Made absolute now: the load step changes the working directory.
+    const QStringList files = tallyvan::listFileArguments(parser.positionalArguments());
+
+    // A portable copy keeps its state beside the program; an installed copy, or one whose
+    // directory is read-only, keeps it in the user's application data directory instead.
+    const QString dataDir = tallyvan::dataDirectoryFor(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
@@ -25,6 +39,12 @@ int main(int argc, char** argv) {
     startup.run();
     tallyvan::MainWindow* window = startup.mainWindow();
     services.setDialogParent(window);
+
+    // Files handed over by the file manager open once the program is ready, as Open would.
+    QObject::connect(&startup, &tallyvan::Startup::ready, window, [window, files] {
+        for (const QString& file : files)
+            tallyvan::openListFile(*window, file);
+    });
 
     // Closing the main window ends the program, even while the splash window is still up.
     QObject::connect(window, &tallyvan::MainWindow::closed, &app, &QCoreApplication::quit,

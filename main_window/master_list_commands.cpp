@@ -97,9 +97,22 @@ void MasterListCommands::open() {
         focusList();
         return;
     }
+    openChoice(*choice);
+}
+
+void MasterListCommands::openPath(const QString& path) {
+    const Reminder reminder = remindAndSave();
+    if (reminder == Reminder::Saved || reminder == Reminder::NotSaved) {
+        focusList();
+        return;
+    }
+    openChoice(fileChoiceForPath(path));
+}
+
+void MasterListCommands::openChoice(const FileChoice& choice) {
     // Read in full before touching the list: a file that cannot be read to its end leaves the
     // open list, its titles and its flag as they were.
-    std::optional<QStringList> items = readWholeItemListFile(choice->fullName);
+    std::optional<QStringList> items = readWholeItemListFile(choice.fullName);
     if (!items) {
         focusList();
         return;
@@ -109,7 +122,7 @@ void MasterListCommands::open() {
 
     if (!empty) {
         if (const std::optional<QString> title =
-                listTitleFromFileName(choice->title, masterExtension)) {
+                listTitleFromFileName(choice.title, masterExtension)) {
             m_ctx.ui.Label4->setText(*title);
             m_ctx.ui.Label5->setText(*title);
             m_ctx.state.MasterListSaved = -1;
@@ -117,8 +130,8 @@ void MasterListCommands::open() {
             // A name without ".drl": the titles show it whole, but the next start looks for
             // the title followed by ".drl", which does not hold this list. Counting it as unsaved
             // makes the closing question offer to save it where the next start finds it.
-            m_ctx.ui.Label4->setText(choice->title);
-            m_ctx.ui.Label5->setText(choice->title);
+            m_ctx.ui.Label4->setText(choice.title);
+            m_ctx.ui.Label5->setText(choice.title);
             m_ctx.state.MasterListSaved = 0;
         }
     }

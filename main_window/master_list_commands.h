@@ -14,6 +14,8 @@ public:
 
     void newList(); // SSCommand20
     void open();    // SSCommand4
+    // Open without the file dialog: the file a double-click in the file manager hands over.
+    void openPath(const QString& path);
     // True when the list is now in a file: written, or nothing to write.
     bool saveAs();     // SSCommand3
     void clear();      // SSCommand7
@@ -28,6 +30,7 @@ private:
     // "Current Master List has changed. Save first?" when there are unsaved changes; runs Save
     // As on Yes.
     Reminder remindAndSave();
+    void openChoice(const FileChoice& choice);
     void emptyList();
     void focusList();
 

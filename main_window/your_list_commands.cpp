@@ -75,7 +75,17 @@ void YourListCommands::open() {
         focusList();
         return;
     }
-    std::optional<YourListFileContents> contents = readYourListFile(choice->fullName);
+    openChoice(*choice);
+}
+
+void YourListCommands::openPath(const QString& path) {
+    if (!clear())
+        return;
+    openChoice(fileChoiceForPath(path));
+}
+
+void YourListCommands::openChoice(const FileChoice& choice) {
+    std::optional<YourListFileContents> contents = readYourListFile(choice.fullName);
     if (!contents) {
         focusList();
         return;
@@ -90,7 +100,7 @@ void YourListCommands::open() {
     }
 
     const MainWindowControls& ui = m_ctx.ui;
-    const QString title = yourListTitle(choice->title);
+    const QString title = yourListTitle(choice.title);
     ui.Label5->setText(title);
     m_ctx.services.pump->pump();
     focusList();

@@ -13,6 +13,8 @@ public:
     explicit YourListCommands(MainContext& ctx, QObject* parent = nullptr);
 
     void open(); // SSCommand5
+    // Open without the file dialog: the file a double-click in the file manager hands over.
+    void openPath(const QString& path);
     // True when the list is now in a file: written, or empty with nothing to write.
     bool saveAs(); // SSCommand6
     // False when the user asked to save first and that save did not happen: nothing changed.
@@ -30,6 +32,7 @@ private:
     // Makes entry i the selected one and runs the selection handling once, also when i was
     // already selected (setting a list's selection by program always raises its Click).
     void selectEntry(int i);
+    void openChoice(const FileChoice& choice);
     void focusList();
     void emptyEditor();
 

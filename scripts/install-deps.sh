@@ -8,7 +8,8 @@ packages=(
     fonts-liberation2
     libx11-dev
     poppler-utils xvfb xauth
-    cups cups-bsd printer-driver-cups-pdf
+    cups cups-bsd
+    desktop-file-utils appstream shared-mime-info dpkg-dev
 )
 
 missing=()

@@ -34,4 +34,9 @@ void reportSaveFailure(const Services& services, const QString& fullName, const 
                                   .arg(QDir::toNativeSeparators(fullName), reason));
 }
 
+FileChoice fileChoiceForPath(const QString& path) {
+    const QFileInfo info(path);
+    return FileChoice{info.absoluteFilePath(), info.fileName()};
+}
+
 } // namespace tallyvan

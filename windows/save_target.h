@@ -15,6 +15,9 @@ namespace tallyvan {
 std::optional<FileChoice> chooseSaveTarget(const Services& services, const QString& presetName,
                                            const QString& filter);
 
+// What the file dialog would have answered on `path`: its absolute name and its file name.
+FileChoice fileChoiceForPath(const QString& path);
+
 // The message shown when a list file could not be written: the file and the reason.
 void reportSaveFailure(const Services& services, const QString& fullName, const QString& reason);
 

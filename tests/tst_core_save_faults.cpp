@@ -1,0 +1,183 @@
+// Every save of a list file and of a state file against a full file system, a folder that cannot
+// be written to, and the process killed halfway through: the old file stays whole, the failure
+// comes back with a reason, and the next start reads either the old file or the new one.
+#include "core/list_files.h"
+#include "core/state_files.h"
+#include "faults/save_faults.h"
+
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace tallyvan;
+using namespace tallyvan::faults;
+
+namespace {
+
+// `n` distinct texts, long enough that a few thousand make a file of some hundred kilobytes.
+QStringList texts(int n, const QString& stem) {
+    QStringList list;
+    list.reserve(n);
+    for (int i = 0; i < n; ++i)
+        list.append(QStringLiteral("%1 %2 with a longer name to fill the line").arg(stem).arg(i));
+    return list;
+}
+
+QList<YourListEntry> entries(int n) {
+    QList<YourListEntry> list;
+    for (const QString& item : texts(n, QStringLiteral("Entry")))
+        list.append({item, QStringLiteral("2"), QStringLiteral("lb"), item, QStringLiteral("ripe"),
+                     QStringLiteral("Fruit")});
+    return list;
+}
+
+QList<MemorizedRecord> memory(int n) {
+    QList<MemorizedRecord> list;
+    for (const QString& item : texts(n, QStringLiteral("Memo")))
+        list.append({QStringLiteral("1"), QStringLiteral("oz"), item, QStringLiteral("note"),
+                     QStringLiteral("Pantry")});
+    return list;
+}
+
+// One save: writes `n` items' worth of data named after `stem` into `dir`.
+using Save = std::function<bool(const QString& dir, int n, const QString& stem, QString* error)>;
+
+struct SaveCase {
+    QString fileName;
+    Save save;
+};
+
+const QList<SaveCase>& saveCases() {
+    static const QList<SaveCase> cases{
+        {QStringLiteral("Groceries.drl"),
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeItemListFile(dir + QStringLiteral("/Groceries.drl"), texts(n, stem),
+                                      error);
+         }},
+        {QStringLiteral("Week.yrl"),
+         [](const QString& dir, int n, const QString&, QString* error) {
+             return writeYourListFile(dir + QStringLiteral("/Week.yrl"), entries(n), error);
+         }},
+        {statefile::File,
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeTitleFile(dir, texts(n, stem).join(QLatin1Char(' ')), error);
+         }},
+        {statefile::UnitY,
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeWordListStateFile(dir + QStringLiteral("/UnitY"), texts(n, stem), error);
+         }},
+        {statefile::NoteY,
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeWordListStateFile(dir + QStringLiteral("/NoteY"), texts(n, stem), error);
+         }},
+        {statefile::CatY,
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeWordListStateFile(dir + QStringLiteral("/CatY"), texts(n, stem), error);
+         }},
+        {statefile::Memory, [](const QString& dir, int n, const QString&,
+                               QString* error) { return writeMemoryFile(dir, memory(n), error); }},
+    };
+    return cases;
+}
+
+void addSaveRows() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < saveCases().size(); ++i)
+        QTest::newRow(qPrintable(saveCases().at(i).fileName)) << i;
+}
+
+// What the next start reads from a data directory, side by side for comparing.
+QStringList startupView(const QString& dir) {
+    const StartupState s = readStartupState(StateDirectory(dir));
+    QStringList view{s.masterTitle};
+    view << s.units << QStringLiteral("|") << s.notes << QStringLiteral("|") << s.categories
+         << QStringLiteral("|");
+    for (const MemorizedRecord& r : s.memory)
+        view << r.amount << r.unit << r.item << r.note << r.category;
+    return view;
+}
+
+} // namespace
+
+class TestSaveFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void fullFileSystemKeepsTheOldFile_data() { addSaveRows(); }
+    void fullFileSystemKeepsTheOldFile();
+    void readOnlyFolderKeepsTheOldFile_data() { addSaveRows(); }
+    void readOnlyFolderKeepsTheOldFile();
+    void killedSaveLeavesTheOldFile_data() { addSaveRows(); }
+    void killedSaveLeavesTheOldFile();
+};
+
+void TestSaveFaults::fullFileSystemKeepsTheOldFile() {
+    QFETCH(int, index);
+    const SaveCase& c = saveCases().at(index);
+    ScratchFileSystem fs(512 * 1024);
+    TALLYVAN_REQUIRE_SCRATCH_FS(fs);
+    QVERIFY(c.save(fs.path(), 20, QStringLiteral("Old"), nullptr));
+    const QByteArray old = fileBytes(fs.filePath(c.fileName));
+    const QStringList oldStart = startupView(fs.path());
+
+    QVERIFY(fs.fill());
+    QString error;
+    QVERIFY(!c.save(fs.path(), 2000, QStringLiteral("New"), &error));
+    QVERIFY2(!error.isEmpty(), "the failure has no reason");
+    QCOMPARE(fileBytes(fs.filePath(c.fileName)), old);
+    QCOMPARE(startupView(fs.path()), oldStart);
+    QCOMPARE(strayFiles(fs.path(), {c.fileName, QStringLiteral(".filler")}), QStringList());
+}
+
+void TestSaveFaults::readOnlyFolderKeepsTheOldFile() {
+    QFETCH(int, index);
+    const SaveCase& c = saveCases().at(index);
+    // Root writes into any folder whatever its mode: only a read-only mount stops it.
+    ScratchFileSystem fs;
+    QTemporaryDir plain;
+    const bool asRoot = geteuid() == 0;
+    if (asRoot)
+        TALLYVAN_REQUIRE_SCRATCH_FS(fs);
+    const QString dir = asRoot ? fs.path() : plain.path();
+    QVERIFY(c.save(dir, 20, QStringLiteral("Old"), nullptr));
+    const QByteArray old = fileBytes(dir + QLatin1Char('/') + c.fileName);
+    const QStringList oldStart = startupView(dir);
+
+    if (asRoot)
+        QVERIFY(fs.setReadOnly(true));
+    else
+        QVERIFY(chmod(QFile::encodeName(dir).constData(), 0555) == 0);
+    QString error;
+    const bool saved = c.save(dir, 20, QStringLiteral("New"), &error);
+    if (asRoot)
+        QVERIFY(fs.setReadOnly(false));
+    else
+        chmod(QFile::encodeName(dir).constData(), 0755);
+
+    QVERIFY(!saved);
+    QVERIFY2(!error.isEmpty(), "the failure has no reason");
+    QCOMPARE(fileBytes(dir + QLatin1Char('/') + c.fileName), old);
+    QCOMPARE(startupView(dir), oldStart);
+    QCOMPARE(strayFiles(dir, {c.fileName}), QStringList());
+}
+
+void TestSaveFaults::killedSaveLeavesTheOldFile() {
+    QFETCH(int, index);
+    const SaveCase& c = saveCases().at(index);
+    QTemporaryDir dir;
+    QVERIFY(c.save(dir.path(), 20, QStringLiteral("Old"), nullptr));
+    const QByteArray old = fileBytes(dir.filePath(c.fileName));
+    const QStringList oldStart = startupView(dir.path());
+
+    const KilledSave killed = killWhileSaving(
+        [&] { return c.save(dir.path(), 20000, QStringLiteral("New"), nullptr); }, 64 * 1024);
+    QVERIFY2(killed.killedMidway, qPrintable(killed.problem));
+    QCOMPARE(fileBytes(dir.filePath(c.fileName)), old);
+    QCOMPARE(startupView(dir.path()), oldStart);
+
+    // The scratch copy the killed save left does not stand in the way of the next save.
+    QVERIFY(c.save(dir.path(), 30, QStringLiteral("New"), nullptr));
+    QVERIFY(fileBytes(dir.filePath(c.fileName)) != old);
+}
+
+QTEST_GUILESS_MAIN(TestSaveFaults)
+#include "tst_core_save_faults.moc"

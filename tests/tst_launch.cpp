@@ -1,0 +1,185 @@
+// Starting the program: where an installed or a portable copy keeps its state, and the list files
+// a file manager hands over on the command line.
+#include "app/launch.h"
+#include "core/list_files.h"
+#include "fakes/main_window_harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallyvan;
+
+namespace {
+
+bool touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+const QList<YourListEntry> twoEntries{
+    {QStringLiteral("3 - lb - Apples"), QStringLiteral("3"), QStringLiteral("lb"),
+     QStringLiteral("Apples"), QString(), QStringLiteral("Fruit")},
+    {QStringLiteral("Milk"), QString(), QString(), QStringLiteral("Milk"), QString(),
+     QStringLiteral("Dairy")},
+};
+
+} // namespace
+
+class TestLaunch : public QObject {
+    Q_OBJECT
+private slots:
+    void installedCopyIsKnownByItsDesktopEntry_data();
+    void installedCopyIsKnownByItsDesktopEntry();
+    void installedCopyKeepsStateWithTheUserEvenWhenItsFolderIsWritable();
+    void portableCopyKeepsStateBesideItself();
+    void relativeArgumentsBecomeAbsolute();
+    void masterListFileOpensWithoutTheDialog_data();
+    void masterListFileOpensWithoutTheDialog();
+    void yourListFileOpensWithoutTheDialog();
+    void unsavedMasterListIsAskedAboutFirst();
+    void unreadableFileLeavesTheListAlone();
+    void otherFilesAreNotOpened_data();
+    void otherFilesAreNotOpened();
+};
+
+void TestLaunch::installedCopyIsKnownByItsDesktopEntry_data() {
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<QString>("desktopEntry");
+    QTest::addColumn<bool>("installed");
+    const QString entry = QStringLiteral("share/applications/org.example.Tallyvan.desktop");
+    QTest::newRow("prefix tree") << "usr/bin"
+                                 << "usr/" + entry << true;
+    QTest::newRow("no desktop entry") << "usr/bin" << QString() << false;
+    QTest::newRow("another program's entry") << "usr/bin"
+                                             << "usr/share/applications/other.desktop" << false;
+    QTest::newRow("not a bin folder") << "usr/tallyvan"
+                                      << "usr/" + entry << false;
+}
+
+void TestLaunch::installedCopyIsKnownByItsDesktopEntry() {
+    QFETCH(QString, programDir);
+    QFETCH(QString, desktopEntry);
+    QFETCH(bool, installed);
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(programDir);
+    if (!desktopEntry.isEmpty())
+        QVERIFY(touch(root.filePath(desktopEntry)));
+    QCOMPARE(isInstalledCopy(root.filePath(programDir)), installed);
+}
+
+void TestLaunch::installedCopyKeepsStateWithTheUserEvenWhenItsFolderIsWritable() {
+    QTemporaryDir root;
+    QVERIFY(
+        touch(root.filePath(QStringLiteral("usr/share/applications/%1.desktop").arg(kDesktopId))));
+    QDir(root.path()).mkpath(QStringLiteral("usr/bin"));
+    const QString user = root.filePath(QStringLiteral("home/data/Tallyvan"));
+    QCOMPARE(dataDirectoryFor(root.filePath(QStringLiteral("usr/bin")), user), user);
+    QVERIFY(QFileInfo(user).isDir());
+}
+
+void TestLaunch::portableCopyKeepsStateBesideItself() {
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("stick/bin"));
+    QDir().mkpath(program);
+    QCOMPARE(dataDirectoryFor(program, root.filePath(QStringLiteral("home"))), program);
+}
+
+void TestLaunch::relativeArgumentsBecomeAbsolute() {
+    const QStringList paths =
+        listFileArguments({QStringLiteral("Camping.drl"), QStringLiteral("/lists/Week.yrl")});
+    QCOMPARE(paths, QStringList({QDir::current().absoluteFilePath(QStringLiteral("Camping.drl")),
+                                 QStringLiteral("/lists/Week.yrl")}));
+}
+
+void TestLaunch::masterListFileOpensWithoutTheDialog_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "Camping.drl"
+                           << "Camping";
+    QTest::newRow("upper-case extension") << "Camping.DRL"
+                                          << "Camping";
+    QTest::newRow("spaces") << "Week end.drl"
+                            << "Week end";
+}
+
+void TestLaunch::masterListFileOpensWithoutTheDialog() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    MainWindowHarness h;
+    QTemporaryDir lists;
+    const QString path = lists.filePath(fileName);
+    QVERIFY(writeItemListFile(path, {QStringLiteral("Tent"), QStringLiteral("Axe")}));
+
+    QVERIFY(openListFile(h.window, path));
+    QCOMPARE(h.state().masterList.items(),
+             QStringList({QStringLiteral("Axe"), QStringLiteral("Tent")}));
+    QCOMPARE(h.ui().Label4->text(), title);
+    QCOMPARE(h.state().MasterListSaved, -1);
+    QCOMPARE(h.fake.files.calls.size(), 0);
+}
+
+void TestLaunch::yourListFileOpensWithoutTheDialog() {
+    MainWindowHarness h;
+    QTemporaryDir lists;
+    const QString path = lists.filePath(QStringLiteral("Week.yrl"));
+    QVERIFY(writeYourListFile(path, twoEntries));
+
+    QVERIFY(openListFile(h.window, path));
+    QCOMPARE(h.yourList().entries(), twoEntries);
+    QCOMPARE(h.ui().Label5->text(), QStringLiteral("Week"));
+    QCOMPARE(h.state().YourListSaved, -1);
+    QCOMPARE(h.fake.files.calls.size(), 0);
+}
+
+void TestLaunch::unsavedMasterListIsAskedAboutFirst() {
+    MainWindowHarness h;
+    h.state().masterList.setItems({QStringLiteral("Old")});
+    h.state().MasterListSaved = 0;
+    QTemporaryDir lists;
+    const QString path = lists.filePath(QStringLiteral("Camping.drl"));
+    QVERIFY(writeItemListFile(path, {QStringLiteral("Tent")}));
+
+    h.fake.messages.expect(MessageAnswer::No,
+                           QStringLiteral("Current Master List has changed. Save first?"));
+    QVERIFY(openListFile(h.window, path));
+    QCOMPARE(h.fake.messages.pending(), 0);
+    QCOMPARE(h.state().masterList.items(), QStringList({QStringLiteral("Tent")}));
+}
+
+void TestLaunch::unreadableFileLeavesTheListAlone() {
+    MainWindowHarness h;
+    h.state().masterList.setItems({QStringLiteral("Old")});
+    QTemporaryDir lists;
+    QVERIFY(openListFile(h.window, lists.filePath(QStringLiteral("Missing.drl"))));
+    QCOMPARE(h.state().masterList.items(), QStringList({QStringLiteral("Old")}));
+    QVERIFY(QDir(lists.path()).mkdir(QStringLiteral("Folder.drl")));
+    QVERIFY(openListFile(h.window, lists.filePath(QStringLiteral("Folder.drl"))));
+    QCOMPARE(h.state().masterList.items(), QStringList({QStringLiteral("Old")}));
+}
+
+void TestLaunch::otherFilesAreNotOpened_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("units") << "Kitchen.unt";
+    QTest::newRow("notes") << "Kitchen.nts";
+    QTest::newRow("categories") << "Kitchen.ctg";
+    QTest::newRow("no extension") << "drl";
+    QTest::newRow("extension inside the name") << "Camping.drl.txt";
+}
+
+void TestLaunch::otherFilesAreNotOpened() {
+    QFETCH(QString, fileName);
+    MainWindowHarness h;
+    QTemporaryDir lists;
+    const QString path = lists.filePath(fileName);
+    QVERIFY(writeItemListFile(path, {QStringLiteral("Tent")}));
+    QVERIFY(!openListFile(h.window, path));
+    QCOMPARE(h.state().masterList.count(), 0);
+    QCOMPARE(h.yourList().count(), 0);
+}
+
+QTEST_MAIN(TestLaunch)
+#include "tst_launch.moc"
