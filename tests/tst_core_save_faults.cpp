@@ -4,6 +4,8 @@
 #include "core/list_files.h"
 #include "core/state_files.h"
 #include "faults/save_faults.h"
+#include "printing/def_font_file.h"
+#include "tools/tool_state_files.h"
 
 #include <QTest>
 
@@ -76,6 +78,36 @@ const QList<SaveCase>& saveCases() {
          }},
         {statefile::Memory, [](const QString& dir, int n, const QString&,
                                QString* error) { return writeMemoryFile(dir, memory(n), error); }},
+        // The units and notes tools window's scratch copies and the names it keeps.
+        {statefile::Units,
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeItemListFile(dir + QStringLiteral("/Units"), texts(n, stem), error);
+         }},
+        {statefile::Notes,
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeItemListFile(dir + QStringLiteral("/Notes"), texts(n, stem), error);
+         }},
+        {statefile::Labels,
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             const QString name = texts(n, stem).join(QLatin1Char(' '));
+             return writeLabelsFile(dir, name, name, error);
+         }},
+        // The Categories window's saved list and the name it keeps.
+        {QStringLiteral("Shop.ctg"),
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeItemListFile(dir + QStringLiteral("/Shop.ctg"), texts(n, stem), error);
+         }},
+        {statefile::Labels2,
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeLabels2File(dir, texts(n, stem).join(QLatin1Char(' ')), error);
+         }},
+        // The print font kept by "set as default".
+        {statefile::DefFont,
+         [](const QString& dir, int n, const QString& stem, QString* error) {
+             return writeDefFont(
+                 dir, PrintFont{texts(n, stem).join(QLatin1Char(' ')), true, false, 10.5, false},
+                 error);
+         }},
     };
     return cases;
 }
@@ -94,6 +126,12 @@ QStringList startupView(const QString& dir) {
          << QStringLiteral("|");
     for (const MemorizedRecord& r : s.memory)
         view << r.amount << r.unit << r.item << r.note << r.category;
+    // And what the tools and print windows read when they are opened.
+    const PrintFont font = readDefFont(dir);
+    view << QStringLiteral("|") << s.unitsFileLabel << s.notesFileLabel
+         << readLabels2File(StateDirectory(dir)).value_or(QStringLiteral("<none>"))
+         << readCategoryStateFile(StateDirectory(dir)) << font.family
+         << QString::number(font.pointSize);
     return view;
 }
 
