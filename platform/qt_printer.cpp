@@ -2,12 +2,27 @@
 
 #include "platform/qt_font_dialog.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
 namespace tallyvan {
+
+namespace {
+
+// Qt does not check its writes to a PDF file: on a full disk the painter ends as if all went well
+// and leaves a cut file behind. A whole file ends with the PDF end-of-file marker.
+bool pdfIsWhole(const QString& fileName) {
+    QFile file(fileName);
+    const qint64 tail = 32;
+    if (!file.open(QIODevice::ReadOnly) || file.size() < tail || !file.seek(file.size() - tail))
+        return false;
+    return file.read(tail).trimmed().endsWith("%%EOF");
+}
+
+} // namespace
 
 QtPrinter::QtPrinter(QPrinter& printer)
     : m_printer(&printer), m_font(QtFontDialog::toQFont(PrintFont{})) {}
@@ -116,6 +131,12 @@ bool QtPrinter::endDocument() {
     if (m_painter && m_painter->isActive()) {
         const bool ended = m_painter->end();
         printed = printed && ended && m_printer->printerState() != QPrinter::Error;
+        if (printed && m_printer->outputFormat() == QPrinter::PdfFormat &&
+            !pdfIsWhole(m_printer->outputFileName())) {
+            fail(QStringLiteral("The file %1 could not be written.")
+                     .arg(QFileInfo(m_printer->outputFileName()).absoluteFilePath()));
+            printed = false;
+        }
     }
     m_painter.reset();
     if (!printed && m_error.isEmpty())

@@ -1,16 +1,29 @@
-// The saves a user starts (Save As of both lists) and the state files written at closing, on a
-// full file system and in a read-only folder: a message names what failed and why, and every old
-// file is still whole. (Killed saves are covered with the core writers in tst_core_save_faults:
-// a window process cannot be forked safely.)
+// The saves a user starts (Save As of both lists, the units, notes and category lists, the print
+// font, a printout to a PDF file) and the state files the windows write, on a full file system
+// and in a read-only folder: a message names what failed and why, and every old file is still
+// whole. (Killed saves are covered with the core writers in tst_core_save_faults: a window process
+// cannot be forked safely.)
 #include "core/list_files.h"
 #include "core/state_files.h"
 #include "fakes/fake_services.h"
+#include "fakes/main_window_harness.h"
+#include "fakes/print_options_driver.h"
 #include "faults/save_faults.h"
 #include "main_window/main_window.h"
 #include "main_window/master_list_commands.h"
 #include "main_window/your_list_commands.h"
+#include "platform/qt_printer.h"
+#include "printing/def_font_file.h"
+#include "tools/categories_window.h"
+#include "tools/tool_state_files.h"
+#include "tools/units_notes_tools_window.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tallyvan;
@@ -54,6 +67,65 @@ QMap<QString, QByteArray> snapshot(const QString& dir, const QStringList& names)
 const QStringList stateNames{statefile::File, statefile::UnitY,  statefile::NoteY,
                              statefile::CatY, statefile::Memory, QStringLiteral("Groceries.drl")};
 
+// The message a failed save shows: "<file> could not be saved." and, on the next line, why.
+void verifySaveFailure(const MessageRequest& message, const QString& path) {
+    const QString head = QDir::toNativeSeparators(path) + QStringLiteral(" could not be saved.\n");
+    QVERIFY2(message.text.startsWith(head), qPrintable(message.text));
+    QVERIFY2(message.text.size() > head.size(), "the message gives no reason");
+}
+
+template <class T> T* child(QWidget* parent, const QString& name) {
+    T* found = parent->findChild<T*>(name);
+    if (!found)
+        qWarning("no control %s", qPrintable(name));
+    return found;
+}
+
+void click(QWidget* window, const QString& name) {
+    child<QPushButton>(window, name)->click();
+}
+
+// The units and notes tools window over the harness's main window, keeping its files in `dataDir`.
+std::unique_ptr<UnitsNotesToolsWindow> openToolsWindow(MainWindowHarness& h, const QString& dataDir,
+                                                       int tab) {
+    auto window =
+        std::make_unique<UnitsNotesToolsWindow>(h.fake.services(), dataDir,
+                                                UnitsNotesLists{{&h.state().units, h.ui().Combo1},
+                                                                {&h.state().notes, h.ui().Combo2},
+                                                                &h.state().UnitsFileLabel,
+                                                                &h.state().NotesFileLabel},
+                                                &h.window);
+    window->showTab(tab);
+    window->show();
+    return window;
+}
+
+std::unique_ptr<CategoriesWindow> openCategoriesWindow(MainWindowHarness& h,
+                                                       const QString& dataDir) {
+    auto window = std::make_unique<CategoriesWindow>(
+        h.fake.services(), dataDir,
+        CategoryLists{&h.state().categories, h.ui().Combo3, &h.state().CategoryListSaved,
+                      &h.state().CategoryFileLabel},
+        &h.window);
+    window->show();
+    return window;
+}
+
+// The controls of one list in the tools window.
+struct ToolListNames {
+    QString entry, add, save, fileName, stateFile;
+    int tab;
+};
+const ToolListNames unitsControls{"Text1",   "SSCommand1",     "SSCommand7",
+                                  "Label11", statefile::Units, 0};
+const ToolListNames notesControls{"Text2",   "SSCommand4",     "SSCommand9",
+                                  "Label12", statefile::Notes, 2};
+
+void addWord(QWidget* window, const ToolListNames& list, const QString& word) {
+    child<QLineEdit>(window, list.entry)->setText(word);
+    click(window, list.add);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -67,6 +139,16 @@ private slots:
     void yourListSaveAsNamesTheFailure();
     void closingNamesEveryStateFileThatFailed_data() { addFaultRows(); }
     void closingNamesEveryStateFileThatFailed();
+    void unitsOrNotesListSaveNamesTheFailure_data();
+    void unitsOrNotesListSaveNamesTheFailure();
+    void toolsWindowStateFilesKeepTheOldOnes_data() { addFaultRows(); }
+    void toolsWindowStateFilesKeepTheOldOnes();
+    void categoryListSaveNamesTheFailure_data();
+    void categoryListSaveNamesTheFailure();
+    void setAsDefaultKeepsTheOldFont_data() { addFaultRows(); }
+    void setAsDefaultKeepsTheOldFont();
+    void pdfPrintoutSaysItWasNotPrinted_data() { addFaultRows(); }
+    void pdfPrintoutSaysItWasNotPrinted();
 };
 
 void TestSaveFaultsInWindows::masterListSaveAsNamesTheFailure() {
@@ -176,6 +258,229 @@ void TestSaveFaultsInWindows::closingNamesEveryStateFileThatFailed() {
     QCOMPARE(next.masterTitle, QStringLiteral("Groceries"));
     QCOMPARE(next.masterItems, QStringList({QStringLiteral("Apples"), QStringLiteral("Milk")}));
     QCOMPARE(next.units, QStringList({QStringLiteral("UnitY word")}));
+}
+
+void TestSaveFaultsInWindows::unitsOrNotesListSaveNamesTheFailure_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("units");
+    QTest::addColumn<bool>("atClosing");
+    for (const bool units : {true, false}) {
+        for (const bool atClosing : {false, true}) {
+            const char* name = units ? "units" : "notes";
+            const char* when = atClosing ? ", saved at closing" : "";
+            QTest::addRow("%s%s, full file system", name, when)
+                << Fault::FullDisk << units << atClosing;
+            QTest::addRow("%s%s, read-only folder", name, when)
+                << Fault::ReadOnlyFolder << units << atClosing;
+        }
+    }
+}
+
+void TestSaveFaultsInWindows::unitsOrNotesListSaveNamesTheFailure() {
+    QFETCH(Fault, fault);
+    QFETCH(bool, units);
+    QFETCH(bool, atClosing);
+    const ToolListNames& list = units ? unitsControls : notesControls;
+    ScratchFileSystem fs;
+    TALLYVAN_REQUIRE_SCRATCH_FS(fs);
+    MainWindowHarness h;
+    h.state().UnitsFileLabel = QStringLiteral("Before");
+    h.state().NotesFileLabel = QStringLiteral("Before");
+    const QString path = fs.filePath(units ? QStringLiteral("Metric.unt") : "Picnic.nts");
+    QVERIFY(writeItemListFile(path, {QStringLiteral("old")}));
+    const QByteArray old = fileBytes(path);
+    std::unique_ptr<UnitsNotesToolsWindow> w = openToolsWindow(h, h.dir.path(), list.tab);
+    addWord(w.get(), list, QStringLiteral("kg"));
+    h.fake.clearRecords();
+
+    QVERIFY(inject(fs, fault));
+    if (atClosing) {
+        h.fake.messages.expect(MessageAnswer::Yes); // save changes?
+        h.fake.files.expectSave(path);
+        h.fake.messages.expect(MessageAnswer::Ok);
+        w->close();
+    } else {
+        h.fake.files.expectSave(path);
+        h.fake.messages.expect(MessageAnswer::Yes, overwrite);
+        h.fake.messages.expect(MessageAnswer::Ok);
+        click(w.get(), list.save);
+    }
+    fs.setReadOnly(false);
+
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    verifySaveFailure(h.fake.messages.requests.last(), path);
+    QCOMPARE(fileBytes(path), old);
+    // Nothing claims the list was saved: the name stays, and closing still asks.
+    QCOMPARE(child<QLabel>(w.get(), list.fileName)->text(), QStringLiteral("Before"));
+    QCOMPARE(units ? w->UnitListSaved() : w->NoteListSaved(), qint16(0));
+    QVERIFY2(w->isVisible(), "the window closed over a list that was not saved");
+    h.fake.messages.expect(MessageAnswer::No);
+    w->close();
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    QVERIFY(!w->isVisible());
+}
+
+void TestSaveFaultsInWindows::toolsWindowStateFilesKeepTheOldOnes() {
+    QFETCH(Fault, fault);
+    ScratchFileSystem fs;
+    TALLYVAN_REQUIRE_SCRATCH_FS(fs);
+    QVERIFY(writeItemListFile(fs.filePath(statefile::Units), {QStringLiteral("oz")}));
+    QVERIFY(writeItemListFile(fs.filePath(statefile::Notes), {QStringLiteral("ripe")}));
+    QVERIFY(writeLabelsFile(fs.path(), QStringLiteral("Metric"), QStringLiteral("Picnic")));
+    const QStringList names{statefile::Units, statefile::Notes, statefile::Labels};
+    const QMap<QString, QByteArray> old = snapshot(fs.path(), names);
+
+    MainWindowHarness h;
+    std::unique_ptr<UnitsNotesToolsWindow> w = openToolsWindow(h, fs.path(), 1);
+    QVERIFY(inject(fs, fault));
+    h.fake.messages.expect(MessageAnswer::Ok);
+    addWord(w.get(), unitsControls, QStringLiteral("kg"));
+    h.fake.messages.expect(MessageAnswer::Ok);
+    addWord(w.get(), notesControls, QStringLiteral("fresh"));
+    h.fake.messages.expect(MessageAnswer::No, QStringLiteral("Save changes to Notes List?"));
+    h.fake.messages.expect(MessageAnswer::No, QStringLiteral("Save changes to Units List?"));
+    h.fake.messages.expect(MessageAnswer::Ok);
+    w->close();
+    fs.setReadOnly(false);
+
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    const QList<MessageRequest>& shown = h.fake.messages.requests;
+    QCOMPARE(shown.size(), 5);
+    verifySaveFailure(shown.at(0), fs.filePath(statefile::Units));
+    verifySaveFailure(shown.at(1), fs.filePath(statefile::Notes));
+    verifySaveFailure(shown.at(4), fs.filePath(statefile::Labels));
+    // The names stay with this run even though the next one will not see them.
+    QVERIFY(!w->isVisible());
+    QCOMPARE(h.state().units.items(), QStringList{QStringLiteral("kg")});
+    QCOMPARE(snapshot(fs.path(), names), old);
+    const StartupState next = readStartupState(StateDirectory(fs.path()));
+    QCOMPARE(next.unitsFileLabel, QStringLiteral("Metric"));
+    QCOMPARE(next.notesFileLabel, QStringLiteral("Picnic"));
+}
+
+void TestSaveFaultsInWindows::categoryListSaveNamesTheFailure_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("stateFilesFail");
+    QTest::newRow("list file, full file system") << Fault::FullDisk << false;
+    QTest::newRow("list file, read-only folder") << Fault::ReadOnlyFolder << false;
+    QTest::newRow("state files, full file system") << Fault::FullDisk << true;
+    QTest::newRow("state files, read-only folder") << Fault::ReadOnlyFolder << true;
+}
+
+void TestSaveFaultsInWindows::categoryListSaveNamesTheFailure() {
+    QFETCH(Fault, fault);
+    QFETCH(bool, stateFilesFail);
+    ScratchFileSystem fs;
+    TALLYVAN_REQUIRE_SCRATCH_FS(fs);
+    MainWindowHarness h;
+    // Either the list file or the state files live on the faulty file system.
+    const QString dataDir = stateFilesFail ? fs.path() : h.dir.path();
+    const QString listDir = stateFilesFail ? h.dir.path() : fs.path();
+    const QString path = QDir(listDir).filePath(QStringLiteral("Shop.ctg"));
+    QVERIFY(writeItemListFile(path, {QStringLiteral("Dairy")}));
+    QVERIFY(
+        writeWordListStateFile(QDir(dataDir).filePath(statefile::CatY), {QStringLiteral("Dairy")}));
+    QVERIFY(writeLabels2File(dataDir, QStringLiteral("Shop")));
+    const QStringList names{statefile::CatY, statefile::Labels2};
+    const QMap<QString, QByteArray> oldState = snapshot(dataDir, names);
+    const QByteArray oldList = fileBytes(path);
+    h.state().CategoryFileLabel = QStringLiteral("Shop");
+
+    std::unique_ptr<CategoriesWindow> w = openCategoriesWindow(h, dataDir);
+    child<QLineEdit>(w.get(), QStringLiteral("Text1"))->setText(QStringLiteral("Garden"));
+    click(w.get(), QStringLiteral("SSCommand1"));
+    h.fake.clearRecords();
+
+    QVERIFY(inject(fs, fault));
+    h.fake.messages.expect(MessageAnswer::Yes, QStringLiteral("Save current Category List?"));
+    h.fake.files.expectSave(stateFilesFail ? QDir(listDir).filePath(QStringLiteral("Garden.ctg"))
+                                           : path);
+    h.fake.messages.expect(MessageAnswer::Ok);
+    w->close();
+    fs.setReadOnly(false);
+
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    verifySaveFailure(h.fake.messages.requests.last(),
+                      stateFilesFail ? QDir(dataDir).filePath(statefile::CatY) : path);
+    QCOMPARE(fileBytes(path), oldList);
+    QCOMPARE(snapshot(dataDir, names), oldState);
+    QVERIFY2(w->isVisible(), "the window closed over a list that was not saved");
+    QVERIFY(!h.state().CategoryListSaved);
+    QCOMPARE(h.state().CategoryFileLabel, QStringLiteral("Shop"));
+    h.fake.messages.expect(MessageAnswer::No);
+    w->close();
+    QVERIFY(!w->isVisible());
+
+    // The next opening reads the old list and name.
+    w = openCategoriesWindow(h, dataDir);
+    QCOMPARE(w->items(), QStringList{QStringLiteral("Dairy")});
+    QCOMPARE(child<QLabel>(w.get(), QStringLiteral("Label4"))->text(), QStringLiteral("Shop"));
+    w->close();
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+}
+
+void TestSaveFaultsInWindows::setAsDefaultKeepsTheOldFont() {
+    QFETCH(Fault, fault);
+    ScratchFileSystem fs;
+    TALLYVAN_REQUIRE_SCRATCH_FS(fs);
+    const PrintFont serif{QStringLiteral("Liberation Serif"), false, false, 12, false};
+    QVERIFY(writeDefFont(fs.path(), serif));
+    const QByteArray old = fileBytes(defFontPath(fs.path()));
+    MainWindowHarness h;
+    h.state().dataDir = fs.path();
+    PrintOptionsWindow window(h.window.context(), &h.window);
+    h.fake.fonts.expect(PrintFont{QStringLiteral("Liberation Mono"), true, false, 10.5, false});
+    click(&window, QStringLiteral("SSCommand1"));
+
+    QVERIFY(inject(fs, fault));
+    h.fake.messages.expect(MessageAnswer::Ok);
+    click(&window, QStringLiteral("SSCommand2"));
+    fs.setReadOnly(false);
+
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    QCOMPARE(h.fake.messages.requests.size(), 1);
+    const QString text = h.fake.messages.requests.first().text;
+    const QString head = QStringLiteral("The default font could not be saved in %1: ")
+                             .arg(QDir::toNativeSeparators(defFontPath(fs.path())));
+    QVERIFY2(text.startsWith(head) && text.size() > head.size(), qPrintable(text));
+    QCOMPARE(fileBytes(defFontPath(fs.path())), old);
+    QCOMPARE(readDefFont(fs.path()), serif);
+}
+
+void TestSaveFaultsInWindows::pdfPrintoutSaysItWasNotPrinted() {
+    QFETCH(Fault, fault);
+    ScratchFileSystem fs;
+    TALLYVAN_REQUIRE_SCRATCH_FS(fs);
+    MainWindowHarness h;
+    // Qt's own state when the system offers no printer: the user names a PDF file.
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(QString());
+    QtPrinter printer(device);
+    h.window.context().services.printer = &printer;
+    for (int i = 0; i < 300; ++i)
+        h.yourList().append(YourListEntry{QStringLiteral("entry %1").arg(i),
+                                          {},
+                                          {},
+                                          QStringLiteral("entry %1").arg(i),
+                                          {},
+                                          QStringLiteral("Uncategorized")});
+    const QString pdf = fs.filePath(QStringLiteral("Untitled.pdf"));
+
+    QVERIFY(inject(fs, fault));
+    h.fake.files.expectSave(pdf);
+    h.fake.messages.expect(MessageAnswer::Ok);
+    answerPrintOptions("SSCommand3");
+    h.ui().SSCommand11->click();
+    fs.setReadOnly(false);
+
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    QCOMPARE(h.fake.messages.requests.size(), 1);
+    // Qt itself does not notice a full disk under a PDF: the printout is checked for its end.
+    QCOMPARE(
+        h.fake.messages.requests.first().text,
+        QStringLiteral("Your List was not printed. The file %1 could not be written.").arg(pdf));
+    QCOMPARE(h.ui().SSPanel1->percent(), 0);
 }
 
 QTEST_MAIN(TestSaveFaultsInWindows)
