@@ -180,16 +180,23 @@ void TestSaveFaults::readOnlyFolderKeepsTheOldFile() {
     const QByteArray old = fileBytes(dir + QLatin1Char('/') + c.fileName);
     const QStringList oldStart = startupView(dir);
 
-    if (asRoot)
+    // Without root the file is made read-only as well: where only the folder is, the writers
+    // fall back on writing the file in place, which is meant to succeed.
+    const QByteArray file = QFile::encodeName(dir + QLatin1Char('/') + c.fileName);
+    if (asRoot) {
         QVERIFY(fs.setReadOnly(true));
-    else
+    } else {
+        QVERIFY(chmod(file.constData(), 0444) == 0);
         QVERIFY(chmod(QFile::encodeName(dir).constData(), 0555) == 0);
+    }
     QString error;
     const bool saved = c.save(dir, 20, QStringLiteral("New"), &error);
-    if (asRoot)
+    if (asRoot) {
         QVERIFY(fs.setReadOnly(false));
-    else
+    } else {
         chmod(QFile::encodeName(dir).constData(), 0755);
+        chmod(file.constData(), 0644);
+    }
 
     QVERIFY(!saved);
     QVERIFY2(!error.isEmpty(), "the failure has no reason");
