@@ -360,38 +360,45 @@ void TestSaveFaultsInWindows::toolsWindowStateFilesKeepTheOldOnes() {
 
 void TestSaveFaultsInWindows::categoryListSaveNamesTheFailure_data() {
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<bool>("stateFilesFail");
-    QTest::newRow("list file, full file system") << Fault::FullDisk << false;
-    QTest::newRow("list file, read-only folder") << Fault::ReadOnlyFolder << false;
-    QTest::newRow("state files, full file system") << Fault::FullDisk << true;
-    QTest::newRow("state files, read-only folder") << Fault::ReadOnlyFolder << true;
+    QTest::addColumn<QString>("failing"); // the file that cannot be written
+    const QString list = QStringLiteral("Shop.ctg");
+    QTest::newRow("list file, full file system") << Fault::FullDisk << list;
+    QTest::newRow("list file, read-only folder") << Fault::ReadOnlyFolder << list;
+    QTest::newRow("CatY, full file system") << Fault::FullDisk << statefile::CatY;
+    QTest::newRow("CatY, read-only folder") << Fault::ReadOnlyFolder << statefile::CatY;
+    // Room left for "CatY" (written where there was none) but not for "Labels2" after it.
+    QTest::newRow("Labels2, full file system") << Fault::FullDisk << statefile::Labels2;
 }
 
 void TestSaveFaultsInWindows::categoryListSaveNamesTheFailure() {
     QFETCH(Fault, fault);
-    QFETCH(bool, stateFilesFail);
+    QFETCH(QString, failing);
     ScratchFileSystem fs;
     TALLYVAN_REQUIRE_SCRATCH_FS(fs);
     MainWindowHarness h;
     // Either the list file or the state files live on the faulty file system.
+    const bool stateFilesFail = failing != QStringLiteral("Shop.ctg");
     const QString dataDir = stateFilesFail ? fs.path() : h.dir.path();
     const QString listDir = stateFilesFail ? h.dir.path() : fs.path();
     const QString path = QDir(listDir).filePath(QStringLiteral("Shop.ctg"));
     QVERIFY(writeItemListFile(path, {QStringLiteral("Dairy")}));
-    QVERIFY(
-        writeWordListStateFile(QDir(dataDir).filePath(statefile::CatY), {QStringLiteral("Dairy")}));
+    const bool labelsOnly = failing == statefile::Labels2;
+    if (!labelsOnly)
+        QVERIFY(writeWordListStateFile(QDir(dataDir).filePath(statefile::CatY),
+                                       {QStringLiteral("Dairy")}));
     QVERIFY(writeLabels2File(dataDir, QStringLiteral("Shop")));
-    const QStringList names{statefile::CatY, statefile::Labels2};
-    const QMap<QString, QByteArray> oldState = snapshot(dataDir, names);
+    const QMap<QString, QByteArray> oldState =
+        snapshot(dataDir, {statefile::CatY, statefile::Labels2});
     const QByteArray oldList = fileBytes(path);
     h.state().CategoryFileLabel = QStringLiteral("Shop");
 
     std::unique_ptr<CategoriesWindow> w = openCategoriesWindow(h, dataDir);
     child<QLineEdit>(w.get(), QStringLiteral("Text1"))->setText(QStringLiteral("Garden"));
     click(w.get(), QStringLiteral("SSCommand1"));
+    const QStringList listNow = w->items();
     h.fake.clearRecords();
 
-    QVERIFY(inject(fs, fault));
+    QVERIFY(labelsOnly ? fs.fill(4096) : inject(fs, fault));
     h.fake.messages.expect(MessageAnswer::Yes, QStringLiteral("Save current Category List?"));
     h.fake.files.expectSave(stateFilesFail ? QDir(listDir).filePath(QStringLiteral("Garden.ctg"))
                                            : path);
@@ -401,9 +408,13 @@ void TestSaveFaultsInWindows::categoryListSaveNamesTheFailure() {
 
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
     verifySaveFailure(h.fake.messages.requests.last(),
-                      stateFilesFail ? QDir(dataDir).filePath(statefile::CatY) : path);
+                      stateFilesFail ? QDir(dataDir).filePath(failing) : path);
     QCOMPARE(fileBytes(path), oldList);
-    QCOMPARE(snapshot(dataDir, names), oldState);
+    QCOMPARE(fileBytes(QDir(dataDir).filePath(statefile::Labels2)),
+             oldState.value(statefile::Labels2));
+    if (!labelsOnly)
+        QCOMPARE(fileBytes(QDir(dataDir).filePath(statefile::CatY)),
+                 oldState.value(statefile::CatY));
     QVERIFY2(w->isVisible(), "the window closed over a list that was not saved");
     QVERIFY(!h.state().CategoryListSaved);
     QCOMPARE(h.state().CategoryFileLabel, QStringLiteral("Shop"));
@@ -411,9 +422,9 @@ void TestSaveFaultsInWindows::categoryListSaveNamesTheFailure() {
     w->close();
     QVERIFY(!w->isVisible());
 
-    // The next opening reads the old list and name.
+    // The next opening reads the old name, and the old list or the whole new one.
     w = openCategoriesWindow(h, dataDir);
-    QCOMPARE(w->items(), QStringList{QStringLiteral("Dairy")});
+    QCOMPARE(w->items(), labelsOnly ? listNow : QStringList{QStringLiteral("Dairy")});
     QCOMPARE(child<QLabel>(w.get(), QStringLiteral("Label4"))->text(), QStringLiteral("Shop"));
     w->close();
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
