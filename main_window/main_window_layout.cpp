@@ -7,6 +7,7 @@
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -109,6 +110,21 @@ ComboBox* comboBox(QWidget* parent, const char* name, SortedStringList& items, c
     return c;
 }
 
+// The caption leads to its field; the field is spoken by the caption's word without the colon
+// (or by a fuller word where the caption is short for it).
+void nameField(QLabel* caption, QWidget* field, QString name = {}) {
+    caption->setBuddy(field);
+    if (name.isEmpty())
+        name = caption->text().remove(QLatin1Char(':')).trimmed();
+    field->setAccessibleName(name);
+}
+
+// A list view speaks only its own accessible name and description, never a buddy or tooltip.
+void nameList(QWidget* list, const QString& name) {
+    list->setAccessibleName(name);
+    list->setAccessibleDescription(list->toolTip());
+}
+
 void buildToolbar(QWidget* client, MainWindowControls& ui) {
     using pictures::ListKind;
     ui.SSPanel2 = panel(client, "SSPanel2", twipsRect(0, 0, 9300, 495));
@@ -168,6 +184,7 @@ void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowStat
     ui.List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui.List1->setFont(arial(9.75, true));
     ui.List1->setToolTip(QStringLiteral("Double-click item to add to Your List."));
+    nameList(ui.List1, QStringLiteral("Master List"));
 
     ui.Label12 = strip(client, "Label12", twipsRect(45, 4920, 4095, 375));
     ui.SSCommand10 =
@@ -200,9 +217,11 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
     ui.Label8 = editorCaption(client, "Label8", QStringLiteral("item:"), 990);
     ui.Text1 = place(new TextBox(client), "Text1", twipsRect(5280, 990, 3975, 315));
     ui.Text1->setReadOnly(true);
+    nameField(ui.Label8, ui.Text1);
 
     ui.Label6 = editorCaption(client, "Label6", QStringLiteral("amt:"), 1335);
     ui.TextBox2 = place(new TextBox(client), "TextBox2", twipsRect(5280, 1335, 990, 315));
+    nameField(ui.Label6, ui.TextBox2, QStringLiteral("amount"));
     ui.HScroll1 = scrollBar(client, "HScroll1", twipsRect(6270, 1335, 1035, 315));
     ui.HScroll1->setMin(0);
     ui.HScroll1->setMax(32767);
@@ -210,11 +229,13 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
     ui.HScroll1->setLargeChange(100);
     ui.HScroll1->setCurrent(0);
     ui.HScroll1->setCursor(Qt::SizeHorCursor); // the spinner's own pointer
+    ui.HScroll1->setAccessibleName(QStringLiteral("change amount"));
     ui.SSCommand12 = button(client, "SSCommand12", QStringLiteral("Enter \"typed\" changes"),
                             QString(), twipsRect(7440, 1335, 1815, 315));
 
     ui.Label7 = editorCaption(client, "Label7", QStringLiteral("unit:"), 1680);
     ui.Combo1 = comboBox(client, "Combo1", state.units, twipsRect(5280, 1680, 2415, 315));
+    nameField(ui.Label7, ui.Combo1);
     wordListButtons(client, 1680, ui.Label14, "Label14", ui.SSCommand22, "SSCommand22",
                     QStringLiteral("Edit units"),
                     QStringLiteral("Add or Remove items \"units list\""), ui.SSCommand9,
@@ -222,6 +243,7 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
 
     ui.Label1 = editorCaption(client, "Label1", QStringLiteral("note:"), 2025);
     ui.Combo2 = comboBox(client, "Combo2", state.notes, twipsRect(5280, 2025, 2415, 315));
+    nameField(ui.Label1, ui.Combo2);
     wordListButtons(client, 2025, ui.Label15, "Label15", ui.SSCommand21, "SSCommand21",
                     QStringLiteral("Edit notes"),
                     QStringLiteral("Add or Remove items \"notes list\""), ui.SSCommand15,
@@ -229,6 +251,7 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
 
     ui.Label16 = editorCaption(client, "Label16", QStringLiteral("category:"), 2370);
     ui.Combo3 = comboBox(client, "Combo3", state.categories, twipsRect(5280, 2370, 2415, 315));
+    nameField(ui.Label16, ui.Combo3);
     wordListButtons(client, 2370, ui.Label17, "Label17", ui.SSCommand24, "SSCommand24",
                     QStringLiteral("Edit cat."),
                     QStringLiteral("Add or Remove items \"category list\""), ui.SSCommand25,
@@ -246,6 +269,7 @@ void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState&
     ui.HScroll2 = scrollBar(client, "HScroll2", twipsRect(4590, 2760, 2350, 240));
     ui.HScroll2->setMin(0);
     ui.HScroll2->setLargeChange(5);
+    ui.HScroll2->setAccessibleName(QStringLiteral("scroll Your List"));
 
     ui.Label10 = strip(client, "Label10", twipsRect(6960, 2730, 2295, 375));
     ui.SSCommand18 =
@@ -265,6 +289,7 @@ void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState&
     ui.List2->setModel(&state.yourList);
     ui.List2->setSelectionMode(QAbstractItemView::SingleSelection);
     ui.List2->setFont(arial(9.75, true));
+    nameList(ui.List2, QStringLiteral("Your List"));
 
     ui.Label13 = strip(client, "Label13", twipsRect(4560, 4920, 4695, 375));
     ui.SSCommand13 =
@@ -297,7 +322,8 @@ void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
         bar->addPermanentWidget(p, widths[i] > 0 ? 0 : 1);
         ui.panels[i] = p;
     }
-    ui.panels[2]->setPixmap(pictures::statusPicture(16));
+    // Drawn for the densest screen, so it is sharp at any scale.
+    ui.panels[2]->setPixmap(pictures::statusPicture(16, qApp->devicePixelRatio()));
 }
 
 // The category view lies hidden over both lists until it is asked for; the scratch box of
@@ -306,8 +332,11 @@ void buildHiddenControls(QWidget* client, MainWindowControls& ui, MainWindowStat
     ui.List8 = place(new ListBox(client), "List8", twipsRect(0, 480, 9285, 4860));
     ui.List8->setModel(&state.categoryView);
     ui.List8->setFont(arial(9.75, true));
+    // Its dark blue text is fixed together with a white ground, so a dark theme cannot put the
+    // text on a dark ground.
     QPalette palette = ui.List8->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    palette.setColor(QPalette::Base, Qt::white);
     ui.List8->setPalette(palette);
     ui.List8->hide();
 

@@ -12,8 +12,10 @@ namespace {
 using Drawing = std::function<void(QPainter&)>;
 
 // Every drawing is made on a 16 x 16 grid; the pixmap sizes below keep it sharp when scaled.
-QPixmap render(const Drawing& draw, int size) {
-    QPixmap pixmap(size, size);
+// A devicePixelRatio above 1 gives a pixmap of the same logical size with more pixels in it.
+QPixmap render(const Drawing& draw, int size, qreal devicePixelRatio = 1.0) {
+    QPixmap pixmap(QSize(size, size) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -173,8 +175,8 @@ QIcon windowIcon() {
     return iconOf(drawClipboardList);
 }
 
-QPixmap statusPicture(int size) {
-    return render(drawClipboardList, size);
+QPixmap statusPicture(int size, qreal devicePixelRatio) {
+    return render(drawClipboardList, size, devicePixelRatio);
 }
 
 } // namespace tallyvan::pictures

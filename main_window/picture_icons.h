@@ -12,12 +12,13 @@ namespace pictures {
 
 enum class ListKind { Master, Your };
 
-QIcon newListIcon();                  // a blank page with a folded corner
-QIcon openListIcon(ListKind kind);    // an open folder with a page
-QIcon saveListIcon(ListKind kind);    // a disk
-QIcon printIcon();                    // a printer with a sheet
-QIcon windowIcon();                   // a ticked list on a clipboard
-QPixmap statusPicture(int size = 16); // the status bar's picture panel
+QIcon newListIcon();               // a blank page with a folded corner
+QIcon openListIcon(ListKind kind); // an open folder with a page
+QIcon saveListIcon(ListKind kind); // a disk
+QIcon printIcon();                 // a printer with a sheet
+QIcon windowIcon();                // a ticked list on a clipboard
+// The status bar's picture panel, with devicePixelRatio times the pixels for dense screens.
+QPixmap statusPicture(int size = 16, qreal devicePixelRatio = 1.0);
 
 } // namespace pictures
 } // namespace tallyvan

@@ -1,15 +1,70 @@
 #include "platform/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 namespace tallyvan {
 
+namespace {
+
+// Qt's own interface for a combo box on Linux speaks the box's current text as its name, so a
+// screen reader says "kg" where it should say "unit". This one speaks the box's accessible name
+// (or its buddy label) and gives the text as the value; the edit part inside speaks the same name.
+class ComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ComboBoxAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("activated(int)"));
+        box->nameParts();
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return box()->text();
+        if (t == QAccessible::Name)
+            box()->nameParts();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The typing goes to the edit part, as in Qt's own box.
+    QAccessibleInterface* focusChild() const override {
+        return QAccessible::queryAccessibleInterface(box()->lineEdit());
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} << QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == showMenuAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ComboBox* box() const { return static_cast<ComboBox*>(widget()); }
+};
+
+QAccessibleInterface* comboBoxAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(ComboBox::staticMetaObject.className()))
+        return new ComboBoxAccessible(static_cast<ComboBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(comboBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // What the user types stays exactly what was typed: no completion from the item list.
@@ -107,7 +162,20 @@ void ComboBox::watchModel(QAbstractItemModel* itemModel) {
     connect(itemModel, &QAbstractItemModel::layoutChanged, this, restore);
 }
 
+void ComboBox::nameParts() {
+    QString name = accessibleName();
+    if (name.isEmpty() && parentWidget()) {
+        for (QLabel* label : parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == this)
+                name = label->text().remove(QLatin1Char('&'));
+    }
+    for (QWidget* part : {static_cast<QWidget*>(lineEdit()), static_cast<QWidget*>(view())})
+        if (part && part->accessibleName() != name)
+            part->setAccessibleName(name);
+}
+
 void ComboBox::showPopup() {
+    nameParts();
     // Showing the list scrolls it to the current item; that is not the user scrolling it.
     QComboBox::showPopup();
     m_popupShown = true;

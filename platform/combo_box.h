@@ -28,6 +28,10 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
+    // The edit part and the drop-down list speak the box's own name (or its buddy label's text)
+    // to a screen reader.
+    void nameParts();
+
 signals:
     void click();
     void scrolled();

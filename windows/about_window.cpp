@@ -69,6 +69,9 @@ void AboutWindow::okClicked() {
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {
+    // Painted again for the screen's pixel density, so the picture stays sharp when scaled.
+    if (m_picture.devicePixelRatio() != devicePixelRatioF())
+        m_picture = SplashWindow::paintPicture(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
     painter.setPen(QColor(0x08, 0x18, 0x2c));

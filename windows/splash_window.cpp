@@ -120,6 +120,7 @@ SplashWindow::SplashWindow(int delayMs, QWidget* parent)
       m_picture(paintPicture()), m_label(new QLabel(homePageText(), this)),
       m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("Form4"));
+    setAccessibleName(QStringLiteral("Tallyvan is starting"));
     setFixedSize(kPictureSize); // 8340 x 4110 twips
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -148,8 +149,9 @@ QString SplashWindow::homePageText() {
            QStringLiteral(TALLYVAN_HOME_PAGE);
 }
 
-QImage SplashWindow::paintPicture() {
-    QImage image(kPictureSize, QImage::Format_RGB888);
+QImage SplashWindow::paintPicture(qreal devicePixelRatio) {
+    QImage image(kPictureSize * devicePixelRatio, QImage::Format_RGB888);
+    image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -161,6 +163,9 @@ QImage SplashWindow::paintPicture() {
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {
+    // Painted again for the screen's pixel density, so the picture stays sharp when scaled.
+    if (m_picture.devicePixelRatio() != devicePixelRatioF())
+        m_picture = paintPicture(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
     // A thin dialog border around the picture.

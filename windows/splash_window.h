@@ -20,7 +20,7 @@ public:
     // "Tallyvan on the Web:", three spaces and the home page address.
     static QString homePageText();
     // The background picture, 556 x 274 pixels, 24-bit colour.
-    static QImage paintPicture();
+    static QImage paintPicture(qreal devicePixelRatio = 1.0);
 
     QLabel* label() const { return m_label; }
     QTimer* timer() const { return m_timer; }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fakes/main_window_harness.h"
+#include "printing/print_options_window.h"
+#include "tools/categories_window.h"
+#include "tools/units_notes_tools_window.h"
+#include "windows/about_window.h"
+#include "windows/add_in_item_window.h"
+#include "windows/help_window.h"
+#include "windows/memorized_list_window.h"
+#include "windows/splash_window.h"
+
+#include <QList>
+#include <QPair>
+
+#include <functional>
+
+namespace tallyvan {
+
+// Builds one window of the program over a shown main window, as the program builds it. The main
+// window itself is returned as is; every other window is the caller's to delete.
+using WindowMaker = std::function<QWidget*(MainWindowHarness&)>;
+
+// Every window the user can meet, by a short name for test rows.
+inline QList<QPair<const char*, WindowMaker>> everyWindow() {
+    return {
+        {"main window", [](MainWindowHarness& h) -> QWidget* { return &h.window; }},
+        {"units/notes tools",
+         [](MainWindowHarness& h) -> QWidget* {
+             return new UnitsNotesToolsWindow(h.fake.services(), h.dir.path(),
+                                              UnitsNotesLists{{&h.state().units, h.ui().Combo1},
+                                                              {&h.state().notes, h.ui().Combo2},
+                                                              &h.state().UnitsFileLabel,
+                                                              &h.state().NotesFileLabel},
+                                              &h.window);
+         }},
+        {"categories",
+         [](MainWindowHarness& h) -> QWidget* {
+             return new CategoriesWindow(h.fake.services(), h.dir.path(),
+                                         CategoryLists{&h.state().categories, h.ui().Combo3,
+                                                       &h.state().CategoryListSaved,
+                                                       &h.state().CategoryFileLabel},
+                                         &h.window);
+         }},
+        {"memorized list",
+         [](MainWindowHarness& h) -> QWidget* {
+             return new MemorizedListWindow(h.memorized(), &h.window);
+         }},
+        {"add-in item",
+         [](MainWindowHarness& h) -> QWidget* {
+             return new AddInItemWindow(h.state().masterList, h.state().MasterListSaved,
+                                        h.dir.filePath(QStringLiteral("Police")), h.fake.messages,
+                                        &h.window);
+         }},
+        {"about",
+         [](MainWindowHarness& h) -> QWidget* {
+             return new AboutWindow(h.fake.sounds, &h.window);
+         }},
+        {"help", [](MainWindowHarness& h) -> QWidget* { return new HelpWindow(&h.window); }},
+        {"splash", [](MainWindowHarness&) -> QWidget* { return new SplashWindow(60000); }},
+        {"print options",
+         [](MainWindowHarness& h) -> QWidget* {
+             return new PrintOptionsWindow(h.window.context(), &h.window);
+         }},
+    };
+}
+
+} // namespace tallyvan
+
+Q_DECLARE_METATYPE(tallyvan::WindowMaker)
