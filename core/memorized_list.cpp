@@ -34,9 +34,25 @@ void MemorizedList::setLoaded(QList<MemorizedRecord> records) {
 void MemorizedList::remove(int j) {
     if (j < 0 || j >= count())
         return;
+    // Only the removed item's own entry may need a scan; every other entry just follows its rows
+    // up by one, which is far cheaper than hashing every item again.
+    const auto removed = m_index.find(m_records.at(j).item);
+    Q_ASSERT(removed != m_index.end());
+    FirstLast& slot = removed.value();
+    if (slot.first == j && slot.last == j) {
+        m_index.erase(removed);
+    } else if (slot.first == j) {
+        slot.first = nextRowOf(removed.key(), j + 1);
+    } else if (slot.last == j) {
+        slot.last = previousRowOf(removed.key(), j - 1);
+    }
     m_records.removeAt(j);
-    // Every later row moves up by one; removal is rare next to look-ups, so start over.
-    rebuildIndex();
+    for (FirstLast& rows : m_index) {
+        if (rows.first > j)
+            --rows.first;
+        if (rows.last > j)
+            --rows.last;
+    }
 }
 
 void MemorizedList::clear() {
@@ -49,6 +65,22 @@ void MemorizedList::indexRow(int row) {
     if (slot.first < 0)
         slot.first = row;
     slot.last = row;
+}
+
+int MemorizedList::nextRowOf(const QString& item, int from) const {
+    for (int row = from; row < count(); ++row) {
+        if (m_records.at(row).item == item)
+            return row;
+    }
+    return -1;
+}
+
+int MemorizedList::previousRowOf(const QString& item, int from) const {
+    for (int row = from; row >= 0; --row) {
+        if (m_records.at(row).item == item)
+            return row;
+    }
+    return -1;
 }
 
 void MemorizedList::rebuildIndex() {

@@ -25,7 +25,8 @@ namespace tallyvan {
 
 // What the user last gave each item. Records keep the order they were first added in; an
 // item normally has one record, but a "Memory" file may bring several: look-up then sees the
-// first and remember overwrites the last. Both are constant-time on average.
+// first and remember overwrites the last. Both are constant-time on average; a removal costs
+// one pass over the index.
 class MemorizedList {
 public:
     // Overwrites the last record whose item equals record.item exactly, or appends.
@@ -47,6 +48,9 @@ private:
     void rebuildIndex();
     // Records `row` in the index: its item's first row if it has none yet, and its last row.
     void indexRow(int row);
+    // Rows of `item` nearest to `from`, searching forwards or backwards from it; -1 if none.
+    int nextRowOf(const QString& item, int from) const;
+    int previousRowOf(const QString& item, int from) const;
 
     QList<MemorizedRecord> m_records;
     // -1 in a slot the index has only just made for a new item.
