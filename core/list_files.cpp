@@ -70,18 +70,20 @@ bool writeItemListFile(const QString& path, const QStringList& items, QString* e
     return writer.saveTo(path, error);
 }
 
-std::optional<QStringList> readItemListFile(const QString& path, QString* error) {
+std::optional<ItemListFileContents> readItemListFile(const QString& path, QString* error) {
     RecordReader reader;
     if (!reader.open(path, error))
         return std::nullopt;
-    QStringList items;
+    ItemListFileContents contents;
     while (!reader.atEnd()) {
         std::optional<QString> item = reader.readText();
-        if (!item)
+        if (!item) {
+            contents.complete = false;
             break;
-        items.append(std::move(*item));
+        }
+        contents.items.append(std::move(*item));
     }
-    return items;
+    return contents;
 }
 
 namespace {

@@ -15,7 +15,13 @@ namespace tallyvan {
 bool writeItemListFile(const QString& path, const QStringList& items, QString* error = nullptr);
 // Every field of every record becomes one item, in file order. nullopt when the file cannot be
 // opened or read.
-std::optional<QStringList> readItemListFile(const QString& path, QString* error = nullptr);
+struct ItemListFileContents {
+    QStringList items;
+    // False when a read failed before the end of the file (only blanks follow the last record);
+    // `items` then holds every field read before it.
+    bool complete = true;
+};
+std::optional<ItemListFileContents> readItemListFile(const QString& path, QString* error = nullptr);
 
 // Six one-text records per entry: display line, amount, unit, item, note, category.
 bool writeYourListFile(const QString& path, const QList<YourListEntry>& entries,

@@ -25,7 +25,8 @@ namespace tallyvan {
 
 // What the user last gave each item. Records keep the order they were first added in; an
 // item normally has one record, but a "Memory" file may bring several: look-up then sees the
-// first and remember overwrites the last. Both are constant-time on average.
+// first and remember overwrites the last. Both are constant-time on average; the first of them
+// after removals makes the index again.
 class MemorizedList {
 public:
     // Overwrites the last record whose item equals record.item exactly, or appends.
@@ -44,9 +45,10 @@ public:
     const QList<MemorizedRecord>& records() const { return m_records; }
 
 private:
-    void rebuildIndex();
+    void ensureIndex() const;
+    void rebuildIndex() const;
     // Records `row` in the index: its item's first row if it has none yet, and its last row.
-    void indexRow(int row);
+    void indexRow(int row) const;
 
     QList<MemorizedRecord> m_records;
     // -1 in a slot the index has only just made for a new item.
@@ -54,7 +56,9 @@ private:
         int first = -1;
         int last = -1;
     };
-    QHash<QString, FirstLast> m_index;
+    // Made again on demand after removals, so look-ups stay const.
+    mutable QHash<QString, FirstLast> m_index;
+    mutable bool m_indexStale = false;
 };
 
 } // namespace tallyvan

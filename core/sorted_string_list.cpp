@@ -1,6 +1,7 @@
 #include "core/sorted_string_list.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace tallyvan {
@@ -9,20 +10,29 @@ namespace {
 // Sorts by one sort key per text, made once, instead of collating the two texts afresh at every
 // comparison. Texts that collate alike keep the order they came in, as with sorted inserts.
 void sortAlphabetically(QStringList& texts, const QCollator& collator) {
-    struct Keyed {
-        QCollatorSortKey key;
-        qsizetype row;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(texts.size()));
-    for (qsizetype row = 0; row < texts.size(); ++row)
-        keyed.push_back(Keyed{collator.sortKey(texts.at(row)), row});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+    const qsizetype n = texts.size();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(n));
+    for (const QString& text : std::as_const(texts))
+        keys.push_back(collator.sortKey(text));
+    // Saved lists come back in order: one pass finds that and leaves them as they are.
+    qsizetype row = 1;
+    while (row < n && keys[size_t(row)].compare(keys[size_t(row - 1)]) >= 0)
+        ++row;
+    if (row >= n)
+        return;
+    // Rows, not keys, are moved about: a sort key has no cheap move, and copying one touches
+    // its shared data each time. Ties go by row, which keeps equals in the order they came.
+    std::vector<qsizetype> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        const int c = keys[size_t(a)].compare(keys[size_t(b)]);
+        return c != 0 ? c < 0 : a < b;
+    });
     QStringList sorted;
-    sorted.reserve(texts.size());
-    for (const Keyed& k : keyed)
-        sorted.append(std::move(texts[k.row]));
+    sorted.reserve(n);
+    for (const qsizetype from : order)
+        sorted.append(std::move(texts[from]));
     texts = std::move(sorted);
 }
 } // namespace
@@ -71,6 +81,19 @@ void SortedStringList::setItems(QStringList texts) {
     sortAlphabetically(texts, m_collator);
     beginResetModel();
     m_items = std::move(texts);
+    endResetModel();
+}
+
+void SortedStringList::setItems(const SortedStringList& other) {
+    if (&other == this)
+        return;
+    // Both lists ignore case; made under the same locale they order alike.
+    if (other.m_collator.locale() != m_collator.locale()) {
+        setItems(other.items());
+        return;
+    }
+    beginResetModel();
+    m_items = other.m_items;
     endResetModel();
 }
 

@@ -32,6 +32,9 @@ public:
     int insert(const QString& text);
     // Replaces everything with `texts`, sorted (one model reset).
     void setItems(QStringList texts);
+    // Replaces everything with `other`'s items in its order; sorts only where `other` was made
+    // under another locale.
+    void setItems(const SortedStringList& other);
     void removeAt(int row);
     void clear();
     // Row of the first item equal to `text` exactly (letter case counts), or -1.

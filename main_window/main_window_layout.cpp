@@ -1,6 +1,7 @@
 #include "main_window_layout.h"
 
 #include "picture_icons.h"
+#include "platform/arial_font.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
 #include "platform/progress_panel.h"
@@ -16,31 +17,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include <cmath>
-
 namespace tallyvan {
 
-int twipsToPixels(int twips) {
-    return int(std::lround(twips / 15.0));
-}
-
-QRect twipsRect(int left, int top, int width, int height) {
-    const int x = twipsToPixels(left);
-    const int y = twipsToPixels(top);
-    return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
-}
-
 namespace {
-
-// Arial is asked for by name; fontconfig gives its metric twin (Liberation Sans) where Arial
-// itself is not installed, so captions keep the widths the layout was made for.
-QFont arial(double points, bool bold = false, bool italic = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 template <class Widget> Widget* place(Widget* widget, const char* name, const QRect& rect) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -127,79 +106,76 @@ void nameList(QWidget* list, const QString& name) {
 
 void buildToolbar(QWidget* client, MainWindowControls& ui) {
     using pictures::ListKind;
-    ui.SSPanel2 = panel(client, "SSPanel2", twipsRect(0, 0, 9300, 495));
+    ui.SSPanel2 = panel(client, "SSPanel2", twips(0, 0, 9300, 495));
     QWidget* bar = ui.SSPanel2; // the panel sits at 0,0, so its children use the window's places
 
     ui.Label2 =
-        borderedLabel(bar, "Label2", QStringLiteral(" Master List"), twipsRect(120, 75, 1575, 330));
+        borderedLabel(bar, "Label2", QStringLiteral(" Master List"), twips(120, 75, 1575, 330));
     ui.Label2->setAlignment(Qt::AlignCenter);
-    ui.Label2->setFont(arial(12, true));
+    ui.Label2->setFont(arialFont(12, true));
     ui.SSCommand20 =
         pictureButton(bar, "SSCommand20", pictures::newListIcon(),
-                      QStringLiteral("Create a new Master List"), twipsRect(1800, 75, 330, 330));
+                      QStringLiteral("Create a new Master List"), twips(1800, 75, 330, 330));
     ui.SSCommand4 =
         pictureButton(bar, "SSCommand4", pictures::openListIcon(ListKind::Master),
-                      QStringLiteral("Open a saved Master List"), twipsRect(2160, 75, 330, 330));
-    ui.SSCommand3 =
-        pictureButton(bar, "SSCommand3", pictures::saveListIcon(ListKind::Master),
-                      QStringLiteral("Save Master List As"), twipsRect(2520, 75, 330, 330));
+                      QStringLiteral("Open a saved Master List"), twips(2160, 75, 330, 330));
+    ui.SSCommand3 = pictureButton(bar, "SSCommand3", pictures::saveListIcon(ListKind::Master),
+                                  QStringLiteral("Save Master List As"), twips(2520, 75, 330, 330));
 
     ui.Label3 =
-        borderedLabel(bar, "Label3", QStringLiteral(" Your List"), twipsRect(4560, 75, 1575, 330));
+        borderedLabel(bar, "Label3", QStringLiteral(" Your List"), twips(4560, 75, 1575, 330));
     ui.Label3->setAlignment(Qt::AlignCenter);
-    ui.Label3->setFont(arial(12, true));
+    ui.Label3->setFont(arialFont(12, true));
     ui.SSCommand5 = pictureButton(bar, "SSCommand5", pictures::openListIcon(ListKind::Your),
-                                  QStringLiteral("Open Your List"), twipsRect(6240, 75, 330, 330));
-    ui.SSCommand6 =
-        pictureButton(bar, "SSCommand6", pictures::saveListIcon(ListKind::Your),
-                      QStringLiteral("Save Your List As"), twipsRect(6600, 75, 330, 330));
-    ui.SSCommand11 =
-        pictureButton(bar, "SSCommand11", pictures::printIcon(), QStringLiteral("Print Your List"),
-                      twipsRect(6960, 75, 330, 330));
+                                  QStringLiteral("Open Your List"), twips(6240, 75, 330, 330));
+    ui.SSCommand6 = pictureButton(bar, "SSCommand6", pictures::saveListIcon(ListKind::Your),
+                                  QStringLiteral("Save Your List As"), twips(6600, 75, 330, 330));
+    ui.SSCommand11 = pictureButton(bar, "SSCommand11", pictures::printIcon(),
+                                   QStringLiteral("Print Your List"), twips(6960, 75, 330, 330));
     ui.SSCommand23 =
         button(bar, "SSCommand23", QStringLiteral("View categories"),
-               QStringLiteral("View \"Your List\" by categories."), twipsRect(7800, 75, 1350, 330));
+               QStringLiteral("View \"Your List\" by categories."), twips(7800, 75, 1350, 330));
 }
 
 void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
     ui.Label4 =
-        borderedLabel(client, "Label4", QStringLiteral("Untitled"), twipsRect(45, 500, 4095, 300));
-    ui.Label4->setFont(arial(9.75, true, true));
+        borderedLabel(client, "Label4", QStringLiteral("Untitled"), twips(45, 500, 4095, 300));
+    ui.Label4->setFont(arialFont(9.75, true, true));
     ui.Check1 = place(new QCheckBox(QStringLiteral("use memorized list auto-complete"), client),
-                      "Check1", twipsRect(720, 800, 3135, 255));
+                      "Check1", twips(720, 800, 3135, 255));
     ui.Check1->setChecked(true);
 
-    ui.Label11 = strip(client, "Label11", twipsRect(45, 1050, 4095, 450));
+    ui.Label11 = strip(client, "Label11", twips(45, 1050, 4095, 450));
     ui.SSCommand7 = button(client, "SSCommand7", QStringLiteral("Clear list"),
-                           QStringLiteral("Clear Master List"), twipsRect(225, 1110, 930, 270));
+                           QStringLiteral("Clear Master List"), twips(225, 1110, 930, 270));
     ui.SSCommand1 =
         button(client, "SSCommand1", QStringLiteral("Add all"),
-               QStringLiteral("Add all items to Your List"), twipsRect(1155, 1110, 1125, 270));
-    ui.SSCommand14 = button(client, "SSCommand14", QStringLiteral("Add selected"),
-                            QStringLiteral("Add all selected items to Your List"),
-                            twipsRect(2280, 1110, 1695, 270));
+               QStringLiteral("Add all items to Your List"), twips(1155, 1110, 1125, 270));
+    ui.SSCommand14 =
+        button(client, "SSCommand14", QStringLiteral("Add selected"),
+               QStringLiteral("Add all selected items to Your List"), twips(2280, 1110, 1695, 270));
 
-    ui.List1 = place(new ListBox(client), "List1", twipsRect(45, 1330, 4095, 3660));
+    ui.List1 = place(new ListBox(client), "List1", twips(45, 1330, 4095, 3660));
     ui.List1->setModel(&state.masterList);
     ui.List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ui.List1->setFont(arial(9.75, true));
+    ui.List1->setFont(arialFont(9.75, true));
     ui.List1->setToolTip(QStringLiteral("Double-click item to add to Your List."));
     nameList(ui.List1, QStringLiteral("Master List"));
 
-    ui.Label12 = strip(client, "Label12", twipsRect(45, 4920, 4095, 375));
+    ui.Label12 = strip(client, "Label12", twips(45, 4920, 4095, 375));
     ui.SSCommand10 =
         button(client, "SSCommand10", QStringLiteral("add new item"),
-               QStringLiteral("Add new item to Master list."), twipsRect(675, 4965, 1365, 270));
+               QStringLiteral("Add new item to Master list."), twips(675, 4965, 1365, 270));
     ui.SSCommand2 = button(client, "SSCommand2", QStringLiteral("delete selected item"),
                            QStringLiteral("Delete selected item from Master List"),
-                           twipsRect(2040, 4965, 2010, 270));
+                           twips(2040, 4965, 2010, 270));
 
-    ui.SSPanel1 = place(new ProgressPanel(client), "SSPanel1", twipsRect(4260, 0, 180, 5265));
+    ui.SSPanel1 = place(new ProgressPanel(client), "SSPanel1", twips(4260, 0, 180, 5265));
 }
 
 // One row of the entry editor: its caption at the left edge of the right-hand side.
 QLabel* editorCaption(QWidget* client, const char* name, const QString& text, int top) {
-    return label(client, name, text, twipsRect(4560, top, 5280 - 4560, 315));
+    return label(client, name, text, twips(4560, top, 5280 - 4560, 315));
 }
 
 // The strip with "Edit ..." and "Open" beside a drop-down box.
@@ -207,22 +183,22 @@ void wordListButtons(QWidget* client, int top, QLabel*& stripLabel, const char* 
                      QPushButton*& edit, const char* editName, const QString& editCaption,
                      const QString& editTip, QPushButton*& open, const char* openName,
                      const QString& openTip) {
-    stripLabel = strip(client, stripName, twipsRect(7680, top, 1575, 315));
-    edit = button(client, editName, editCaption, editTip, twipsRect(7725, top + 30, 840, 255));
-    open = button(client, openName, QStringLiteral("Open"), openTip,
-                  twipsRect(8565, top + 30, 660, 255));
+    stripLabel = strip(client, stripName, twips(7680, top, 1575, 315));
+    edit = button(client, editName, editCaption, editTip, twips(7725, top + 30, 840, 255));
+    open =
+        button(client, openName, QStringLiteral("Open"), openTip, twips(8565, top + 30, 660, 255));
 }
 
 void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
     ui.Label8 = editorCaption(client, "Label8", QStringLiteral("item:"), 990);
-    ui.Text1 = place(new TextBox(client), "Text1", twipsRect(5280, 990, 3975, 315));
+    ui.Text1 = place(new TextBox(client), "Text1", twips(5280, 990, 3975, 315));
     ui.Text1->setReadOnly(true);
     nameField(ui.Label8, ui.Text1);
 
     ui.Label6 = editorCaption(client, "Label6", QStringLiteral("amt:"), 1335);
-    ui.TextBox2 = place(new TextBox(client), "TextBox2", twipsRect(5280, 1335, 990, 315));
+    ui.TextBox2 = place(new TextBox(client), "TextBox2", twips(5280, 1335, 990, 315));
     nameField(ui.Label6, ui.TextBox2, QStringLiteral("amount"));
-    ui.HScroll1 = scrollBar(client, "HScroll1", twipsRect(6270, 1335, 1035, 315));
+    ui.HScroll1 = scrollBar(client, "HScroll1", twips(6270, 1335, 1035, 315));
     ui.HScroll1->setMin(0);
     ui.HScroll1->setMax(32767);
     ui.HScroll1->setSmallChange(1);
@@ -231,10 +207,10 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
     ui.HScroll1->setCursor(Qt::SizeHorCursor); // the spinner's own pointer
     ui.HScroll1->setAccessibleName(QStringLiteral("change amount"));
     ui.SSCommand12 = button(client, "SSCommand12", QStringLiteral("Enter \"typed\" changes"),
-                            QString(), twipsRect(7440, 1335, 1815, 315));
+                            QString(), twips(7440, 1335, 1815, 315));
 
     ui.Label7 = editorCaption(client, "Label7", QStringLiteral("unit:"), 1680);
-    ui.Combo1 = comboBox(client, "Combo1", state.units, twipsRect(5280, 1680, 2415, 315));
+    ui.Combo1 = comboBox(client, "Combo1", state.units, twips(5280, 1680, 2415, 315));
     nameField(ui.Label7, ui.Combo1);
     wordListButtons(client, 1680, ui.Label14, "Label14", ui.SSCommand22, "SSCommand22",
                     QStringLiteral("Edit units"),
@@ -242,7 +218,7 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
                     "SSCommand9", QStringLiteral("Open saved units list"));
 
     ui.Label1 = editorCaption(client, "Label1", QStringLiteral("note:"), 2025);
-    ui.Combo2 = comboBox(client, "Combo2", state.notes, twipsRect(5280, 2025, 2415, 315));
+    ui.Combo2 = comboBox(client, "Combo2", state.notes, twips(5280, 2025, 2415, 315));
     nameField(ui.Label1, ui.Combo2);
     wordListButtons(client, 2025, ui.Label15, "Label15", ui.SSCommand21, "SSCommand21",
                     QStringLiteral("Edit notes"),
@@ -250,7 +226,7 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
                     "SSCommand15", QStringLiteral("Open saved notes list"));
 
     ui.Label16 = editorCaption(client, "Label16", QStringLiteral("category:"), 2370);
-    ui.Combo3 = comboBox(client, "Combo3", state.categories, twipsRect(5280, 2370, 2415, 315));
+    ui.Combo3 = comboBox(client, "Combo3", state.categories, twips(5280, 2370, 2415, 315));
     nameField(ui.Label16, ui.Combo3);
     wordListButtons(client, 2370, ui.Label17, "Label17", ui.SSCommand24, "SSCommand24",
                     QStringLiteral("Edit cat."),
@@ -259,44 +235,44 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
 }
 
 void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
-    ui.Label5 = borderedLabel(client, "Label5", QStringLiteral("Untitled"),
-                              twipsRect(4560, 500, 4695, 300));
-    ui.Label5->setFont(arial(9.75, true, true));
+    ui.Label5 =
+        borderedLabel(client, "Label5", QStringLiteral("Untitled"), twips(4560, 500, 4695, 300));
+    ui.Label5->setFont(arialFont(9.75, true, true));
 
     buildEntryEditor(client, ui, state);
 
-    ui.Label9 = borderedLabel(client, "Label9", QString(), twipsRect(4560, 2730, 2415, 315));
-    ui.HScroll2 = scrollBar(client, "HScroll2", twipsRect(4590, 2760, 2350, 240));
+    ui.Label9 = borderedLabel(client, "Label9", QString(), twips(4560, 2730, 2415, 315));
+    ui.HScroll2 = scrollBar(client, "HScroll2", twips(4590, 2760, 2350, 240));
     ui.HScroll2->setMin(0);
     ui.HScroll2->setLargeChange(5);
     ui.HScroll2->setAccessibleName(QStringLiteral("scroll Your List"));
 
-    ui.Label10 = strip(client, "Label10", twipsRect(6960, 2730, 2295, 375));
+    ui.Label10 = strip(client, "Label10", twips(6960, 2730, 2295, 375));
     ui.SSCommand18 =
         button(client, "SSCommand18", QStringLiteral("up"),
-               QStringLiteral("Move list selection up one item"), twipsRect(7155, 2775, 495, 270));
-    ui.SSCommand19 = button(client, "SSCommand19", QStringLiteral("down"),
-                            QStringLiteral("Move list selection down one item"),
-                            twipsRect(7650, 2820, 495, 240));
+               QStringLiteral("Move list selection up one item"), twips(7155, 2775, 495, 270));
+    ui.SSCommand19 =
+        button(client, "SSCommand19", QStringLiteral("down"),
+               QStringLiteral("Move list selection down one item"), twips(7650, 2820, 495, 240));
     ui.SSCommand16 = button(client, "SSCommand16", QStringLiteral("first"),
                             QStringLiteral("Move list selection to first list item"),
-                            twipsRect(8145, 2775, 495, 270));
+                            twips(8145, 2775, 495, 270));
     ui.SSCommand17 = button(client, "SSCommand17", QStringLiteral("last"),
                             QStringLiteral("Move list selection to last list item"),
-                            twipsRect(8640, 2820, 495, 240));
+                            twips(8640, 2820, 495, 240));
 
-    ui.List2 = place(new ListBox(client), "List2", twipsRect(4560, 3015, 4695, 1980));
+    ui.List2 = place(new ListBox(client), "List2", twips(4560, 3015, 4695, 1980));
     ui.List2->setModel(&state.yourList);
     ui.List2->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui.List2->setFont(arial(9.75, true));
+    ui.List2->setFont(arialFont(9.75, true));
     nameList(ui.List2, QStringLiteral("Your List"));
 
-    ui.Label13 = strip(client, "Label13", twipsRect(4560, 4920, 4695, 375));
+    ui.Label13 = strip(client, "Label13", twips(4560, 4920, 4695, 375));
     ui.SSCommand13 =
         button(client, "SSCommand13", QStringLiteral("delete selected item"),
-               QStringLiteral("Delete selected Your List item"), twipsRect(6225, 4965, 1815, 270));
+               QStringLiteral("Delete selected Your List item"), twips(6225, 4965, 1815, 270));
     ui.SSCommand8 = button(client, "SSCommand8", QStringLiteral("clear list"),
-                           QStringLiteral("Clear Your List"), twipsRect(8040, 4965, 1080, 270));
+                           QStringLiteral("Clear Your List"), twips(8040, 4965, 1080, 270));
 }
 
 void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
@@ -329,9 +305,9 @@ void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
 // The category view lies hidden over both lists until it is asked for; the scratch box of
 // categories is never shown.
 void buildHiddenControls(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
-    ui.List8 = place(new ListBox(client), "List8", twipsRect(0, 480, 9285, 4860));
+    ui.List8 = place(new ListBox(client), "List8", twips(0, 480, 9285, 4860));
     ui.List8->setModel(&state.categoryView);
-    ui.List8->setFont(arial(9.75, true));
+    ui.List8->setFont(arialFont(9.75, true));
     // Its dark blue text is fixed together with a white ground, so a dark theme cannot put the
     // text on a dark ground.
     QPalette palette = ui.List8->palette();
@@ -375,7 +351,7 @@ void setTabOrder(const MainWindowControls& ui) {
 } // namespace
 
 void buildMainWindowLayout(QMainWindow& window, MainWindowControls& ui, MainWindowState& state) {
-    window.setFont(arial(8));
+    window.setFont(arialFont(8));
 
     auto* client = new QWidget(&window);
     client->setObjectName(QStringLiteral("client"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_context.h"
+#include "platform/twips.h"
 
 #include <QRect>
 #include <QSize>
@@ -8,12 +9,6 @@
 class QMainWindow;
 
 namespace tallyvan {
-
-// Places and sizes of the main window are kept in twips, 15 to a device-independent pixel. Both
-// edges of a rectangle are rounded on their own, so controls that touch in twips touch on
-// screen too.
-int twipsToPixels(int twips);
-QRect twipsRect(int left, int top, int width, int height);
 
 // The client area: everything below the menu bar, the status bar included.
 inline constexpr int kClientWidthTwips = 9300;

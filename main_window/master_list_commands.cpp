@@ -1,7 +1,6 @@
 #include "master_list_commands.h"
 
 #include "core/list_files.h"
-#include "core/record_file.h"
 #include "core/state_files.h"
 #include "platform/list_box.h"
 #include "save_target.h"
@@ -17,22 +16,6 @@ namespace {
 const QString masterFilter = QStringLiteral("Master List(*.drl)|*.drl");
 const QString masterExtension = QStringLiteral(".drl");
 const QString untitled = QStringLiteral("Untitled");
-
-// Every field of the file, or nullopt when it cannot be opened or a read fails before its end
-// (only spaces after the last record, for one): a list read in part is not the file's list.
-std::optional<QStringList> readWholeItemListFile(const QString& path) {
-    RecordReader reader;
-    if (!reader.open(path))
-        return std::nullopt;
-    QStringList items;
-    while (!reader.atEnd()) {
-        std::optional<QString> item = reader.readText();
-        if (!item)
-            return std::nullopt;
-        items.append(std::move(*item));
-    }
-    return items;
-}
 } // namespace
 
 MasterListCommands::MasterListCommands(MainContext& ctx, QObject* parent)
@@ -110,15 +93,16 @@ void MasterListCommands::openPath(const QString& path) {
 }
 
 void MasterListCommands::openChoice(const FileChoice& choice) {
-    // Read in full before touching the list: a file that cannot be read to its end leaves the
-    // open list, its titles and its flag as they were.
-    std::optional<QStringList> items = readWholeItemListFile(choice.fullName);
-    if (!items) {
+    // Read in full before touching the list: a file that cannot be read to its end (only blanks
+    // after the last record, for one) leaves the open list, its titles and its flag as they were;
+    // a list read in part is not the file's list.
+    std::optional<ItemListFileContents> contents = readItemListFile(choice.fullName);
+    if (!contents || !contents->complete) {
         focusList();
         return;
     }
-    const bool empty = items->isEmpty();
-    m_ctx.state.masterList.setItems(std::move(*items));
+    const bool empty = contents->items.isEmpty();
+    m_ctx.state.masterList.setItems(std::move(contents->items));
 
     if (!empty) {
         if (const std::optional<QString> title =

@@ -1,6 +1,7 @@
 #include "printing/print_options_window.h"
 
 #include "core/record_file.h"
+#include "platform/arial_font.h"
 #include "platform/twips.h"
 #include "printing/def_font_file.h"
 
@@ -17,19 +18,12 @@ namespace tallyvan {
 
 namespace {
 
-QFont arial(double points, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignment alignment,
               const QRect& rect) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(rect);
-    l->setFont(arial(8.25, true));
+    l->setFont(arialFont(8.25, true));
     l->setAlignment(alignment | Qt::AlignTop);
     return l;
 }
@@ -68,9 +62,9 @@ PrintOptionsWindow::PrintOptionsWindow(MainContext& ctx, QWidget* parent)
     // Fixed border with a title and no buttons of its own: "Print" and "Cancel" are the ways out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    setFont(arial(8, false));
+    setFont(arialFont(8, false));
     buildControls();
-    setFixedSize(twips::rect(0, 0, 4020, 3915).size());
+    setFixedSize(twips(0, 0, 4020, 3915).size());
     placeOnScreen();
 
     // Loading; a step that fails leaves its box as it was and the next one runs.
@@ -81,34 +75,33 @@ PrintOptionsWindow::PrintOptionsWindow(MainContext& ctx, QWidget* parent)
 }
 
 void PrintOptionsWindow::buildControls() {
-    using twips::rect;
-    m_label2 =
-        label(this, "Label2", QStringLiteral("Printer:"), Qt::AlignRight, rect(240, 120, 735, 255));
-    m_text4 = lockedBox(this, "Text4", m_label2, rect(1080, 120, 1815, 285));
+    m_label2 = label(this, "Label2", QStringLiteral("Printer:"), Qt::AlignRight,
+                     twips(240, 120, 735, 255));
+    m_text4 = lockedBox(this, "Text4", m_label2, twips(1080, 120, 1815, 285));
     m_ssCommand5 = button(this, "SSCommand5", QStringLiteral("change"),
-                          QStringLiteral("change printer"), rect(3000, 120, 855, 285));
+                          QStringLiteral("change printer"), twips(3000, 120, 855, 285));
 
     m_label4 =
-        label(this, "Label4", QStringLiteral("Font:"), Qt::AlignRight, rect(240, 600, 735, 375));
-    m_text1 = lockedBox(this, "Text1", m_label4, rect(1080, 600, 1815, 285));
+        label(this, "Label4", QStringLiteral("Font:"), Qt::AlignRight, twips(240, 600, 735, 375));
+    m_text1 = lockedBox(this, "Text1", m_label4, twips(1080, 600, 1815, 285));
     m_ssCommand1 = button(this, "SSCommand1", QStringLiteral("change"),
-                          QStringLiteral("change font"), rect(3000, 600, 855, 285));
+                          QStringLiteral("change font"), twips(3000, 600, 855, 285));
 
     m_label1 = label(this, "Label1", QStringLiteral("Font Size:"), Qt::AlignHCenter,
-                     rect(130, 1080, 855, 255));
-    m_text3 = lockedBox(this, "Text3", m_label1, rect(1080, 1080, 495, 285));
+                     twips(130, 1080, 855, 255));
+    m_text3 = lockedBox(this, "Text3", m_label1, twips(1080, 1080, 495, 285));
     m_ssCommand2 = button(this, "SSCommand2", QStringLiteral("set as default"),
-                          QStringLiteral("set as default"), rect(1080, 1560, 1455, 285));
+                          QStringLiteral("set as default"), twips(1080, 1560, 1455, 285));
 
-    m_label3 =
-        label(this, "Label3", QStringLiteral("Preview:"), Qt::AlignLeft, rect(240, 2040, 855, 255));
-    m_text2 = lockedBox(this, "Text2", m_label3, rect(1080, 2040, 2775, 1335));
+    m_label3 = label(this, "Label3", QStringLiteral("Preview:"), Qt::AlignLeft,
+                     twips(240, 2040, 855, 255));
+    m_text2 = lockedBox(this, "Text2", m_label3, twips(1080, 2040, 2775, 1335));
     m_text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_ssCommand3 = button(this, "SSCommand3", QStringLiteral("Print"), QStringLiteral("Print"),
-                          rect(1080, 3480, 1095, 375));
+                          twips(1080, 3480, 1095, 375));
     m_ssCommand4 = button(this, "SSCommand4", QStringLiteral("Cancel"), QStringLiteral("Cancel"),
-                          rect(2760, 3480, 1095, 375));
+                          twips(2760, 3480, 1095, 375));
 
     const QList<QWidget*> chain = {m_text4,      m_ssCommand5, m_text1,      m_ssCommand1, m_text3,
                                    m_ssCommand2, m_text2,      m_ssCommand3, m_ssCommand4};

@@ -1,3 +1,4 @@
+#include "core/list_files.h"
 #include "core/record_file.h"
 #include "core/text_encoding.h"
 
@@ -174,6 +175,9 @@ private slots:
     void badInputNeverLosesEarlierFields();
     void tenMegabyteLine_data();
     void tenMegabyteLine();
+    void itemListFileSaysWhetherItWasReadToItsEnd_data();
+    void itemListFileSaysWhetherItWasReadToItsEnd();
+    void itemListFileThatCannotBeOpened();
 };
 
 void TestRecordFile::writerBytes_data() {
@@ -835,6 +839,41 @@ void TestRecordFile::tenMegabyteLine() {
     QCOMPARE(first->size(), big.size());
     QCOMPARE(reader.readText(), std::optional<QString>(QStringLiteral("after")));
     QVERIFY(reader.atEnd());
+}
+
+void TestRecordFile::itemListFileSaysWhetherItWasReadToItsEnd_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("one field a record")
+        << QByteArray("\"kg\"\r\n\"g\"\r\n") << QStringList{"kg", "g"} << true;
+    QTest::newRow("two fields in a record, no last line end")
+        << QByteArray("\"kg\",\"g\"\r\n\"lb\"") << QStringList{"kg", "g", "lb"} << true;
+    QTest::newRow("empty file") << QByteArray() << QStringList() << true;
+    QTest::newRow("blanks after the last record")
+        << QByteArray("\"kg\"\r\n\"g\"\r\n \t ") << QStringList{"kg", "g"} << false;
+    QTest::newRow("blanks alone") << QByteArray("   ") << QStringList() << false;
+}
+
+void TestRecordFile::itemListFileSaysWhetherItWasReadToItsEnd() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, items);
+    QFETCH(bool, complete);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.unt"));
+    QVERIFY(writeFile(path, bytes));
+    const std::optional<ItemListFileContents> contents = readItemListFile(path);
+    QVERIFY(contents.has_value());
+    QCOMPARE(contents->items, items);
+    QCOMPARE(contents->complete, complete);
+}
+
+void TestRecordFile::itemListFileThatCannotBeOpened() {
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(!readItemListFile(dir.filePath(QStringLiteral("missing.unt")), &error).has_value());
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!readItemListFile(dir.path(), &error).has_value());
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

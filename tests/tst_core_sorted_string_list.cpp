@@ -19,6 +19,7 @@ private slots:
     void indexOfExactCountsCase();
     void sortsAsTheLocaleReads_data();
     void sortsAsTheLocaleReads();
+    void copyFromAnotherList();
     void removeAndClear();
     void dataOnlyForDisplayRoles();
 };
@@ -69,6 +70,10 @@ void TestSortedStringList::setItemsSortsLikeInsert_data() {
     QTest::newRow("mixed") << QStringList{"pears", "Apples", "apples", "", "milk", "APPLES", "b"};
     QTest::newRow("empty") << QStringList();
     QTest::newRow("already sorted") << QStringList{"a", "b", "c"};
+    QTest::newRow("already sorted, case twins in arrival order")
+        << QStringList{"a", "MILK", "milk", "Milk", "z"};
+    QTest::newRow("sorted but for the last") << QStringList{"a", "b", "c", "d", "B"};
+    QTest::newRow("reversed with twins") << QStringList{"z", "Y", "y", "b", "B", "a"};
     // Beyond the first 0xE000 code points UTF-16 order and code point order part ways.
     QTest::newRow("supplementary and high BMP")
         << QStringList{"\U0001F600", "\uFF21", "\uFF41", "\uE000", "\U00010400", "\U00010428", "z"};
@@ -185,6 +190,35 @@ void TestSortedStringList::sortsAsTheLocaleReads() {
     QCOMPARE(bulk.indexOfExact(QStringLiteral("\u00e4pfel")), upper + 1);
     QCOMPARE(bulk.indexOfExact(QStringLiteral("\u00e4Pfel")), -1);
     QCOMPARE(bulk.indexOfExact(QStringLiteral("apfel")), 0);
+}
+
+void TestSortedStringList::copyFromAnotherList() {
+    const QStringList arriving{"\u00e4pfel", "Zucker", "apfel", "\u00c4pfel", "ore", "\u00d8re"};
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    SortedStringList swedish;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SortedStringList german;
+    SortedStringList otherGerman;
+    QLocale::setDefault(saved);
+    swedish.setItems(arriving);
+    german.setItems(arriving);
+    QVERIFY(swedish.items() != german.items());
+
+    // Made under the same locale: the order is taken as it stands, in one reset.
+    QAbstractItemModelTester tester(&otherGerman,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    otherGerman.insert(QStringLiteral("old"));
+    QSignalSpy reset(&otherGerman, &QAbstractItemModel::modelReset);
+    otherGerman.setItems(german);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(otherGerman.items(), german.items());
+
+    // Made under another locale: sorted again in this list's own order.
+    otherGerman.setItems(swedish);
+    QCOMPARE(otherGerman.items(), german.items());
+    otherGerman.setItems(otherGerman);
+    QCOMPARE(otherGerman.items(), german.items());
 }
 
 void TestSortedStringList::removeAndClear() {

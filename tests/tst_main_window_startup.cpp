@@ -312,7 +312,7 @@ void TestMainWindowStartup::controlPlaces() {
     MainWindow& window = makeWindow();
     const auto* control = window.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
-    const QRect expected = twipsRect(left, top, width, height);
+    const QRect expected = twips(left, top, width, height);
     QCOMPARE(placeInClient(window, control), expected);
     // Rounding never drifts by more than a pixel from the exact twips value.
     QVERIFY(qAbs(expected.left() - left / 15.0) <= 0.5);

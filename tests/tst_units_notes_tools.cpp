@@ -157,6 +157,7 @@ private slots:
     void openNothingSelected();
     void openUnreadableKeepsList();
     void openEmptyFile();
+    void openFileWithBlanksAfterLastRecord();
     void openLargeFile();
 
     void save_data();
@@ -696,6 +697,20 @@ void TestUnitsNotesTools::openEmptyFile() {
     QCOMPARE(f.control<ComboBox>("Combo1")->count(), 0);
     QCOMPARE(w.UnitListSaved(), qint16(-1));
     QCOMPARE(f.control<QLabel>("Label11")->text(), QStringLiteral("Empty"));
+    w.close();
+}
+
+void TestUnitsNotesTools::openFileWithBlanksAfterLastRecord() {
+    // The last read fails on the blanks, but every item was read before it: the list opens.
+    Fixture f({"old"});
+    QVERIFY(writeBytes(f.path("Trailing.unt"), "\"kg\"\r\n\"g\"\r\n   "));
+    UnitsNotesToolsWindow& w = f.open(0);
+    f.select("File1", "Trailing.unt");
+    f.click("SSCommand6");
+    QCOMPARE(f.state().units.items(), (QStringList{"g", "kg"}));
+    QCOMPARE(f.removeBoxItems("Combo1"), (QStringList{"g", "kg"}));
+    QCOMPARE(f.control<QLabel>("Label11")->text(), QStringLiteral("Trailing"));
+    QVERIFY(f.fake.messages.requests.isEmpty());
     w.close();
 }
 

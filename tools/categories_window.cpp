@@ -173,7 +173,8 @@ void CategoriesWindow::open(bool fromDoubleClick) {
     // they were.
     const QString path = QDir(m_dataDir).filePath(name);
     QString error;
-    std::optional<QStringList> categories = readItemListFile(path, &error);
+    // A read that fails part-way (only blanks after the last record) still gave every category.
+    std::optional<ItemListFileContents> categories = readItemListFile(path, &error);
     if (!categories) {
         m_services.messages->inform(QStringLiteral("%1 could not be opened.\n%2")
                                         .arg(QDir::toNativeSeparators(path), error));
@@ -182,8 +183,8 @@ void CategoriesWindow::open(bool fromDoubleClick) {
     }
     m_lists.categoryBox->setCurrentIndex(-1);
     m_lists.categoryBox->setText(QString());
-    m_items->setItems(*categories);
-    m_lists.categories->setItems(std::move(*categories));
+    m_items->setItems(std::move(categories->items));
+    m_lists.categories->setItems(*m_items);
     *m_lists.CategoryListSaved = true;
     Label4->setText(listTitleFromFileName(name, categoryExtension).value_or(name));
     focusList();

@@ -68,8 +68,8 @@ UnitsNotesToolsWindow::UnitsNotesToolsWindow(const Services& services, const QSt
     setAutoFillBackground(true);
 
     // Loading: the copies take the main window's items, and nothing is unsaved yet.
-    m_unitsCopy->setItems(m_lists.units.items->items());
-    m_notesCopy->setItems(m_lists.notes.items->items());
+    m_unitsCopy->setItems(*m_lists.units.items);
+    m_notesCopy->setItems(*m_lists.notes.items);
 
     buildWindow();
 

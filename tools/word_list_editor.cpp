@@ -156,8 +156,9 @@ void WordListEditor::open() {
     // was.
     const QString path = QDir(m_dataDir).filePath(name);
     QString error;
-    std::optional<QStringList> items = readItemListFile(path, &error);
-    if (!items) {
+    // A read that fails part-way (only blanks after the last record) still gave every item.
+    std::optional<ItemListFileContents> contents = readItemListFile(path, &error);
+    if (!contents) {
         m_services.messages->inform(QStringLiteral("%1 could not be opened.\n%2")
                                         .arg(QDir::toNativeSeparators(path), error));
         m_ui.fileList->setFocus();
@@ -165,9 +166,9 @@ void WordListEditor::open() {
     }
     clearBox(*m_ui.copy, m_ui.removeBox);
     clearBox(*m_main.items, m_main.box);
-    // Sorted once: the main window's list is handed the copy's order, which sorts at once.
-    m_ui.copy->setItems(std::move(*items));
-    m_main.items->setItems(m_ui.copy->items());
+    // Sorted once: the main window's list takes the copy's order as it stands.
+    m_ui.copy->setItems(std::move(contents->items));
+    m_main.items->setItems(*m_ui.copy);
     m_saved = -1;
     m_ui.fileName->setText(listTitleFromFileName(name, m_kind.extension).value_or(name));
     focusRemoveBox();

@@ -2,6 +2,7 @@
 
 #include "core/list_files.h"
 #include "core/sorted_string_list.h"
+#include "platform/twips.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -17,11 +18,6 @@
 namespace tallyvan {
 
 namespace {
-// Places are laid out in twips like the other windows; 15 twips make one pixel.
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 // The box's text as typed. toPlainText() would turn no-break spaces into spaces and line
 // separators into line breaks; only the document's own paragraph ends, which are the line breaks
 // typed with Enter, become line breaks here.

@@ -7,28 +7,7 @@
 #include <QStyle>
 #include <QWidget>
 
-#include <cmath>
-
 namespace tallyvan {
-
-int twipsToPx(int twips) {
-    return int(std::lround(twips / 15.0));
-}
-
-QRect twips(int left, int top, int width, int height) {
-    const int x = twipsToPx(left);
-    const int y = twipsToPx(top);
-    return QRect(x, y, twipsToPx(left + width) - x, twipsToPx(top + height) - y);
-}
-
-QFont arialFont(double points, bool bold, bool italic, bool underline) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
-}
 
 namespace {
 // Room a button leaves its caption: the style's margins on both sides.
