@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sorted_string_list.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
@@ -7,6 +9,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -65,6 +68,40 @@ inline void saveQuotedLinesWithTextStream(const QString& path, const QStringList
             out << '"' << text << "\"\r\n";
     }
     file.commit();
+}
+
+// Best times of two pieces of work run in turns, so both meet the same load on the machine:
+// run one after the other, a burst of load on either side would tilt the ratio.
+struct BestPair {
+    double first = -1;
+    double second = -1;
+};
+inline BestPair bestInTurns(const std::function<void()>& first, const std::function<void()>& second,
+                            int rounds, const std::function<void()>& setupFirst = {},
+                            const std::function<void()>& setupSecond = {}) {
+    BestPair best;
+    for (int i = 0; i < rounds; ++i) {
+        const double a = bestMs(first, 1, setupFirst);
+        const double b = bestMs(second, 1, setupSecond);
+        best.first = best.first < 0 ? a : std::min(best.first, a);
+        best.second = best.second < 0 ? b : std::min(best.second, b);
+    }
+    return best;
+}
+
+// The plain-Qt baseline for opening a list file: one quoted text a line, read and sorted with the
+// same alphabetical order the program uses.
+inline QStringList readPlainSorted(const QString& path) {
+    QStringList items;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return items;
+    QTextStream in(&file);
+    QString line;
+    while (in.readLineInto(&line))
+        items.append(line.mid(1, line.size() - 2));
+    std::sort(items.begin(), items.end(), alphabeticalCollator());
+    return items;
 }
 
 } // namespace tallyvan::bench

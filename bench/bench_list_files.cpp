@@ -72,44 +72,12 @@ struct Bench {
     std::unique_ptr<MainWindow> window;
 };
 
-// Best times of two pieces of work run in turns, so both meet the same load on the machine:
-// run one after the other, a burst of load on either side would tilt the ratio.
-struct BestPair {
-    double first = -1;
-    double second = -1;
-};
-BestPair bestInTurns(const std::function<void()>& first, const std::function<void()>& second,
-                     int rounds, const std::function<void()>& setupFirst = {},
-                     const std::function<void()>& setupSecond = {}) {
-    BestPair best;
-    for (int i = 0; i < rounds; ++i) {
-        const double a = bench::bestMs(first, 1, setupFirst);
-        const double b = bench::bestMs(second, 1, setupSecond);
-        best.first = best.first < 0 ? a : std::min(best.first, a);
-        best.second = best.second < 0 ? b : std::min(best.second, b);
-    }
-    return best;
-}
-
 QStringList itemNames(int n) {
     QStringList items;
     items.reserve(n);
     // Not in sorted order, so every open really sorts.
     for (int i = 0; i < n; ++i)
         items.append(QStringLiteral("item %1").arg((i * 7919LL) % n, 7, 10, QLatin1Char('0')));
-    return items;
-}
-
-QStringList readPlainSorted(const QString& path) {
-    QStringList items;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return items;
-    QTextStream in(&file);
-    QString line;
-    while (in.readLineInto(&line))
-        items.append(line.mid(1, line.size() - 2));
-    std::sort(items.begin(), items.end(), alphabeticalCollator());
     return items;
 }
 
@@ -122,17 +90,18 @@ void masterListOpenAndSave(bench::Table& table) {
 
     QStringListModel model;
     b.files.chosen = drl;
-    const BestPair open = bestInTurns([&] { b.window->masterListCommands().open(); },
-                                      [&] { model.setStringList(readPlainSorted(drl)); }, 3);
+    const bench::BestPair open =
+        bench::bestInTurns([&] { b.window->masterListCommands().open(); },
+                           [&] { model.setStringList(bench::readPlainSorted(drl)); }, 3);
     table.addRatio(QStringLiteral("open a 100,000-item Master List vs read + sort + model"),
                    open.first, open.second, 2.0);
 
     const QString plain = b.path(QStringLiteral("plain.drl"));
     b.files.chosen = b.path(QStringLiteral("Saved.drl"));
     // Some ten milliseconds each: more runs keep the best clear of scheduling noise.
-    const BestPair save =
-        bestInTurns([&] { b.window->masterListCommands().saveAs(); },
-                    [&] { bench::saveQuotedLinesWithTextStream(plain, items); }, 11);
+    const bench::BestPair save =
+        bench::bestInTurns([&] { b.window->masterListCommands().saveAs(); },
+                           [&] { bench::saveQuotedLinesWithTextStream(plain, items); }, 11);
     table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream into QSaveFile"),
                    save.first, save.second, 1.5);
 }
@@ -149,8 +118,9 @@ void masterListDelete(bench::Table& table) {
     DeleteCase small(100000);
     DeleteCase large(200000);
     // A few milliseconds each: more runs keep the best clear of scheduling noise.
-    const BestPair best = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 11,
-                                      [&] { large.setup(); }, [&] { small.setup(); });
+    const bench::BestPair best =
+        bench::bestInTurns([&] { large.work(); }, [&] { small.work(); }, 11, [&] { large.setup(); },
+                           [&] { small.setup(); });
     table.addRatio(QStringLiteral("delete one item + \"Police\": 200,000 vs 100,000 items"),
                    best.first, best.second, 2.3);
 }
@@ -179,7 +149,8 @@ struct OpenAndSaveCase {
 void yourListOpenAndSave(bench::Table& table) {
     OpenAndSaveCase small(100000);
     OpenAndSaveCase large(200000);
-    const BestPair best = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 5);
+    const bench::BestPair best =
+        bench::bestInTurns([&] { large.work(); }, [&] { small.work(); }, 5);
     table.addRatio(QStringLiteral("open + save a Your List: 200,000 vs 100,000 entries"),
                    best.first, best.second, 2.3);
 }

@@ -43,45 +43,12 @@ struct Pump : EventPump {
     void pump() override { QCoreApplication::processEvents(); }
 };
 
-// Best times of two pieces of work run in turns, so both meet the same load on the machine.
-struct BestPair {
-    double first = -1;
-    double second = -1;
-};
-BestPair bestInTurns(const std::function<void()>& first, const std::function<void()>& second,
-                     int rounds, const std::function<void()>& setupFirst = {},
-                     const std::function<void()>& setupSecond = {}) {
-    BestPair best;
-    for (int i = 0; i < rounds; ++i) {
-        const double a = bench::bestMs(first, 1, setupFirst);
-        const double b = bench::bestMs(second, 1, setupSecond);
-        best.first = best.first < 0 ? a : std::min(best.first, a);
-        best.second = best.second < 0 ? b : std::min(best.second, b);
-    }
-    return best;
-}
-
 QStringList unitNames(int n) {
     QStringList items;
     items.reserve(n);
     // Not in sorted order, so every open really sorts.
     for (int i = 0; i < n; ++i)
         items.append(QStringLiteral("unit %1").arg((i * 7919LL) % n, 7, 10, QLatin1Char('0')));
-    return items;
-}
-
-QStringList readPlainSorted(const QString& path) {
-    QStringList items;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return items;
-    QTextStream in(&file);
-    QString line;
-    while (in.readLineInto(&line))
-        items.append(line.mid(1, line.size() - 2));
-    std::sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
     return items;
 }
 
@@ -127,13 +94,14 @@ struct UnitsOpenCase {
 void unitsFileOpen(bench::Table& table) {
     UnitsOpenCase small(50000);
     UnitsOpenCase large(100000);
-    const BestPair growth = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 9);
+    const bench::BestPair growth =
+        bench::bestInTurns([&] { large.work(); }, [&] { small.work(); }, 9);
     table.addRatio(QStringLiteral("open a units file in the tools window: 100,000 vs 50,000"),
                    growth.first, growth.second, 2.3);
 
     QStringListModel model;
-    const BestPair plain = bestInTurns(
-        [&] { small.work(); }, [&] { model.setStringList(readPlainSorted(small.path)); }, 5);
+    const bench::BestPair plain = bench::bestInTurns(
+        [&] { small.work(); }, [&] { model.setStringList(bench::readPlainSorted(small.path)); }, 5);
     table.addRatio(QStringLiteral("open a 50,000-item units file vs read + sort + model"),
                    plain.first, plain.second, 2.0);
 }
@@ -152,15 +120,16 @@ void memorizedListLoad(bench::Table& table) {
     MemorizedList memorized;
     memorized.setLoaded(memorizedRecords(100000));
     QStringListModel model;
-    const BestPair best = bestInTurns([&] { MemorizedListWindow window(memorized); },
-                                      [&] {
-                                          QStringList items;
-                                          items.reserve(memorized.count());
-                                          for (const MemorizedRecord& r : memorized.records())
-                                              items.append(r.item);
-                                          model.setStringList(items);
-                                      },
-                                      7);
+    const bench::BestPair best =
+        bench::bestInTurns([&] { MemorizedListWindow window(memorized); },
+                           [&] {
+                               QStringList items;
+                               items.reserve(memorized.count());
+                               for (const MemorizedRecord& r : memorized.records())
+                                   items.append(r.item);
+                               model.setStringList(items);
+                           },
+                           7);
     table.addRatio(QStringLiteral("load the Memorized list window, 100,000 records vs model fill"),
                    best.first, best.second, 2.0);
 }
@@ -181,8 +150,9 @@ void memorizedListRemove(bench::Table& table) {
     RemoveCase small(100000);
     RemoveCase large(200000);
     // Tens of milliseconds each on a busy machine: more runs keep the best clear of the noise.
-    const BestPair best = bestInTurns([&] { large.work(); }, [&] { small.work(); }, 21,
-                                      [&] { large.setup(); }, [&] { small.setup(); });
+    const bench::BestPair best =
+        bench::bestInTurns([&] { large.work(); }, [&] { small.work(); }, 21, [&] { large.setup(); },
+                           [&] { small.setup(); });
     table.addRatio(QStringLiteral("remove one memorized record: 200,000 vs 100,000"), best.first,
                    best.second, 2.3);
 }
