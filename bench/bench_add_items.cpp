@@ -78,7 +78,7 @@ double addAllMs(int n) {
             state.memorized.appendLoaded(recordFor(i));
         }
         state.masterList.setItems(items);
-        (*window)->ui().Check1->setChecked(true);
+        (*window)->ui().autoCompleteBox->setChecked(true);
     };
     // Best of five: an add lasts only tens of milliseconds, so one busy moment of a shared
     // machine would weigh heavily on fewer runs.
@@ -123,7 +123,7 @@ double selectMs(int n) {
         state.memorized.appendLoaded(recordFor(i));
     }
     state.yourList.appendMany(entries);
-    ListBox* list = window->ui().List2;
+    ListBox* list = window->ui().yourListBox;
     list->setListIndex(0);
     QCoreApplication::processEvents();
     int next = 1;

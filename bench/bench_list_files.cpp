@@ -110,7 +110,9 @@ void masterListOpenAndSave(bench::Table& table) {
 struct DeleteCase {
     explicit DeleteCase(int n) { b.state().masterList.setItems(itemNames(n)); }
     void work() { b.window->masterListCommands().deleteItem(); }
-    void setup() { b.window->context().ui.List1->setListIndex(b.state().masterList.count() / 2); }
+    void setup() {
+        b.window->context().ui.masterListBox->setListIndex(b.state().masterList.count() / 2);
+    }
     Bench b;
 };
 

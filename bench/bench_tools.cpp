@@ -69,8 +69,8 @@ struct UnitsOpenCase {
         MainWindowState& state = main->state();
         tools = std::make_unique<UnitsNotesToolsWindow>(
             services, dir.path(),
-            UnitsNotesLists{{&state.units, main->ui().Combo1},
-                            {&state.notes, main->ui().Combo2},
+            UnitsNotesLists{{&state.units, main->ui().unitBox},
+                            {&state.notes, main->ui().noteBox},
                             &state.UnitsFileLabel,
                             &state.NotesFileLabel},
             main.get());

@@ -17,12 +17,12 @@ const QString kHideTip = QStringLiteral("Hide Your List by categories.");
 } // namespace
 
 CategoryView::CategoryView(MainContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx) {
-    m_ctx.ui.List8->setAccessibleName(QStringLiteral("Your List by categories"));
-    connect(m_ctx.ui.SSCommand23, &QPushButton::clicked, this, &CategoryView::run);
+    m_ctx.ui.categoryViewBox->setAccessibleName(QStringLiteral("Your List by categories"));
+    connect(m_ctx.ui.viewCategoriesButton, &QPushButton::clicked, this, &CategoryView::run);
 }
 
 bool CategoryView::isShown() const {
-    return !m_ctx.ui.List8->isHidden();
+    return !m_ctx.ui.categoryViewBox->isHidden();
 }
 
 QStringList CategoryView::buildRows(const YourList& list, SortedStringList& categories) {
@@ -67,9 +67,9 @@ void CategoryView::run() {
     const QStringList rows = buildRows(state.yourList, state.scratchCategories);
 
     const bool shown = !isShown();
-    ui.List8->setVisible(shown);
-    ui.SSCommand23->setText(shown ? kHideCaption : kViewCaption);
-    ui.SSCommand23->setToolTip(shown ? kHideTip : kViewTip);
+    ui.categoryViewBox->setVisible(shown);
+    ui.viewCategoriesButton->setText(shown ? kHideCaption : kViewCaption);
+    ui.viewCategoriesButton->setToolTip(shown ? kHideTip : kViewTip);
     setListCommandsEnabled(!shown);
 
     state.categoryView.setStringList(rows);
@@ -82,7 +82,8 @@ void CategoryView::run() {
 void CategoryView::setListCommandsEnabled(bool enabled) {
     const MainWindowControls& ui = m_ctx.ui;
     for (QPushButton* button :
-         {ui.SSCommand20, ui.SSCommand4, ui.SSCommand3, ui.SSCommand5, ui.SSCommand6})
+         {ui.newMasterListButton, ui.openMasterListButton, ui.saveMasterListButton,
+          ui.openYourListButton, ui.saveYourListButton})
         button->setEnabled(enabled);
 }
 

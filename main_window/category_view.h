@@ -1,27 +1,27 @@
 #pragma once
 
-#include "main_context.h"
+#include "context/main_context.h"
 
 #include <QObject>
 #include <QStringList>
 
 namespace tallyvan {
 
-// Your List grouped under its categories (List8), shown in place of both lists and hidden again
-// by the same toolbar button (SSCommand23). The rows are a picture of Your List at the moment of
-// the click; they do not follow later changes.
+// Your List grouped under its categories (categoryViewBox), shown in place of both lists and hidden
+// again by the same toolbar button (viewCategoriesButton). The rows are a picture of Your List at
+// the moment of the click; they do not follow later changes.
 class CategoryView : public QObject {
     Q_OBJECT
 public:
     explicit CategoryView(MainContext& ctx, QObject* parent = nullptr);
 
-    // SSCommand23: rebuilds the rows and switches between shown and hidden.
+    // viewCategoriesButton: rebuilds the rows and switches between shown and hidden.
     void run();
     bool isShown() const;
 
-    // The rows of List8 for `list`, and the distinct categories (sorted) into `categories`:
-    // for each category a blank row (one space), the category, then its entries indented by
-    // seven spaces in Your List order.
+    // The rows of categoryViewBox for `list`, and the distinct categories (sorted) into
+    // `categories`: for each category a blank row (one space), the category, then its entries
+    // indented by seven spaces in Your List order.
     static QStringList buildRows(const YourList& list, SortedStringList& categories);
 
 signals:

@@ -41,18 +41,19 @@ EntryEditor::EntryEditor(MainContext& ctx, QObject* parent)
 
 void EntryEditor::connectControls() {
     const MainWindowControls& ui = m_ctx.ui;
-    connect(ui.List2, &ListBox::click, this, &EntryEditor::selectionHandling);
-    connect(ui.Text1, &TextBox::changed, this, &EntryEditor::itemFieldChanged);
-    connect(ui.HScroll1, &ScrollBar::changed, this, &EntryEditor::spinnerChanged);
-    connect(ui.Combo1, &ComboBox::click, this, &EntryEditor::unitBoxClicked);
-    connect(ui.Combo2, &ComboBox::click, this, &EntryEditor::noteBoxClicked);
-    connect(ui.Combo3, &ComboBox::click, this, &EntryEditor::categoryBoxClicked);
+    connect(ui.yourListBox, &ListBox::click, this, &EntryEditor::selectionHandling);
+    connect(ui.itemField, &TextBox::changed, this, &EntryEditor::itemFieldChanged);
+    connect(ui.amountSpinner, &ScrollBar::changed, this, &EntryEditor::spinnerChanged);
+    connect(ui.unitBox, &ComboBox::click, this, &EntryEditor::unitBoxClicked);
+    connect(ui.noteBox, &ComboBox::click, this, &EntryEditor::noteBoxClicked);
+    connect(ui.categoryBox, &ComboBox::click, this, &EntryEditor::categoryBoxClicked);
     // The category box's list scrolls silently.
     auto scrollCue = [this] { m_ctx.services.sounds->play(Cue::Scroll); };
-    connect(ui.Combo1, &ComboBox::scrolled, this, scrollCue);
-    connect(ui.Combo2, &ComboBox::scrolled, this, scrollCue);
-    connect(ui.SSCommand12, &QPushButton::clicked, this, &EntryEditor::typedChangesClicked);
-    connect(ui.HScroll2, &ScrollBar::changed, this, &EntryEditor::scrollBarChanged);
+    connect(ui.unitBox, &ComboBox::scrolled, this, scrollCue);
+    connect(ui.noteBox, &ComboBox::scrolled, this, scrollCue);
+    connect(ui.enterTypedChangesButton, &QPushButton::clicked, this,
+            &EntryEditor::typedChangesClicked);
+    connect(ui.yourListScrollBar, &ScrollBar::changed, this, &EntryEditor::scrollBarChanged);
 }
 
 std::optional<int> EntryEditor::wholeNumberValue(const QString& amount, const QLocale& locale) {
@@ -112,7 +113,7 @@ std::optional<int> EntryEditor::wholeNumberValue(const QString& amount, const QL
 }
 
 QString EntryEditor::selectedColumn(QString YourListEntry::*column) const {
-    const int i = m_ctx.ui.List2->listIndex();
+    const int i = m_ctx.ui.yourListBox->listIndex();
     const YourList& list = m_ctx.state.yourList;
     if (i < 0 || i >= list.count())
         return {};
@@ -120,18 +121,18 @@ QString EntryEditor::selectedColumn(QString YourListEntry::*column) const {
 }
 
 bool EntryEditor::itemFieldEmpty() const {
-    return m_ctx.ui.Text1->text().isEmpty();
+    return m_ctx.ui.itemField->text().isEmpty();
 }
 
 void EntryEditor::refuseWithoutItem(ComboBox* box) {
     m_ctx.services.beep->beep();
-    DisplayDeferral::setFocus(m_ctx.ui.Text1);
+    DisplayDeferral::setFocus(m_ctx.ui.itemField);
     box->setText({});
 }
 
 void EntryEditor::setSpinnerToWholeNumberOfAmount() {
-    if (const std::optional<int> value = wholeNumberValue(m_ctx.ui.TextBox2->text()))
-        m_ctx.ui.HScroll1->setCurrent(*value);
+    if (const std::optional<int> value = wholeNumberValue(m_ctx.ui.amountBox->text()))
+        m_ctx.ui.amountSpinner->setCurrent(*value);
 }
 
 void EntryEditor::selectionHandling() {
@@ -139,54 +140,54 @@ void EntryEditor::selectionHandling() {
     const YourList& list = m_ctx.state.yourList;
 
     showListName(ui);
-    showPosition(ui, ui.List2->listIndex(), list.count());
+    showPosition(ui, ui.yourListBox->listIndex(), list.count());
     if (list.count() == 0) {
-        DisplayDeferral::setFocus(ui.List2);
+        DisplayDeferral::setFocus(ui.yourListBox);
         return;
     }
-    if (ui.List2->listIndex() < 0)
+    if (ui.yourListBox->listIndex() < 0)
         return;
 
-    ui.TextBox2->setText({});
-    ui.Combo1->setText({});
-    ui.Text1->setText({});
-    ui.Combo2->setText({});
-    ui.Combo3->setText({});
+    ui.amountBox->setText({});
+    ui.unitBox->setText({});
+    ui.itemField->setText({});
+    ui.noteBox->setText({});
+    ui.categoryBox->setText({});
 
     // Setting the item field may already have stored remembered values into the entry, so each
     // box is filled from the entry as it stands at that moment.
-    ui.TextBox2->setText(selectedColumn(&YourListEntry::amount));
-    ui.Combo1->setText(selectedColumn(&YourListEntry::unit));
-    ui.Text1->setText(selectedColumn(&YourListEntry::item));
-    ui.Combo2->setText(selectedColumn(&YourListEntry::note));
-    ui.Combo3->setText(selectedColumn(&YourListEntry::category));
+    ui.amountBox->setText(selectedColumn(&YourListEntry::amount));
+    ui.unitBox->setText(selectedColumn(&YourListEntry::unit));
+    ui.itemField->setText(selectedColumn(&YourListEntry::item));
+    ui.noteBox->setText(selectedColumn(&YourListEntry::note));
+    ui.categoryBox->setText(selectedColumn(&YourListEntry::category));
 
-    if (!ui.TextBox2->text().isEmpty()) {
+    if (!ui.amountBox->text().isEmpty()) {
         setSpinnerToWholeNumberOfAmount();
     } else {
-        ui.HScroll1->setCurrent(0);
-        ui.TextBox2->setText({});
+        ui.amountSpinner->setCurrent(0);
+        ui.amountBox->setText({});
     }
-    DisplayDeferral::setFocus(ui.TextBox2);
+    DisplayDeferral::setFocus(ui.amountBox);
 
-    ui.HScroll2->setMax(list.count() - 1);
-    const int selected = ui.List2->listIndex();
+    ui.yourListScrollBar->setMax(list.count() - 1);
+    const int selected = ui.yourListBox->listIndex();
     if (selected >= 0)
-        ui.HScroll2->setCurrent(selected);
+        ui.yourListScrollBar->setCurrent(selected);
 }
 
 void EntryEditor::itemFieldChanged() {
     const MainWindowControls& ui = m_ctx.ui;
-    if (ui.Check1->isChecked()) {
+    if (ui.autoCompleteBox->isChecked()) {
         const MemorizedList& memorized = m_ctx.state.memorized;
-        const int found = memorized.lookup(ui.Text1->text());
+        const int found = memorized.lookup(ui.itemField->text());
         if (found >= 0) {
             // A copy: the events let through below may change the Memorized list.
             const MemorizedRecord record = memorized.at(found);
-            ui.TextBox2->setText(record.amount);
-            ui.Combo1->setText(record.unit);
-            ui.Combo2->setText(record.note);
-            ui.Combo3->setText(record.category);
+            ui.amountBox->setText(record.amount);
+            ui.unitBox->setText(record.unit);
+            ui.noteBox->setText(record.note);
+            ui.categoryBox->setText(record.category);
             m_pump.pump();
             categoryBoxClicked();
         }
@@ -197,19 +198,19 @@ void EntryEditor::itemFieldChanged() {
 bool EntryEditor::storeEntry() {
     const MainWindowControls& ui = m_ctx.ui;
     YourList& list = m_ctx.state.yourList;
-    const int i = ui.List2->listIndex();
+    const int i = ui.yourListBox->listIndex();
     if (i < 0 || i >= list.count())
         return false;
 
     YourListEntry entry;
-    entry.amount = ui.TextBox2->text();
-    entry.unit = ui.Combo1->text();
-    entry.item = ui.Text1->text();
-    entry.note = ui.Combo2->text();
+    entry.amount = ui.amountBox->text();
+    entry.unit = ui.unitBox->text();
+    entry.item = ui.itemField->text();
+    entry.note = ui.noteBox->text();
     entry.displayLine = buildDisplayLine(entry.amount, entry.unit, entry.item, entry.note);
-    if (ui.Combo3->text().isEmpty())
-        ui.Combo3->setText(uncategorized());
-    entry.category = ui.Combo3->text();
+    if (ui.categoryBox->text().isEmpty())
+        ui.categoryBox->setText(uncategorized());
+    entry.category = ui.categoryBox->text();
     list.store(i, entry);
 
     m_ctx.state.memorized.remember(
@@ -219,7 +220,7 @@ bool EntryEditor::storeEntry() {
 
 void EntryEditor::unitBoxClicked() {
     if (itemFieldEmpty()) {
-        refuseWithoutItem(m_ctx.ui.Combo1);
+        refuseWithoutItem(m_ctx.ui.unitBox);
         return;
     }
     m_ctx.services.sounds->play(Cue::Redo);
@@ -228,7 +229,7 @@ void EntryEditor::unitBoxClicked() {
 
 void EntryEditor::noteBoxClicked() {
     if (itemFieldEmpty()) {
-        refuseWithoutItem(m_ctx.ui.Combo2);
+        refuseWithoutItem(m_ctx.ui.noteBox);
         return;
     }
     m_ctx.services.sounds->play(Cue::Redo);
@@ -237,36 +238,36 @@ void EntryEditor::noteBoxClicked() {
 
 void EntryEditor::categoryBoxClicked() {
     if (itemFieldEmpty()) {
-        refuseWithoutItem(m_ctx.ui.Combo3);
+        refuseWithoutItem(m_ctx.ui.categoryBox);
         return;
     }
     m_ctx.services.sounds->play(Cue::Redo);
     if (!storeEntry())
         return;
-    if (!m_ctx.ui.TextBox2->text().isEmpty())
+    if (!m_ctx.ui.amountBox->text().isEmpty())
         setSpinnerToWholeNumberOfAmount();
 }
 
 void EntryEditor::typedChangesClicked() {
     if (itemFieldEmpty()) {
-        refuseWithoutItem(m_ctx.ui.Combo2);
+        refuseWithoutItem(m_ctx.ui.noteBox);
         return;
     }
     m_ctx.services.sounds->play(Cue::Redo);
     if (!storeEntry())
         return;
-    DisplayDeferral::setFocus(m_ctx.ui.List2);
+    DisplayDeferral::setFocus(m_ctx.ui.yourListBox);
 }
 
 void EntryEditor::spinnerChanged() {
     const MainWindowControls& ui = m_ctx.ui;
     if (itemFieldEmpty()) {
-        DisplayDeferral::setFocus(ui.Text1);
+        DisplayDeferral::setFocus(ui.itemField);
         return;
     }
-    const int value = ui.HScroll1->current();
+    const int value = ui.amountSpinner->current();
     if (value != 0) {
-        ui.TextBox2->setText(QString::number(value));
+        ui.amountBox->setText(QString::number(value));
         m_ctx.services.sounds->play(Cue::Scroll);
     }
     storeEntry();
@@ -275,18 +276,18 @@ void EntryEditor::spinnerChanged() {
 void EntryEditor::scrollBarChanged() {
     const MainWindowControls& ui = m_ctx.ui;
     const YourList& list = m_ctx.state.yourList;
-    ui.HScroll2->setMax(list.count() - 1);
+    ui.yourListScrollBar->setMax(list.count() - 1);
     if (list.count() > 0) {
         m_ctx.services.sounds->play(Cue::Scroll);
         // Taken before selecting entry 0, which moves the scroll bar back to 0: the entry to
         // end on is the one the user moved the scroll bar to.
-        const int target = ui.HScroll2->current();
-        if (ui.List2->listIndex() < 0)
-            ui.List2->setListIndex(0);
+        const int target = ui.yourListScrollBar->current();
+        if (ui.yourListBox->listIndex() < 0)
+            ui.yourListBox->setListIndex(0);
         if (target >= 0 && target < list.count())
-            ui.List2->setListIndex(target);
+            ui.yourListBox->setListIndex(target);
     }
-    DisplayDeferral::setFocus(ui.List2);
+    DisplayDeferral::setFocus(ui.yourListBox);
 }
 
 } // namespace tallyvan

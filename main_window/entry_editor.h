@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_context.h"
+#include "context/main_context.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -49,17 +49,17 @@ public:
     static std::optional<int> wholeNumberValue(const QString& amount,
                                                const QLocale& locale = QLocale());
 
-    void selectionHandling(); // Click of List2
-    void itemFieldChanged();  // Change of Text1
+    void selectionHandling(); // Click of yourListBox
+    void itemFieldChanged();  // Change of itemField
     // Puts the editor's texts into the selected entry and remembers them for its item. False,
     // with nothing changed, when no entry is selected.
     bool storeEntry();
-    void unitBoxClicked();      // Click of Combo1
-    void noteBoxClicked();      // Click of Combo2
-    void categoryBoxClicked();  // Click of Combo3
-    void typedChangesClicked(); // Click of SSCommand12
-    void spinnerChanged();      // Change of HScroll1
-    void scrollBarChanged();    // Change of HScroll2
+    void unitBoxClicked();      // Click of unitBox
+    void noteBoxClicked();      // Click of noteBox
+    void categoryBoxClicked();  // Click of categoryBox
+    void typedChangesClicked(); // Click of enterTypedChangesButton
+    void spinnerChanged();      // Change of amountSpinner
+    void scrollBarChanged();    // Change of yourListScrollBar
 
     // How often the item-field change rule may let queued events run (tests use 0).
     ThrottledPump& pump() { return m_pump; }

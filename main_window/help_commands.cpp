@@ -1,6 +1,6 @@
 #include "help_commands.h"
 
-#include "main_context.h"
+#include "context/main_context.h"
 #include "windows/about_window.h"
 #include "windows/help_window.h"
 

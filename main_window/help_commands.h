@@ -26,8 +26,8 @@ public:
     // Hands a name, web address or mail link to the desktop; every failure goes unreported.
     void RunFiles(const QString& xFileName);
 
-    void showUsing();      // the help text window Form3, modal
-    void showAbout();      // the About window Form6, modal
+    void showUsing();      // the help text window, modal
+    void showAbout();      // the About window, modal
     void openHomePage();   // through the desktop, never reports a failure
     void mailSupport();    // through the desktop, never reports a failure
     void browseHomePage(); // starts the web browser, says so when it cannot

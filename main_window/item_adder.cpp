@@ -47,10 +47,10 @@ void selectEntry(ListBox* list, int row) {
 }
 
 void emptyEditorBoxes(const MainWindowControls& ui) {
-    ui.TextBox2->setText({});
-    ui.Combo1->setText({});
-    ui.Combo2->setText({});
-    ui.Combo3->setText({});
+    ui.amountBox->setText({});
+    ui.unitBox->setText({});
+    ui.noteBox->setText({});
+    ui.categoryBox->setText({});
 }
 
 bool isUserInput(QEvent::Type type) {
@@ -125,16 +125,16 @@ private:
 
 ItemAdder::ItemAdder(MainContext& ctx, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_pump(ctx.services.pump) {
-    connect(ctx.ui.List1, &ListBox::doubleClick, this, &ItemAdder::masterListDoubleClicked);
-    connect(ctx.ui.SSCommand1, &QPushButton::clicked, this, &ItemAdder::addAll);
-    connect(ctx.ui.SSCommand14, &QPushButton::clicked, this, &ItemAdder::addSelected);
+    connect(ctx.ui.masterListBox, &ListBox::doubleClick, this, &ItemAdder::masterListDoubleClicked);
+    connect(ctx.ui.addAllButton, &QPushButton::clicked, this, &ItemAdder::addAll);
+    connect(ctx.ui.addSelectedButton, &QPushButton::clicked, this, &ItemAdder::addSelected);
 }
 
 bool ItemAdder::refuseEmptyMasterList() {
     if (m_ctx.state.masterList.count() > 0)
         return false;
     m_ctx.services.messages->inform(nothingToAddText());
-    DisplayDeferral::setFocus(m_ctx.ui.List1);
+    DisplayDeferral::setFocus(m_ctx.ui.masterListBox);
     return true;
 }
 
@@ -172,13 +172,23 @@ void ItemAdder::completeColumns(int firstNew, const QStringList& items) {
     }
 }
 
-QStringList ItemAdder::selectedMasterItems(QList<int>* rows) const {
-    *rows = m_ctx.ui.List1->selectedRows();
-    QStringList items;
-    items.reserve(rows->size());
-    for (const int row : std::as_const(*rows))
-        items.append(m_ctx.state.masterList.at(row));
-    return items;
+ItemAdder::SelectedItems ItemAdder::appendSelectedItems() {
+    SelectedItems add;
+    add.rows = m_ctx.ui.masterListBox->selectedRows();
+    add.items.reserve(add.rows.size());
+    for (const int row : std::as_const(add.rows))
+        add.items.append(m_ctx.state.masterList.at(row));
+    add.firstNew = m_ctx.state.yourList.count();
+    add.expectedCount = add.firstNew + int(add.items.size());
+    appendRows(add.items, entryWithoutColumns);
+    return add;
+}
+
+bool ItemAdder::cutShort(const SelectedItems& add, int masterCount) {
+    if (listsAsLeft(masterCount, add.expectedCount))
+        return false;
+    completeColumns(add.firstNew, add.items);
+    return true;
 }
 
 void ItemAdder::masterListDoubleClicked() {
@@ -193,28 +203,22 @@ void ItemAdder::masterListDoubleClicked() {
     if (masterCount == 0)
         return;
 
-    QList<int> rows;
-    const QStringList items = selectedMasterItems(&rows);
-    const int firstNew = list.count();
-    const int expectedCount = firstNew + int(items.size());
-    appendRows(items, entryWithoutColumns);
-    for (int k = 0; k < items.size(); ++k) {
-        const int index = firstNew + k;
-        ui.HScroll2->setMax(index + 1);
+    const SelectedItems add = appendSelectedItems();
+    for (int k = 0; k < add.items.size(); ++k) {
+        const int index = add.firstNew + k;
+        ui.yourListScrollBar->setMax(index + 1);
         m_pump.pump();
-        if (!listsAsLeft(masterCount, expectedCount)) {
-            completeColumns(firstNew, items);
+        if (cutShort(add, masterCount))
             break;
-        }
-        selectEntry(ui.List2, index);
-        list.store(index, newEntry(items.at(k)));
-        ui.HScroll1->setCurrent(0);
+        selectEntry(ui.yourListBox, index);
+        list.store(index, newEntry(add.items.at(k)));
+        ui.amountSpinner->setCurrent(0);
         emptyEditorBoxes(ui);
-        ui.Text1->setText(items.at(k));
+        ui.itemField->setText(add.items.at(k));
     }
     // The item field marks Your List changed; an item name equal to what the field already
     // showed would not, and the new entries must never go unsaved unasked.
-    if (!items.isEmpty())
+    if (!add.items.isEmpty())
         m_ctx.state.YourListSaved = 0;
 }
 
@@ -232,23 +236,23 @@ void ItemAdder::addAll() {
     appendRows(items, newEntry);
     for (int k = 0; k < masterCount; ++k) {
         const int index = firstNew + k;
-        ui.HScroll2->setMax(index + 1);
+        ui.yourListScrollBar->setMax(index + 1);
         m_pump.pump();
         if (!listsAsLeft(masterCount, firstNew + masterCount))
             break;
-        if (ui.Check1->isChecked())
-            selectEntry(ui.List2, index);
+        if (ui.autoCompleteBox->isChecked())
+            selectEntry(ui.yourListBox, index);
     }
-    if (!ui.Check1->isChecked() && list.count() > 0) {
-        selectEntry(ui.List2, 0);
+    if (!ui.autoCompleteBox->isChecked() && list.count() > 0) {
+        selectEntry(ui.yourListBox, 0);
         // An entry 0 that was there before has values of its own, which the selection has
         // just shown: emptying the boxes would show it wrongly and the next storing would wipe
         // its amount, unit and note. A new entry 0 has none, so the editor starts empty.
         if (firstNew == 0)
             emptyEditorBoxes(ui);
-        ui.Text1->setText(list.at(0).item);
+        ui.itemField->setText(list.at(0).item);
     }
-    DisplayDeferral::setFocus(ui.List1);
+    DisplayDeferral::setFocus(ui.masterListBox);
     m_ctx.state.YourListSaved = 0;
 }
 
@@ -261,45 +265,40 @@ void ItemAdder::addSelected() {
 
     m_ctx.services.sounds->play(Cue::Insert);
     const int masterCount = m_ctx.state.masterList.count();
-    QList<int> rows;
-    const QStringList items = selectedMasterItems(&rows);
-    if (items.isEmpty()) {
+    if (ui.masterListBox->selectedRows().isEmpty()) {
         // Nothing selected: nothing added, and the editor and the selection stay as they are.
-        DisplayDeferral::setFocus(ui.List1);
+        DisplayDeferral::setFocus(ui.masterListBox);
         return;
     }
-    const int firstNew = list.count();
-    const int expectedCount = firstNew + int(items.size());
-    appendRows(items, entryWithoutColumns);
-    for (int k = 0; k < items.size(); ++k) {
+    const SelectedItems add = appendSelectedItems();
+    const int firstNew = add.firstNew;
+    for (int k = 0; k < add.items.size(); ++k) {
         const int index = firstNew + k;
-        selectEntry(ui.List2, index);
-        ui.HScroll2->setMax(index + 1);
-        list.store(index, newEntry(items.at(k)));
-        ui.List1->setSelected(rows.at(k), false);
+        selectEntry(ui.yourListBox, index);
+        ui.yourListScrollBar->setMax(index + 1);
+        list.store(index, newEntry(add.items.at(k)));
+        ui.masterListBox->setSelected(add.rows.at(k), false);
         keepResponsive();
-        if (!listsAsLeft(masterCount, expectedCount)) {
-            completeColumns(firstNew, items);
+        if (cutShort(add, masterCount))
             break;
-        }
     }
-    const int lastNew = std::min(expectedCount, list.count()) - 1;
+    const int lastNew = std::min(add.expectedCount, list.count()) - 1;
     if (lastNew < firstNew)
         return;
 
-    if (ui.Check1->isChecked()) {
+    if (ui.autoCompleteBox->isChecked()) {
         for (int index = firstNew; index <= lastNew && index < list.count(); ++index) {
-            selectEntry(ui.List2, index);
+            selectEntry(ui.yourListBox, index);
             keepResponsive();
         }
     } else {
-        ui.HScroll1->setCurrent(0);
+        ui.amountSpinner->setCurrent(0);
         emptyEditorBoxes(ui);
-        ui.Text1->setText(list.at(lastNew).displayLine);
+        ui.itemField->setText(list.at(lastNew).displayLine);
     }
-    DisplayDeferral::setFocus(ui.List1);
-    if (!ui.Check1->isChecked() && lastNew < list.count())
-        selectEntry(ui.List2, lastNew);
+    DisplayDeferral::setFocus(ui.masterListBox);
+    if (!ui.autoCompleteBox->isChecked() && lastNew < list.count())
+        selectEntry(ui.yourListBox, lastNew);
     m_ctx.state.YourListSaved = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "context/main_context.h"
 #include "entry_editor.h"
-#include "main_context.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,9 +20,9 @@ class ItemAdder : public QObject {
 public:
     explicit ItemAdder(MainContext& ctx, QObject* parent = nullptr);
 
-    void masterListDoubleClicked(); // DblClick of List1
-    void addAll();                  // Click of SSCommand1
-    void addSelected();             // Click of SSCommand14
+    void masterListDoubleClicked(); // DblClick of masterListBox
+    void addAll();                  // Click of addAllButton
+    void addSelected();             // Click of addSelectedButton
 
     bool isAdding() const { return m_adding; }
     // How often the double-click and Add all let queued events run between entries (tests use 0).
@@ -31,8 +31,20 @@ public:
 private:
     class AddInProgress;
 
+    // The selected Master List items as appended to Your List by the double-click and Add
+    // selected, before their entries are visited one by one.
+    struct SelectedItems {
+        QList<int> rows;
+        QStringList items;
+        int firstNew = 0;
+        int expectedCount = 0;
+    };
+
     bool refuseEmptyMasterList();
-    QStringList selectedMasterItems(QList<int>* rows) const;
+    SelectedItems appendSelectedItems();
+    // After events have run: true when something else changed the lists, so the add stops with
+    // every appended row given its columns.
+    bool cutShort(const SelectedItems& add, int masterCount);
     void appendRows(const QStringList& items, YourListEntry (*makeEntry)(const QString&));
     // Gives the rows of an add cut short their columns, so no entry is left without its item.
     void completeColumns(int firstNew, const QStringList& items);

@@ -96,14 +96,14 @@ void MainWindow::load() {
     const StateDirectory directory(state.dataDir);
     StartupState saved = readStartupState(directory);
 
-    ui.Label4->setText(saved.masterTitle);
+    ui.masterListTitle->setText(saved.masterTitle);
     state.masterList.setItems(std::move(saved.masterItems));
     state.units.setItems(std::move(saved.units));
     state.notes.setItems(std::move(saved.notes));
     state.categories.setItems(std::move(saved.categories));
-    emptyEditText(ui.Combo1);
-    emptyEditText(ui.Combo2);
-    emptyEditText(ui.Combo3);
+    emptyEditText(ui.unitBox);
+    emptyEditText(ui.noteBox);
+    emptyEditText(ui.categoryBox);
     state.UnitsFileLabel = saved.unitsFileLabel;
     state.NotesFileLabel = saved.notesFileLabel;
     state.memorized.setLoaded(std::move(saved.memory));

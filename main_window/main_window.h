@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_context.h"
+#include "context/main_context.h"
 
 #include <QMainWindow>
 
@@ -18,7 +18,7 @@ class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
 
-// Form13: the Master List on the left, Your List and its entry editor on the right.
+// The main window: the Master List on the left, Your List and its entry editor on the right.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

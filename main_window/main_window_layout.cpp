@@ -106,71 +106,76 @@ void nameList(QWidget* list, const QString& name) {
 
 void buildToolbar(QWidget* client, MainWindowControls& ui) {
     using pictures::ListKind;
-    ui.SSPanel2 = panel(client, "SSPanel2", twips(0, 0, 9300, 495));
-    QWidget* bar = ui.SSPanel2; // the panel sits at 0,0, so its children use the window's places
+    ui.toolbar = panel(client, "SSPanel2", twips(0, 0, 9300, 495));
+    QWidget* bar = ui.toolbar; // the panel sits at 0,0, so its children use the window's places
 
-    ui.Label2 =
+    ui.masterListHeading =
         borderedLabel(bar, "Label2", QStringLiteral(" Master List"), twips(120, 75, 1575, 330));
-    ui.Label2->setAlignment(Qt::AlignCenter);
-    ui.Label2->setFont(arialFont(12, true));
-    ui.SSCommand20 =
+    ui.masterListHeading->setAlignment(Qt::AlignCenter);
+    ui.masterListHeading->setFont(arialFont(12, true));
+    ui.newMasterListButton =
         pictureButton(bar, "SSCommand20", pictures::newListIcon(),
                       QStringLiteral("Create a new Master List"), twips(1800, 75, 330, 330));
-    ui.SSCommand4 =
+    ui.openMasterListButton =
         pictureButton(bar, "SSCommand4", pictures::openListIcon(ListKind::Master),
                       QStringLiteral("Open a saved Master List"), twips(2160, 75, 330, 330));
-    ui.SSCommand3 = pictureButton(bar, "SSCommand3", pictures::saveListIcon(ListKind::Master),
-                                  QStringLiteral("Save Master List As"), twips(2520, 75, 330, 330));
+    ui.saveMasterListButton =
+        pictureButton(bar, "SSCommand3", pictures::saveListIcon(ListKind::Master),
+                      QStringLiteral("Save Master List As"), twips(2520, 75, 330, 330));
 
-    ui.Label3 =
+    ui.yourListHeading =
         borderedLabel(bar, "Label3", QStringLiteral(" Your List"), twips(4560, 75, 1575, 330));
-    ui.Label3->setAlignment(Qt::AlignCenter);
-    ui.Label3->setFont(arialFont(12, true));
-    ui.SSCommand5 = pictureButton(bar, "SSCommand5", pictures::openListIcon(ListKind::Your),
-                                  QStringLiteral("Open Your List"), twips(6240, 75, 330, 330));
-    ui.SSCommand6 = pictureButton(bar, "SSCommand6", pictures::saveListIcon(ListKind::Your),
-                                  QStringLiteral("Save Your List As"), twips(6600, 75, 330, 330));
-    ui.SSCommand11 = pictureButton(bar, "SSCommand11", pictures::printIcon(),
+    ui.yourListHeading->setAlignment(Qt::AlignCenter);
+    ui.yourListHeading->setFont(arialFont(12, true));
+    ui.openYourListButton =
+        pictureButton(bar, "SSCommand5", pictures::openListIcon(ListKind::Your),
+                      QStringLiteral("Open Your List"), twips(6240, 75, 330, 330));
+    ui.saveYourListButton =
+        pictureButton(bar, "SSCommand6", pictures::saveListIcon(ListKind::Your),
+                      QStringLiteral("Save Your List As"), twips(6600, 75, 330, 330));
+    ui.printButton = pictureButton(bar, "SSCommand11", pictures::printIcon(),
                                    QStringLiteral("Print Your List"), twips(6960, 75, 330, 330));
-    ui.SSCommand23 =
+    ui.viewCategoriesButton =
         button(bar, "SSCommand23", QStringLiteral("View categories"),
                QStringLiteral("View \"Your List\" by categories."), twips(7800, 75, 1350, 330));
 }
 
 void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
-    ui.Label4 =
+    ui.masterListTitle =
         borderedLabel(client, "Label4", QStringLiteral("Untitled"), twips(45, 500, 4095, 300));
-    ui.Label4->setFont(arialFont(9.75, true, true));
-    ui.Check1 = place(new QCheckBox(QStringLiteral("use memorized list auto-complete"), client),
-                      "Check1", twips(720, 800, 3135, 255));
-    ui.Check1->setChecked(true);
+    ui.masterListTitle->setFont(arialFont(9.75, true, true));
+    ui.autoCompleteBox =
+        place(new QCheckBox(QStringLiteral("use memorized list auto-complete"), client), "Check1",
+              twips(720, 800, 3135, 255));
+    ui.autoCompleteBox->setChecked(true);
 
-    ui.Label11 = strip(client, "Label11", twips(45, 1050, 4095, 450));
-    ui.SSCommand7 = button(client, "SSCommand7", QStringLiteral("Clear list"),
-                           QStringLiteral("Clear Master List"), twips(225, 1110, 930, 270));
-    ui.SSCommand1 =
+    ui.masterListButtonStrip = strip(client, "Label11", twips(45, 1050, 4095, 450));
+    ui.clearMasterListButton =
+        button(client, "SSCommand7", QStringLiteral("Clear list"),
+               QStringLiteral("Clear Master List"), twips(225, 1110, 930, 270));
+    ui.addAllButton =
         button(client, "SSCommand1", QStringLiteral("Add all"),
                QStringLiteral("Add all items to Your List"), twips(1155, 1110, 1125, 270));
-    ui.SSCommand14 =
+    ui.addSelectedButton =
         button(client, "SSCommand14", QStringLiteral("Add selected"),
                QStringLiteral("Add all selected items to Your List"), twips(2280, 1110, 1695, 270));
 
-    ui.List1 = place(new ListBox(client), "List1", twips(45, 1330, 4095, 3660));
-    ui.List1->setModel(&state.masterList);
-    ui.List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ui.List1->setFont(arialFont(9.75, true));
-    ui.List1->setToolTip(QStringLiteral("Double-click item to add to Your List."));
-    nameList(ui.List1, QStringLiteral("Master List"));
+    ui.masterListBox = place(new ListBox(client), "List1", twips(45, 1330, 4095, 3660));
+    ui.masterListBox->setModel(&state.masterList);
+    ui.masterListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui.masterListBox->setFont(arialFont(9.75, true));
+    ui.masterListBox->setToolTip(QStringLiteral("Double-click item to add to Your List."));
+    nameList(ui.masterListBox, QStringLiteral("Master List"));
 
-    ui.Label12 = strip(client, "Label12", twips(45, 4920, 4095, 375));
-    ui.SSCommand10 =
+    ui.masterItemButtonStrip = strip(client, "Label12", twips(45, 4920, 4095, 375));
+    ui.addNewItemButton =
         button(client, "SSCommand10", QStringLiteral("add new item"),
                QStringLiteral("Add new item to Master list."), twips(675, 4965, 1365, 270));
-    ui.SSCommand2 = button(client, "SSCommand2", QStringLiteral("delete selected item"),
-                           QStringLiteral("Delete selected item from Master List"),
-                           twips(2040, 4965, 2010, 270));
+    ui.deleteMasterItemButton = button(client, "SSCommand2", QStringLiteral("delete selected item"),
+                                       QStringLiteral("Delete selected item from Master List"),
+                                       twips(2040, 4965, 2010, 270));
 
-    ui.SSPanel1 = place(new ProgressPanel(client), "SSPanel1", twips(4260, 0, 180, 5265));
+    ui.printProgress = place(new ProgressPanel(client), "SSPanel1", twips(4260, 0, 180, 5265));
 }
 
 // One row of the entry editor: its caption at the left edge of the right-hand side.
@@ -190,89 +195,92 @@ void wordListButtons(QWidget* client, int top, QLabel*& stripLabel, const char* 
 }
 
 void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
-    ui.Label8 = editorCaption(client, "Label8", QStringLiteral("item:"), 990);
-    ui.Text1 = place(new TextBox(client), "Text1", twips(5280, 990, 3975, 315));
-    ui.Text1->setReadOnly(true);
-    nameField(ui.Label8, ui.Text1);
+    ui.itemCaption = editorCaption(client, "Label8", QStringLiteral("item:"), 990);
+    ui.itemField = place(new TextBox(client), "Text1", twips(5280, 990, 3975, 315));
+    ui.itemField->setReadOnly(true);
+    nameField(ui.itemCaption, ui.itemField);
 
-    ui.Label6 = editorCaption(client, "Label6", QStringLiteral("amt:"), 1335);
-    ui.TextBox2 = place(new TextBox(client), "TextBox2", twips(5280, 1335, 990, 315));
-    nameField(ui.Label6, ui.TextBox2, QStringLiteral("amount"));
-    ui.HScroll1 = scrollBar(client, "HScroll1", twips(6270, 1335, 1035, 315));
-    ui.HScroll1->setMin(0);
-    ui.HScroll1->setMax(32767);
-    ui.HScroll1->setSmallChange(1);
-    ui.HScroll1->setLargeChange(100);
-    ui.HScroll1->setCurrent(0);
-    ui.HScroll1->setCursor(Qt::SizeHorCursor); // the spinner's own pointer
-    ui.HScroll1->setAccessibleName(QStringLiteral("change amount"));
-    ui.SSCommand12 = button(client, "SSCommand12", QStringLiteral("Enter \"typed\" changes"),
-                            QString(), twips(7440, 1335, 1815, 315));
+    ui.amountCaption = editorCaption(client, "Label6", QStringLiteral("amt:"), 1335);
+    ui.amountBox = place(new TextBox(client), "TextBox2", twips(5280, 1335, 990, 315));
+    nameField(ui.amountCaption, ui.amountBox, QStringLiteral("amount"));
+    ui.amountSpinner = scrollBar(client, "HScroll1", twips(6270, 1335, 1035, 315));
+    ui.amountSpinner->setMin(0);
+    ui.amountSpinner->setMax(32767);
+    ui.amountSpinner->setSmallChange(1);
+    ui.amountSpinner->setLargeChange(100);
+    ui.amountSpinner->setCurrent(0);
+    ui.amountSpinner->setCursor(Qt::SizeHorCursor); // the spinner's own pointer
+    ui.amountSpinner->setAccessibleName(QStringLiteral("change amount"));
+    ui.enterTypedChangesButton =
+        button(client, "SSCommand12", QStringLiteral("Enter \"typed\" changes"), QString(),
+               twips(7440, 1335, 1815, 315));
 
-    ui.Label7 = editorCaption(client, "Label7", QStringLiteral("unit:"), 1680);
-    ui.Combo1 = comboBox(client, "Combo1", state.units, twips(5280, 1680, 2415, 315));
-    nameField(ui.Label7, ui.Combo1);
-    wordListButtons(client, 1680, ui.Label14, "Label14", ui.SSCommand22, "SSCommand22",
+    ui.unitCaption = editorCaption(client, "Label7", QStringLiteral("unit:"), 1680);
+    ui.unitBox = comboBox(client, "Combo1", state.units, twips(5280, 1680, 2415, 315));
+    nameField(ui.unitCaption, ui.unitBox);
+    wordListButtons(client, 1680, ui.unitButtonStrip, "Label14", ui.editUnitsButton, "SSCommand22",
                     QStringLiteral("Edit units"),
-                    QStringLiteral("Add or Remove items \"units list\""), ui.SSCommand9,
+                    QStringLiteral("Add or Remove items \"units list\""), ui.openUnitsButton,
                     "SSCommand9", QStringLiteral("Open saved units list"));
 
-    ui.Label1 = editorCaption(client, "Label1", QStringLiteral("note:"), 2025);
-    ui.Combo2 = comboBox(client, "Combo2", state.notes, twips(5280, 2025, 2415, 315));
-    nameField(ui.Label1, ui.Combo2);
-    wordListButtons(client, 2025, ui.Label15, "Label15", ui.SSCommand21, "SSCommand21",
+    ui.noteCaption = editorCaption(client, "Label1", QStringLiteral("note:"), 2025);
+    ui.noteBox = comboBox(client, "Combo2", state.notes, twips(5280, 2025, 2415, 315));
+    nameField(ui.noteCaption, ui.noteBox);
+    wordListButtons(client, 2025, ui.noteButtonStrip, "Label15", ui.editNotesButton, "SSCommand21",
                     QStringLiteral("Edit notes"),
-                    QStringLiteral("Add or Remove items \"notes list\""), ui.SSCommand15,
+                    QStringLiteral("Add or Remove items \"notes list\""), ui.openNotesButton,
                     "SSCommand15", QStringLiteral("Open saved notes list"));
 
-    ui.Label16 = editorCaption(client, "Label16", QStringLiteral("category:"), 2370);
-    ui.Combo3 = comboBox(client, "Combo3", state.categories, twips(5280, 2370, 2415, 315));
-    nameField(ui.Label16, ui.Combo3);
-    wordListButtons(client, 2370, ui.Label17, "Label17", ui.SSCommand24, "SSCommand24",
-                    QStringLiteral("Edit cat."),
-                    QStringLiteral("Add or Remove items \"category list\""), ui.SSCommand25,
-                    "SSCommand25", QStringLiteral("Open saved category list"));
+    ui.categoryCaption = editorCaption(client, "Label16", QStringLiteral("category:"), 2370);
+    ui.categoryBox = comboBox(client, "Combo3", state.categories, twips(5280, 2370, 2415, 315));
+    nameField(ui.categoryCaption, ui.categoryBox);
+    wordListButtons(
+        client, 2370, ui.categoryButtonStrip, "Label17", ui.editCategoriesButton, "SSCommand24",
+        QStringLiteral("Edit cat."), QStringLiteral("Add or Remove items \"category list\""),
+        ui.openCategoriesButton, "SSCommand25", QStringLiteral("Open saved category list"));
 }
 
 void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
-    ui.Label5 =
+    ui.yourListTitle =
         borderedLabel(client, "Label5", QStringLiteral("Untitled"), twips(4560, 500, 4695, 300));
-    ui.Label5->setFont(arialFont(9.75, true, true));
+    ui.yourListTitle->setFont(arialFont(9.75, true, true));
 
     buildEntryEditor(client, ui, state);
 
-    ui.Label9 = borderedLabel(client, "Label9", QString(), twips(4560, 2730, 2415, 315));
-    ui.HScroll2 = scrollBar(client, "HScroll2", twips(4590, 2760, 2350, 240));
-    ui.HScroll2->setMin(0);
-    ui.HScroll2->setLargeChange(5);
-    ui.HScroll2->setAccessibleName(QStringLiteral("scroll Your List"));
+    ui.yourListScrollFrame =
+        borderedLabel(client, "Label9", QString(), twips(4560, 2730, 2415, 315));
+    ui.yourListScrollBar = scrollBar(client, "HScroll2", twips(4590, 2760, 2350, 240));
+    ui.yourListScrollBar->setMin(0);
+    ui.yourListScrollBar->setLargeChange(5);
+    ui.yourListScrollBar->setAccessibleName(QStringLiteral("scroll Your List"));
 
-    ui.Label10 = strip(client, "Label10", twips(6960, 2730, 2295, 375));
-    ui.SSCommand18 =
+    ui.moveButtonStrip = strip(client, "Label10", twips(6960, 2730, 2295, 375));
+    ui.moveUpButton =
         button(client, "SSCommand18", QStringLiteral("up"),
                QStringLiteral("Move list selection up one item"), twips(7155, 2775, 495, 270));
-    ui.SSCommand19 =
+    ui.moveDownButton =
         button(client, "SSCommand19", QStringLiteral("down"),
                QStringLiteral("Move list selection down one item"), twips(7650, 2820, 495, 240));
-    ui.SSCommand16 = button(client, "SSCommand16", QStringLiteral("first"),
-                            QStringLiteral("Move list selection to first list item"),
-                            twips(8145, 2775, 495, 270));
-    ui.SSCommand17 = button(client, "SSCommand17", QStringLiteral("last"),
-                            QStringLiteral("Move list selection to last list item"),
-                            twips(8640, 2820, 495, 240));
+    ui.moveFirstButton = button(client, "SSCommand16", QStringLiteral("first"),
+                                QStringLiteral("Move list selection to first list item"),
+                                twips(8145, 2775, 495, 270));
+    ui.moveLastButton = button(client, "SSCommand17", QStringLiteral("last"),
+                               QStringLiteral("Move list selection to last list item"),
+                               twips(8640, 2820, 495, 240));
 
-    ui.List2 = place(new ListBox(client), "List2", twips(4560, 3015, 4695, 1980));
-    ui.List2->setModel(&state.yourList);
-    ui.List2->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui.List2->setFont(arialFont(9.75, true));
-    nameList(ui.List2, QStringLiteral("Your List"));
+    ui.yourListBox = place(new ListBox(client), "List2", twips(4560, 3015, 4695, 1980));
+    ui.yourListBox->setModel(&state.yourList);
+    ui.yourListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui.yourListBox->setFont(arialFont(9.75, true));
+    nameList(ui.yourListBox, QStringLiteral("Your List"));
 
-    ui.Label13 = strip(client, "Label13", twips(4560, 4920, 4695, 375));
-    ui.SSCommand13 =
+    ui.yourEntryButtonStrip = strip(client, "Label13", twips(4560, 4920, 4695, 375));
+    ui.deleteYourEntryButton =
         button(client, "SSCommand13", QStringLiteral("delete selected item"),
                QStringLiteral("Delete selected Your List item"), twips(6225, 4965, 1815, 270));
-    ui.SSCommand8 = button(client, "SSCommand8", QStringLiteral("clear list"),
-                           QStringLiteral("Clear Your List"), twips(8040, 4965, 1080, 270));
+    ui.clearYourListButton =
+        button(client, "SSCommand8", QStringLiteral("clear list"),
+               QStringLiteral("Clear Your List"), twips(8040, 4965, 1080, 270));
 }
 
 void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
@@ -282,7 +290,7 @@ void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
     bar->setContentsMargins(0, 0, 3, 0); // keep the last panel's border inside the window
     bar->setFixedHeight(twipsToPixels(kClientHeightTwips) - twipsToPixels(kStatusBarTopTwips));
     window.setStatusBar(bar);
-    ui.StatusBar1 = bar;
+    ui.statusBar = bar;
 
     // time, date, picture, NUM, CAPS, INS, list name, position
     const int widths[8] = {56, 76, 24, 36, 40, 32, 0, 120};
@@ -305,20 +313,20 @@ void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
 // The category view lies hidden over both lists until it is asked for; the scratch box of
 // categories is never shown.
 void buildHiddenControls(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
-    ui.List8 = place(new ListBox(client), "List8", twips(0, 480, 9285, 4860));
-    ui.List8->setModel(&state.categoryView);
-    ui.List8->setFont(arialFont(9.75, true));
+    ui.categoryViewBox = place(new ListBox(client), "List8", twips(0, 480, 9285, 4860));
+    ui.categoryViewBox->setModel(&state.categoryView);
+    ui.categoryViewBox->setFont(arialFont(9.75, true));
     // Its dark blue text is fixed together with a white ground, so a dark theme cannot put the
     // text on a dark ground.
-    QPalette palette = ui.List8->palette();
+    QPalette palette = ui.categoryViewBox->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     palette.setColor(QPalette::Base, Qt::white);
-    ui.List8->setPalette(palette);
-    ui.List8->hide();
+    ui.categoryViewBox->setPalette(palette);
+    ui.categoryViewBox->hide();
 
-    ui.Combo4 = place(new ComboBox(client), "Combo4", QRect());
-    ui.Combo4->setModel(&state.scratchCategories);
-    ui.Combo4->hide();
+    ui.scratchCategoryBox = place(new ComboBox(client), "Combo4", QRect());
+    ui.scratchCategoryBox->setModel(&state.scratchCategories);
+    ui.scratchCategoryBox->hide();
 }
 
 // Labels are painted beneath every other control, as strips behind their buttons must be; the
@@ -334,18 +342,46 @@ void stackControls(QWidget* client) {
 // editor and Your List.
 void setTabOrder(const MainWindowControls& ui) {
     const QList<QWidget*> chain = {
-        ui.SSCommand20, ui.SSCommand4,  ui.SSCommand3,  ui.SSCommand5,  ui.SSCommand6,
-        ui.SSCommand11, ui.SSCommand23, ui.Check1,      ui.SSCommand7,  ui.SSCommand1,
-        ui.SSCommand14, ui.List1,       ui.SSCommand10, ui.SSCommand2,  ui.Text1,
-        ui.TextBox2,    ui.HScroll1,    ui.SSCommand12, ui.Combo1,      ui.SSCommand22,
-        ui.SSCommand9,  ui.Combo2,      ui.SSCommand21, ui.SSCommand15, ui.Combo3,
-        ui.SSCommand24, ui.SSCommand25, ui.HScroll2,    ui.SSCommand18, ui.SSCommand19,
-        ui.SSCommand16, ui.SSCommand17, ui.List2,       ui.SSCommand13, ui.SSCommand8,
+        ui.newMasterListButton,
+        ui.openMasterListButton,
+        ui.saveMasterListButton,
+        ui.openYourListButton,
+        ui.saveYourListButton,
+        ui.printButton,
+        ui.viewCategoriesButton,
+        ui.autoCompleteBox,
+        ui.clearMasterListButton,
+        ui.addAllButton,
+        ui.addSelectedButton,
+        ui.masterListBox,
+        ui.addNewItemButton,
+        ui.deleteMasterItemButton,
+        ui.itemField,
+        ui.amountBox,
+        ui.amountSpinner,
+        ui.enterTypedChangesButton,
+        ui.unitBox,
+        ui.editUnitsButton,
+        ui.openUnitsButton,
+        ui.noteBox,
+        ui.editNotesButton,
+        ui.openNotesButton,
+        ui.categoryBox,
+        ui.editCategoriesButton,
+        ui.openCategoriesButton,
+        ui.yourListScrollBar,
+        ui.moveUpButton,
+        ui.moveDownButton,
+        ui.moveFirstButton,
+        ui.moveLastButton,
+        ui.yourListBox,
+        ui.deleteYourEntryButton,
+        ui.clearYourListButton,
     };
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-    ui.HScroll1->setFocusPolicy(Qt::StrongFocus);
-    ui.HScroll2->setFocusPolicy(Qt::StrongFocus);
+    ui.amountSpinner->setFocusPolicy(Qt::StrongFocus);
+    ui.yourListScrollBar->setFocusPolicy(Qt::StrongFocus);
 }
 
 } // namespace
@@ -364,8 +400,9 @@ void buildMainWindowLayout(QMainWindow& window, MainWindowControls& ui, MainWind
     buildHiddenControls(client, ui, state);
     buildStatusBar(window, ui);
     stackControls(client);
-    ui.List8->raise(); // when shown, above everything between the toolbar and the status bar
-    ui.SSPanel2->raise();
+    ui.categoryViewBox
+        ->raise(); // when shown, above everything between the toolbar and the status bar
+    ui.toolbar->raise();
     setTabOrder(ui);
 
     // Fixed size: the client area as laid out, plus the menu bar when one is added.

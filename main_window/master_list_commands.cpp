@@ -21,12 +21,13 @@ const QString untitled = QStringLiteral("Untitled");
 MasterListCommands::MasterListCommands(MainContext& ctx, QObject* parent)
     : QObject(parent), m_ctx(ctx) {
     const MainWindowControls& ui = m_ctx.ui;
-    connect(ui.SSCommand20, &QPushButton::clicked, this, &MasterListCommands::newList);
-    connect(ui.SSCommand4, &QPushButton::clicked, this, &MasterListCommands::open);
-    connect(ui.SSCommand3, &QPushButton::clicked, this, &MasterListCommands::saveAs);
-    connect(ui.SSCommand7, &QPushButton::clicked, this, &MasterListCommands::clear);
-    connect(ui.SSCommand2, &QPushButton::clicked, this, &MasterListCommands::deleteItem);
-    connect(ui.SSCommand10, &QPushButton::clicked, this, &MasterListCommands::addNewItem);
+    connect(ui.newMasterListButton, &QPushButton::clicked, this, &MasterListCommands::newList);
+    connect(ui.openMasterListButton, &QPushButton::clicked, this, &MasterListCommands::open);
+    connect(ui.saveMasterListButton, &QPushButton::clicked, this, &MasterListCommands::saveAs);
+    connect(ui.clearMasterListButton, &QPushButton::clicked, this, &MasterListCommands::clear);
+    connect(ui.deleteMasterItemButton, &QPushButton::clicked, this,
+            &MasterListCommands::deleteItem);
+    connect(ui.addNewItemButton, &QPushButton::clicked, this, &MasterListCommands::addNewItem);
 }
 
 QString MasterListCommands::policePath() const {
@@ -34,7 +35,7 @@ QString MasterListCommands::policePath() const {
 }
 
 void MasterListCommands::focusList() {
-    m_ctx.ui.List1->setFocus();
+    m_ctx.ui.masterListBox->setFocus();
 }
 
 MasterListCommands::Reminder MasterListCommands::remindAndSave() {
@@ -52,7 +53,7 @@ void MasterListCommands::emptyList() {
     m_ctx.state.MasterListSaved = -1;
     m_ctx.state.masterList.clear();
     focusList();
-    m_ctx.ui.Label4->setText(untitled);
+    m_ctx.ui.masterListTitle->setText(untitled);
 }
 
 void MasterListCommands::newList() {
@@ -107,15 +108,15 @@ void MasterListCommands::openChoice(const FileChoice& choice) {
     if (!empty) {
         if (const std::optional<QString> title =
                 listTitleFromFileName(choice.title, masterExtension)) {
-            m_ctx.ui.Label4->setText(*title);
-            m_ctx.ui.Label5->setText(*title);
+            m_ctx.ui.masterListTitle->setText(*title);
+            m_ctx.ui.yourListTitle->setText(*title);
             m_ctx.state.MasterListSaved = -1;
         } else {
             // A name without ".drl": the titles show it whole, but the next start looks for
             // the title followed by ".drl", which does not hold this list. Counting it as unsaved
             // makes the closing question offer to save it where the next start finds it.
-            m_ctx.ui.Label4->setText(choice.title);
-            m_ctx.ui.Label5->setText(choice.title);
+            m_ctx.ui.masterListTitle->setText(choice.title);
+            m_ctx.ui.yourListTitle->setText(choice.title);
             m_ctx.state.MasterListSaved = 0;
         }
     }
@@ -124,7 +125,7 @@ void MasterListCommands::openChoice(const FileChoice& choice) {
 
 bool MasterListCommands::saveAs() {
     const std::optional<FileChoice> choice =
-        chooseSaveTarget(m_ctx.services, m_ctx.ui.Label4->text(), masterFilter);
+        chooseSaveTarget(m_ctx.services, m_ctx.ui.masterListTitle->text(), masterFilter);
     if (!choice) {
         focusList();
         return false;
@@ -144,7 +145,7 @@ bool MasterListCommands::saveAs() {
     // and unsaved changes there are still asked about at closing.
     if (const std::optional<QString> title =
             listTitleFromFileName(choice->title, masterExtension)) {
-        m_ctx.ui.Label4->setText(*title);
+        m_ctx.ui.masterListTitle->setText(*title);
         m_ctx.state.MasterListSaved = -1;
     }
     focusList();
@@ -165,7 +166,7 @@ void MasterListCommands::clear() {
 }
 
 void MasterListCommands::deleteItem() {
-    ListBox* list = m_ctx.ui.List1;
+    ListBox* list = m_ctx.ui.masterListBox;
     if (m_ctx.state.masterList.count() == 0) {
         // Marks the list changed, so the next New, Open, Clear or closing asks about it.
         focusList();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_context.h"
+#include "context/main_context.h"
 
 #include <QObject>
 
@@ -12,15 +12,15 @@ class MasterListCommands : public QObject {
 public:
     explicit MasterListCommands(MainContext& ctx, QObject* parent = nullptr);
 
-    void newList(); // SSCommand20
-    void open();    // SSCommand4
+    void newList(); // newMasterListButton
+    void open();    // openMasterListButton
     // Open without the file dialog: the file a double-click in the file manager hands over.
     void openPath(const QString& path);
     // True when the list is now in a file: written, or nothing to write.
-    bool saveAs();     // SSCommand3
-    void clear();      // SSCommand7
-    void deleteItem(); // SSCommand2
-    void addNewItem(); // SSCommand10
+    bool saveAs();     // saveMasterListButton
+    void clear();      // clearMasterListButton
+    void deleteItem(); // deleteMasterItemButton
+    void addNewItem(); // addNewItemButton
 
     // Where the scratch copy "Police" lives.
     QString policePath() const;

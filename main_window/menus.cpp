@@ -1,6 +1,6 @@
 #include "menus.h"
 
-#include "main_context.h"
+#include "context/main_context.h"
 #include "platform/list_box.h"
 
 #include <QAction>
@@ -26,11 +26,11 @@ MainMenus::MainMenus(MainContext& ctx, QMainWindow& window)
     : QObject(&window), m_ctx(ctx), m_help(ctx) {
     buildMenuBar(window);
     buildPopups(window);
-    connectList(ctx.ui.List1, m_masterListPopup);
-    connectList(ctx.ui.List2, m_yourListPopup);
-    listFocused(ctx.ui.List1);
+    connectList(ctx.ui.masterListBox, m_masterListPopup);
+    connectList(ctx.ui.yourListBox, m_yourListPopup);
+    listFocused(ctx.ui.masterListBox);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == m_ctx.ui.List1 || now == m_ctx.ui.List2)
+        if (now == m_ctx.ui.masterListBox || now == m_ctx.ui.yourListBox)
             listFocused(static_cast<ListBox*>(now));
     });
 }
@@ -67,12 +67,12 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
     m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
     m_fileMenu->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     QMenu* open = addSubmenu(m_fileMenu, "mnuOpen", QStringLiteral("&Open"));
-    addButtonEntry(open, "mnuOpenDrag", QStringLiteral("&Master List"), ui.SSCommand4);
-    addButtonEntry(open, "mnuOpenYour", QStringLiteral("&Your List"), ui.SSCommand5);
+    addButtonEntry(open, "mnuOpenDrag", QStringLiteral("&Master List"), ui.openMasterListButton);
+    addButtonEntry(open, "mnuOpenYour", QStringLiteral("&Your List"), ui.openYourListButton);
     QMenu* save = addSubmenu(m_fileMenu, "mnuSave", QStringLiteral("&Save"));
-    addButtonEntry(save, "mnuSaveDrag", QStringLiteral("&Master List"), ui.SSCommand3);
-    addButtonEntry(save, "mnuSaveYour", QStringLiteral("&Your List"), ui.SSCommand6);
-    addButtonEntry(m_fileMenu, "mnuPrint", QStringLiteral("&Print Your List"), ui.SSCommand11)
+    addButtonEntry(save, "mnuSaveDrag", QStringLiteral("&Master List"), ui.saveMasterListButton);
+    addButtonEntry(save, "mnuSaveYour", QStringLiteral("&Your List"), ui.saveYourListButton);
+    addButtonEntry(m_fileMenu, "mnuPrint", QStringLiteral("&Print Your List"), ui.printButton)
         ->setShortcut(QKeySequence::Print);
     connect(addEntry(m_fileMenu, "mnuUN", QStringLiteral("&Units/Notes tools")),
             &QAction::triggered, this, &MainMenus::unitsNotesToolsRequested);
@@ -84,9 +84,10 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
     m_toolsMenu = bar->addMenu(QStringLiteral("&Tools"));
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
     m_toolsMenu->menuAction()->setObjectName(QStringLiteral("mnuTools"));
-    addButtonEntry(m_toolsMenu, "mnuTunits", QStringLiteral("&Units"), ui.SSCommand22);
-    addButtonEntry(m_toolsMenu, "mnuTnotes", QStringLiteral("&Notes"), ui.SSCommand21);
-    addButtonEntry(m_toolsMenu, "mnuTCategories", QStringLiteral("&Categories"), ui.SSCommand24);
+    addButtonEntry(m_toolsMenu, "mnuTunits", QStringLiteral("&Units"), ui.editUnitsButton);
+    addButtonEntry(m_toolsMenu, "mnuTnotes", QStringLiteral("&Notes"), ui.editNotesButton);
+    addButtonEntry(m_toolsMenu, "mnuTCategories", QStringLiteral("&Categories"),
+                   ui.editCategoriesButton);
     connect(addEntry(m_toolsMenu, "mnuMemList", QStringLiteral("&Memorized list")),
             &QAction::triggered, this, &MainMenus::memorizedListRequested);
 
@@ -121,27 +122,30 @@ void MainMenus::buildPopups(QMainWindow& window) {
     m_masterListPopup = new QMenu(QStringLiteral("PopupDrag"), &window);
     m_masterListPopup->setObjectName(QStringLiteral("mnuPopupD"));
     addButtonEntry(m_masterListPopup, "mnuOpenD", QStringLiteral("Open Master List"),
-                   ui.SSCommand4);
+                   ui.openMasterListButton);
     addButtonEntry(m_masterListPopup, "mnuSaveD", QStringLiteral("Save Master List"),
-                   ui.SSCommand3);
+                   ui.saveMasterListButton);
     addButtonEntry(m_masterListPopup, "mnuClearD", QStringLiteral("Clear Master List"),
-                   ui.SSCommand7);
+                   ui.clearMasterListButton);
     addButtonEntry(m_masterListPopup, "mnuAddNewD", QStringLiteral("Add new list item "),
-                   ui.SSCommand10);
+                   ui.addNewItemButton);
     addButtonEntry(m_masterListPopup, "mnuRemoveItemD", QStringLiteral("Remove item"),
-                   ui.SSCommand2);
+                   ui.deleteMasterItemButton);
     addHelp(m_masterListPopup, "mnuHelpPop2", "mnuUsingPop2", "mnuWePop2", "mnu1");
 
     m_yourListPopup = new QMenu(QStringLiteral("PopupYour"), &window);
     m_yourListPopup->setObjectName(QStringLiteral("mnuPopupY"));
-    addButtonEntry(m_yourListPopup, "mnuOpenY", QStringLiteral("Open Your List"), ui.SSCommand5);
-    addButtonEntry(m_yourListPopup, "mnuSaveY", QStringLiteral("Save Your List"), ui.SSCommand6);
-    addButtonEntry(m_yourListPopup, "mnuClearY", QStringLiteral("Clear Your List"), ui.SSCommand8);
+    addButtonEntry(m_yourListPopup, "mnuOpenY", QStringLiteral("Open Your List"),
+                   ui.openYourListButton);
+    addButtonEntry(m_yourListPopup, "mnuSaveY", QStringLiteral("Save Your List"),
+                   ui.saveYourListButton);
+    addButtonEntry(m_yourListPopup, "mnuClearY", QStringLiteral("Clear Your List"),
+                   ui.clearYourListButton);
     connect(addEntry(m_yourListPopup, "mnuAddRemoveY", QStringLiteral("Units/notes tools")),
             &QAction::triggered, this, &MainMenus::unitsNotesToolsRequested);
-    addButtonEntry(m_yourListPopup, "mnuPrintY", QStringLiteral("Print Your List"), ui.SSCommand11);
+    addButtonEntry(m_yourListPopup, "mnuPrintY", QStringLiteral("Print Your List"), ui.printButton);
     addButtonEntry(m_yourListPopup, "mnuRemoveItemY", QStringLiteral("Remove item"),
-                   ui.SSCommand13);
+                   ui.deleteYourEntryButton);
     addHelp(m_yourListPopup, "mnuHelpPop", "mnuUsingPop", "mnuWebPop", "mnu2");
 }
 
@@ -185,12 +189,12 @@ void MainMenus::popupAtCurrentRow(ListBox* list, QMenu* popup) {
 
 bool MainMenus::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && opensPopup(static_cast<QKeyEvent*>(event))) {
-        if (watched == m_ctx.ui.List1) {
-            popupAtCurrentRow(m_ctx.ui.List1, m_masterListPopup);
+        if (watched == m_ctx.ui.masterListBox) {
+            popupAtCurrentRow(m_ctx.ui.masterListBox, m_masterListPopup);
             return true;
         }
-        if (watched == m_ctx.ui.List2) {
-            popupAtCurrentRow(m_ctx.ui.List2, m_yourListPopup);
+        if (watched == m_ctx.ui.yourListBox) {
+            popupAtCurrentRow(m_ctx.ui.yourListBox, m_yourListPopup);
             return true;
         }
     }
@@ -200,7 +204,7 @@ bool MainMenus::eventFilter(QObject* watched, QEvent* event) {
 void MainMenus::listFocused(ListBox* list) {
     // Ctrl+O and Ctrl+S work on the list that has the focus, or had it last; the menu shows
     // them on the entries they run.
-    const bool master = list == m_ctx.ui.List1;
+    const bool master = list == m_ctx.ui.masterListBox;
     entry(QStringLiteral("mnuOpenDrag"))
         ->setShortcut(master ? QKeySequence(QKeySequence::Open) : QKeySequence());
     entry(QStringLiteral("mnuSaveDrag"))

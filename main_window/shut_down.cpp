@@ -1,7 +1,7 @@
 #include "shut_down.h"
 
+#include "context/main_context.h"
 #include "core/state_files.h"
-#include "main_context.h"
 #include "master_list_commands.h"
 #include "your_list_commands.h"
 
@@ -62,7 +62,7 @@ void runShutDown(MainContext& ctx, MasterListCommands& masterList, YourListComma
 
     // Written before the Master List question: a Master List saved under a new name now is
     // found at the next start by the name it had.
-    const QString title = ctx.ui.Label4->text();
+    const QString title = ctx.ui.masterListTitle->text();
     writes.write(statefile::File,
                  [&](QString* error) { return writeTitleFile(state.dataDir, title, error); });
 

@@ -13,7 +13,8 @@ QString positionPanelText(int index, int count) {
 }
 
 void showListName(const MainWindowControls& ui) {
-    DisplayDeferral::setText(ui.listNamePanel(), ui.Label5->text() + QStringLiteral(" list"));
+    DisplayDeferral::setText(ui.listNamePanel(),
+                             ui.yourListTitle->text() + QStringLiteral(" list"));
 }
 
 void showPosition(const MainWindowControls& ui, int index, int count) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_context.h"
+#include "context/main_context.h"
 
 #include <QString>
 

@@ -12,20 +12,20 @@ namespace tallyvan {
 ToolWindowCommands::ToolWindowCommands(MainContext& ctx, QObject* parent)
     : QObject(parent), m_ctx(ctx) {
     const MainWindowControls& ui = m_ctx.ui;
-    connect(ui.SSCommand9, &QPushButton::clicked, this, &ToolWindowCommands::openUnitsClicked);
-    connect(ui.SSCommand22, &QPushButton::clicked, this, &ToolWindowCommands::editUnitsClicked);
-    connect(ui.SSCommand15, &QPushButton::clicked, this, &ToolWindowCommands::openNotesClicked);
-    connect(ui.SSCommand21, &QPushButton::clicked, this, &ToolWindowCommands::editNotesClicked);
-    connect(ui.SSCommand24, &QPushButton::clicked, this,
+    connect(ui.openUnitsButton, &QPushButton::clicked, this, &ToolWindowCommands::openUnitsClicked);
+    connect(ui.editUnitsButton, &QPushButton::clicked, this, &ToolWindowCommands::editUnitsClicked);
+    connect(ui.openNotesButton, &QPushButton::clicked, this, &ToolWindowCommands::openNotesClicked);
+    connect(ui.editNotesButton, &QPushButton::clicked, this, &ToolWindowCommands::editNotesClicked);
+    connect(ui.editCategoriesButton, &QPushButton::clicked, this,
             &ToolWindowCommands::editCategoriesClicked);
-    connect(ui.SSCommand25, &QPushButton::clicked, this,
+    connect(ui.openCategoriesButton, &QPushButton::clicked, this,
             &ToolWindowCommands::openCategoriesClicked);
 }
 
 void ToolWindowCommands::runUnitsNotesTools(int tab, QWidget* focusAfter) {
     MainWindowState& state = m_ctx.state;
-    const UnitsNotesLists lists{{&state.units, m_ctx.ui.Combo1},
-                                {&state.notes, m_ctx.ui.Combo2},
+    const UnitsNotesLists lists{{&state.units, m_ctx.ui.unitBox},
+                                {&state.notes, m_ctx.ui.noteBox},
                                 &state.UnitsFileLabel,
                                 &state.NotesFileLabel};
     {
@@ -39,22 +39,22 @@ void ToolWindowCommands::runUnitsNotesTools(int tab, QWidget* focusAfter) {
 
 void ToolWindowCommands::openUnitsClicked() {
     m_ctx.services.sounds->play(Cue::Click);
-    runUnitsNotesTools(UnitsNotesToolsWindow::UnitsOpenSave, m_ctx.ui.Combo1);
+    runUnitsNotesTools(UnitsNotesToolsWindow::UnitsOpenSave, m_ctx.ui.unitBox);
 }
 
 void ToolWindowCommands::editUnitsClicked() {
     m_ctx.services.sounds->play(Cue::Click);
-    runUnitsNotesTools(UnitsNotesToolsWindow::UnitsAddRemove, m_ctx.ui.Combo1);
+    runUnitsNotesTools(UnitsNotesToolsWindow::UnitsAddRemove, m_ctx.ui.unitBox);
 }
 
 void ToolWindowCommands::openNotesClicked() {
     m_ctx.services.sounds->play(Cue::Click);
-    runUnitsNotesTools(UnitsNotesToolsWindow::NotesOpenSave, m_ctx.ui.Combo2);
+    runUnitsNotesTools(UnitsNotesToolsWindow::NotesOpenSave, m_ctx.ui.noteBox);
 }
 
 void ToolWindowCommands::editNotesClicked() {
     m_ctx.services.sounds->play(Cue::Click);
-    runUnitsNotesTools(UnitsNotesToolsWindow::NotesAddRemove, m_ctx.ui.Combo2);
+    runUnitsNotesTools(UnitsNotesToolsWindow::NotesAddRemove, m_ctx.ui.noteBox);
 }
 
 void ToolWindowCommands::openUnitsNotesTools() {
@@ -63,7 +63,7 @@ void ToolWindowCommands::openUnitsNotesTools() {
 
 void ToolWindowCommands::runCategories() {
     MainWindowState& state = m_ctx.state;
-    const CategoryLists lists{&state.categories, m_ctx.ui.Combo3, &state.CategoryListSaved,
+    const CategoryLists lists{&state.categories, m_ctx.ui.categoryBox, &state.CategoryListSaved,
                               &state.CategoryFileLabel};
     CategoriesWindow window(m_ctx.services, state.dataDir, lists, m_ctx.window);
     window.exec();

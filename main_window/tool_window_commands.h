@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_context.h"
+#include "context/main_context.h"
 
 #include <QObject>
 
@@ -13,12 +13,13 @@ class ToolWindowCommands : public QObject {
 public:
     explicit ToolWindowCommands(MainContext& ctx, QObject* parent = nullptr);
 
-    void openUnitsClicked();      // SSCommand9 "Open" beside the unit box
-    void editUnitsClicked();      // SSCommand22 "Edit units" (and the Tools menu's Units)
-    void openNotesClicked();      // SSCommand15 "Open" beside the note box
-    void editNotesClicked();      // SSCommand21 "Edit notes" (and the Tools menu's Notes)
-    void editCategoriesClicked(); // SSCommand24 "Edit cat." (and the Tools menu's Categories)
-    void openCategoriesClicked(); // SSCommand25 "Open" beside the category box
+    void openUnitsClicked(); // openUnitsButton "Open" beside the unit box
+    void editUnitsClicked(); // editUnitsButton "Edit units" (and the Tools menu's Units)
+    void openNotesClicked(); // openNotesButton "Open" beside the note box
+    void editNotesClicked(); // editNotesButton "Edit notes" (and the Tools menu's Notes)
+    void
+    editCategoriesClicked(); // editCategoriesButton "Edit cat." (and the Tools menu's Categories)
+    void openCategoriesClicked(); // openCategoriesButton "Open" beside the category box
 
     // The File menu's and Your List pop-up's way in: the first tab, no cue, and the focus left
     // where it was.

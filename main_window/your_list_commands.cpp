@@ -26,14 +26,14 @@ QString yourListTitle(const QString& fileTitle) {
 YourListCommands::YourListCommands(MainContext& ctx, QObject* parent)
     : QObject(parent), m_ctx(ctx) {
     const MainWindowControls& ui = m_ctx.ui;
-    connect(ui.SSCommand5, &QPushButton::clicked, this, &YourListCommands::open);
-    connect(ui.SSCommand6, &QPushButton::clicked, this, &YourListCommands::saveAs);
-    connect(ui.SSCommand8, &QPushButton::clicked, this, &YourListCommands::clear);
-    connect(ui.SSCommand13, &QPushButton::clicked, this, &YourListCommands::deleteEntry);
-    connect(ui.SSCommand16, &QPushButton::clicked, this, &YourListCommands::first);
-    connect(ui.SSCommand18, &QPushButton::clicked, this, &YourListCommands::up);
-    connect(ui.SSCommand19, &QPushButton::clicked, this, &YourListCommands::down);
-    connect(ui.SSCommand17, &QPushButton::clicked, this, &YourListCommands::last);
+    connect(ui.openYourListButton, &QPushButton::clicked, this, &YourListCommands::open);
+    connect(ui.saveYourListButton, &QPushButton::clicked, this, &YourListCommands::saveAs);
+    connect(ui.clearYourListButton, &QPushButton::clicked, this, &YourListCommands::clear);
+    connect(ui.deleteYourEntryButton, &QPushButton::clicked, this, &YourListCommands::deleteEntry);
+    connect(ui.moveFirstButton, &QPushButton::clicked, this, &YourListCommands::first);
+    connect(ui.moveUpButton, &QPushButton::clicked, this, &YourListCommands::up);
+    connect(ui.moveDownButton, &QPushButton::clicked, this, &YourListCommands::down);
+    connect(ui.moveLastButton, &QPushButton::clicked, this, &YourListCommands::last);
 }
 
 QString YourListCommands::emptyPositionText(int count) {
@@ -42,11 +42,11 @@ QString YourListCommands::emptyPositionText(int count) {
 }
 
 void YourListCommands::focusList() {
-    m_ctx.ui.List2->setFocus();
+    m_ctx.ui.yourListBox->setFocus();
 }
 
 void YourListCommands::selectEntry(int i) {
-    ListBox* list = m_ctx.ui.List2;
+    ListBox* list = m_ctx.ui.yourListBox;
     if (list->listIndex() == i)
         emit list->click();
     else
@@ -55,11 +55,11 @@ void YourListCommands::selectEntry(int i) {
 
 void YourListCommands::emptyEditor() {
     const MainWindowControls& ui = m_ctx.ui;
-    ui.TextBox2->setText(QString());
-    ui.Combo1->setText(QString());
-    ui.Text1->setText(QString());
-    ui.Combo2->setText(QString());
-    ui.Combo3->setText(QString());
+    ui.amountBox->setText(QString());
+    ui.unitBox->setText(QString());
+    ui.itemField->setText(QString());
+    ui.noteBox->setText(QString());
+    ui.categoryBox->setText(QString());
 }
 
 void YourListCommands::open() {
@@ -101,7 +101,7 @@ void YourListCommands::openChoice(const FileChoice& choice) {
 
     const MainWindowControls& ui = m_ctx.ui;
     const QString title = yourListTitle(choice.title);
-    ui.Label5->setText(title);
+    ui.yourListTitle->setText(title);
     m_ctx.services.pump->pump();
     focusList();
     ui.listNamePanel()->clear();
@@ -119,7 +119,7 @@ bool YourListCommands::saveAs() {
     if (m_ctx.state.yourList.count() == 0)
         return true;
     const std::optional<FileChoice> choice =
-        chooseSaveTarget(m_ctx.services, m_ctx.ui.Label5->text(), yourFilter);
+        chooseSaveTarget(m_ctx.services, m_ctx.ui.yourListTitle->text(), yourFilter);
     if (!choice) {
         focusList();
         return false;
@@ -130,7 +130,7 @@ bool YourListCommands::saveAs() {
         focusList();
         return false;
     }
-    m_ctx.ui.Label5->setText(yourListTitle(choice->title));
+    m_ctx.ui.yourListTitle->setText(yourListTitle(choice->title));
     focusList();
     m_ctx.state.YourListSaved = -1;
     return true;
@@ -152,25 +152,25 @@ bool YourListCommands::clear() {
         }
     }
     const MainWindowControls& ui = m_ctx.ui;
-    ui.Label5->setText(QStringLiteral("Untitled"));
+    ui.yourListTitle->setText(QStringLiteral("Untitled"));
     m_ctx.services.sounds->play(Cue::Insert);
     m_ctx.state.yourList.clear();
     // The spinner keeps its position.
-    ui.Combo1->setText(QString());
-    ui.Combo2->setText(QString());
-    ui.Combo3->setText(QString());
-    ui.Text1->setText(QString());
-    ui.TextBox2->setText(QString());
+    ui.unitBox->setText(QString());
+    ui.noteBox->setText(QString());
+    ui.categoryBox->setText(QString());
+    ui.itemField->setText(QString());
+    ui.amountBox->setText(QString());
     focusList();
     ui.positionPanel()->setText(emptyPositionText(0));
-    ui.HScroll2->setMax(0);
+    ui.yourListScrollBar->setMax(0);
     m_ctx.state.YourListSaved = -1;
     return true;
 }
 
 void YourListCommands::deleteEntry() {
     YourList& list = m_ctx.state.yourList;
-    const int p = m_ctx.ui.List2->listIndex();
+    const int p = m_ctx.ui.yourListBox->listIndex();
     if (list.count() == 0 || p < 0) {
         focusList();
         return;
@@ -194,15 +194,15 @@ void YourListCommands::deleteEntry() {
 
     // Show the selected entry's columns once more, as the selection left them.
     const YourListEntry entry = list.at(next);
-    ui.TextBox2->setText(entry.amount);
+    ui.amountBox->setText(entry.amount);
     if (entry.amount.isEmpty())
-        ui.HScroll1->setCurrent(0);
+        ui.amountSpinner->setCurrent(0);
     else if (const std::optional<int> value = EntryEditor::wholeNumberValue(entry.amount))
-        ui.HScroll1->setCurrent(*value);
-    ui.Combo1->setText(entry.unit);
-    ui.Text1->setText(entry.item);
-    ui.Combo2->setText(entry.note);
-    ui.Combo3->setText(entry.category);
+        ui.amountSpinner->setCurrent(*value);
+    ui.unitBox->setText(entry.unit);
+    ui.itemField->setText(entry.item);
+    ui.noteBox->setText(entry.note);
+    ui.categoryBox->setText(entry.category);
     focusList();
 }
 
@@ -227,7 +227,7 @@ void YourListCommands::last() {
 void YourListCommands::up() {
     const int n = m_ctx.state.yourList.count();
     if (n > 0) {
-        const int selected = m_ctx.ui.List2->listIndex();
+        const int selected = m_ctx.ui.yourListBox->listIndex();
         if (selected < 0) {
             selectEntry(0);
         } else {
@@ -241,7 +241,7 @@ void YourListCommands::up() {
 
 void YourListCommands::down() {
     const int n = m_ctx.state.yourList.count();
-    const int selected = m_ctx.ui.List2->listIndex();
+    const int selected = m_ctx.ui.yourListBox->listIndex();
     if (n > 0 && selected != n - 1) {
         if (selected < 0) {
             selectEntry(0);

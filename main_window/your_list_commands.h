@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_context.h"
+#include "context/main_context.h"
 
 #include <QObject>
 
@@ -12,18 +12,18 @@ class YourListCommands : public QObject {
 public:
     explicit YourListCommands(MainContext& ctx, QObject* parent = nullptr);
 
-    void open(); // SSCommand5
+    void open(); // openYourListButton
     // Open without the file dialog: the file a double-click in the file manager hands over.
     void openPath(const QString& path);
     // True when the list is now in a file: written, or empty with nothing to write.
-    bool saveAs(); // SSCommand6
+    bool saveAs(); // saveYourListButton
     // False when the user asked to save first and that save did not happen: nothing changed.
-    bool clear();       // SSCommand8
-    void deleteEntry(); // SSCommand13
-    void first();       // SSCommand16
-    void up();          // SSCommand18
-    void down();        // SSCommand19
-    void last();        // SSCommand17
+    bool clear();       // clearYourListButton
+    void deleteEntry(); // deleteYourEntryButton
+    void first();       // moveFirstButton
+    void up();          // moveUpButton
+    void down();        // moveDownButton
+    void last();        // moveLastButton
 
     // The position panel's text for an empty Your List: two spaces stand between 0 and "of".
     static QString emptyPositionText(int count);

@@ -20,7 +20,7 @@ const QString kNothingToPrint = QStringLiteral("there's no items in Your List to
 PrintYourList::PrintYourList(MainContext& ctx, std::function<void()> categoryViewCommand,
                              QObject* parent)
     : QObject(parent), m_ctx(ctx), m_categoryViewCommand(std::move(categoryViewCommand)) {
-    connect(m_ctx.ui.SSCommand11, &QPushButton::clicked, this, &PrintYourList::run);
+    connect(m_ctx.ui.printButton, &QPushButton::clicked, this, &PrintYourList::run);
 }
 
 PrintYourList::~PrintYourList() {
@@ -54,7 +54,7 @@ void PrintYourList::run() {
         return;
 
     services.cursor->setWaiting(true);
-    if (!m_ctx.ui.List8->isHidden())
+    if (!m_ctx.ui.categoryViewBox->isHidden())
         m_categoryViewCommand();
     services.pump->pump();
     m_ctx.state.scratchCategories.clear();
@@ -91,7 +91,7 @@ bool PrintYourList::chooseOutputFile() {
     if (!printer.needsOutputFile())
         return true;
     FileDialogRequest request;
-    request.fileName = m_ctx.ui.Label5->text() + QStringLiteral(".pdf");
+    request.fileName = m_ctx.ui.yourListTitle->text() + QStringLiteral(".pdf");
     request.filter = QStringLiteral("PDF file(*.pdf)|*.pdf");
     request.dialogConfirmsOverwrite = true; // nothing else asks before the file is replaced
     const std::optional<FileChoice> choice = m_ctx.services.files->getSaveFile(request);
@@ -114,7 +114,7 @@ bool PrintYourList::printLine(const QString& text, const PrintFont& font) {
 
 void PrintYourList::startProgress(int step) {
     m_progress = std::min(2 * step, 100);
-    m_ctx.ui.SSPanel1->setPercent(m_progress);
+    m_ctx.ui.printProgress->setPercent(m_progress);
 }
 
 void PrintYourList::advanceProgress(int step, int times) {
@@ -122,21 +122,21 @@ void PrintYourList::advanceProgress(int step, int times) {
     if (times <= 0 || step <= 0)
         return;
     m_progress = int(std::min<qint64>(100, m_progress + qint64(step) * times));
-    m_ctx.ui.SSPanel1->setPercent(m_progress);
+    m_ctx.ui.printProgress->setPercent(m_progress);
 }
 
 void PrintYourList::finish(bool emptyCategories) {
-    m_ctx.ui.List2->setFocus();
+    m_ctx.ui.yourListBox->setFocus();
     m_ctx.services.cursor->setWaiting(false);
     m_progress = 0;
-    m_ctx.ui.SSPanel1->setPercent(0);
+    m_ctx.ui.printProgress->setPercent(0);
     if (emptyCategories)
         m_ctx.state.scratchCategories.clear();
 }
 
 bool PrintYourList::printPlain() {
     const YourList& list = m_ctx.state.yourList;
-    m_ctx.ui.SSPanel1->setPercent(0);
+    m_ctx.ui.printProgress->setPercent(0);
     // Queued events ran before the printout; they may have emptied Your List.
     if (list.count() == 0) {
         m_ctx.services.messages->inform(kNothingToPrint);
@@ -149,7 +149,7 @@ bool PrintYourList::printPlain() {
     title.pointSize = size + 5;
     title.bold = true;
     title.underline = true;
-    if (!printLine(m_ctx.ui.Label5->text(), title))
+    if (!printLine(m_ctx.ui.yourListTitle->text(), title))
         return false;
     PrintFont gap = settings;
     gap.pointSize = size + 5;
@@ -184,7 +184,7 @@ bool PrintYourList::printGrouped() {
     }
     SortedStringList& categories = m_ctx.state.scratchCategories;
     categories.setItems(distinct);
-    m_ctx.ui.SSPanel1->setPercent(0);
+    m_ctx.ui.printProgress->setPercent(0);
 
     const PrintFont settings = printableFont(m_ctx.state.printFont);
     const double size = settings.pointSize;
@@ -192,7 +192,7 @@ bool PrintYourList::printGrouped() {
     title.pointSize = size + 5;
     title.bold = true;
     title.underline = true;
-    if (!printLine(m_ctx.ui.Label5->text() + QStringLiteral(" List"), title))
+    if (!printLine(m_ctx.ui.yourListTitle->text() + QStringLiteral(" List"), title))
         return false;
 
     const int n = list.count();

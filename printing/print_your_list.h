@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/main_context.h"
+#include "context/main_context.h"
 #include "printing/print_options_window.h"
 
 #include <QObject>
@@ -10,7 +10,7 @@
 
 namespace tallyvan {
 
-// The Print Your List command (SSCommand11; the menus run the same button): the Print Options
+// The Print Your List command (printButton; the menus run the same button): the Print Options
 // window first, then Your List on the printer, plainly or, as soon as one entry carries a
 // category other than "Uncategorized", grouped under sorted category headings.
 class PrintYourList : public QObject {

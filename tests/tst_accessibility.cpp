@@ -74,11 +74,11 @@ void TestAccessibility::everyReachableControlHasASpokenName() {
     QFETCH(WindowMaker, make);
     MainWindowHarness h;
     // Boxes hold text, so a box that speaks its text in place of its name is caught.
-    h.ui().Combo1->setText(QStringLiteral("kg"));
-    h.ui().Combo2->setText(QStringLiteral("fresh"));
-    h.ui().Combo3->setText(QStringLiteral("dairy"));
+    h.ui().unitBox->setText(QStringLiteral("kg"));
+    h.ui().noteBox->setText(QStringLiteral("fresh"));
+    h.ui().categoryBox->setText(QStringLiteral("dairy"));
     // The category view lies over both lists when asked for; walk it too.
-    h.ui().List8->show();
+    h.ui().categoryViewBox->show();
     QWidget* window = make(h);
     std::unique_ptr<QWidget> owned(window == &h.window ? nullptr : window);
     window->show();
@@ -100,33 +100,33 @@ void TestAccessibility::everyReachableControlHasASpokenName() {
 
 void TestAccessibility::mainWindowFieldsSayWhatTheyAreFor() {
     MainWindowHarness h;
-    h.ui().Combo1->setText(QStringLiteral("kg"));
+    h.ui().unitBox->setText(QStringLiteral("kg"));
     const struct {
         QWidget* control;
         const char* name;
     } expected[] = {
-        {h.ui().Text1, "item"},  {h.ui().TextBox2, "amount"}, {h.ui().Combo1, "unit"},
-        {h.ui().Combo2, "note"}, {h.ui().Combo3, "category"},
+        {h.ui().itemField, "item"}, {h.ui().amountBox, "amount"},     {h.ui().unitBox, "unit"},
+        {h.ui().noteBox, "note"},   {h.ui().categoryBox, "category"},
     };
     for (const auto& e : expected)
         QCOMPARE(spokenName(e.control), QString::fromLatin1(e.name));
     // The box still tells its text, as its value.
-    QCOMPARE(spokenValue(h.ui().Combo1), QStringLiteral("kg"));
+    QCOMPARE(spokenValue(h.ui().unitBox), QStringLiteral("kg"));
     // A label that names a field leads to it (Alt+letter, the screen reader's "labelled by").
-    QCOMPARE(h.ui().Label7->buddy(), h.ui().Combo1);
-    QCOMPARE(h.ui().Label8->buddy(), h.ui().Text1);
+    QCOMPARE(h.ui().unitCaption->buddy(), h.ui().unitBox);
+    QCOMPARE(h.ui().itemCaption->buddy(), h.ui().itemField);
     // The progress panel is announced with what it shows.
-    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(h.ui().SSPanel1);
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(h.ui().printProgress);
     QVERIFY(panel);
     QVERIFY(!panel->text(QAccessible::Name).isEmpty());
 }
 
 void TestAccessibility::listsDescribeThemselvesWithTheirTooltip() {
     MainWindowHarness h;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(h.ui().List1);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(h.ui().masterListBox);
     QVERIFY(list);
-    QCOMPARE(list->text(QAccessible::Description), h.ui().List1->toolTip());
-    QVERIFY(!h.ui().List1->toolTip().isEmpty());
+    QCOMPARE(list->text(QAccessible::Description), h.ui().masterListBox->toolTip());
+    QVERIFY(!h.ui().masterListBox->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestAccessibility)

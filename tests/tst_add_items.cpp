@@ -47,7 +47,7 @@ public:
     void setMasterList(const QStringList& items) { state().masterList.setItems(items); }
     void selectInMasterList(const QList<int>& rows) {
         for (int row : rows)
-            ui().List1->setSelected(row, true);
+            ui().masterListBox->setSelected(row, true);
     }
     void run(Command command) {
         switch (command) {
@@ -55,10 +55,10 @@ public:
             adder().masterListDoubleClicked();
             break;
         case Command::AddAll:
-            ui().SSCommand1->click();
+            ui().addAllButton->click();
             break;
         case Command::AddSelected:
-            ui().SSCommand14->click();
+            ui().addSelectedButton->click();
             break;
         }
     }
@@ -114,20 +114,20 @@ namespace {
 
 // What the editor boxes show on screen, next to what the handlers read from them.
 QStringList shownEditor(const MainWindowControls& ui) {
-    return {static_cast<QLineEdit*>(ui.TextBox2)->text(), ui.Combo1->currentText(),
-            static_cast<QLineEdit*>(ui.Text1)->text(), ui.Combo2->currentText(),
-            ui.Combo3->currentText()};
+    return {static_cast<QLineEdit*>(ui.amountBox)->text(), ui.unitBox->currentText(),
+            static_cast<QLineEdit*>(ui.itemField)->text(), ui.noteBox->currentText(),
+            ui.categoryBox->currentText()};
 }
 QStringList editorAsRead(const MainWindowControls& ui) {
-    return {ui.TextBox2->text(), ui.Combo1->text(), ui.Text1->text(), ui.Combo2->text(),
-            ui.Combo3->text()};
+    return {ui.amountBox->text(), ui.unitBox->text(), ui.itemField->text(), ui.noteBox->text(),
+            ui.categoryBox->text()};
 }
 
 } // namespace
 
 void TestAddItems::doubleClickOneItemWithoutAutoComplete() {
     Harness h;
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread", "milk"});
     h.memorized().appendLoaded(applesRecord);
     h.selectInMasterList({0});
@@ -135,20 +135,20 @@ void TestAddItems::doubleClickOneItemWithoutAutoComplete() {
     h.adder().masterListDoubleClicked();
 
     QCOMPARE(h.entries(), QList<YourListEntry>{fresh("apples")});
-    QCOMPARE(h.ui().List2->listIndex(), 0);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("apples"));
-    QCOMPARE(h.ui().TextBox2->text(), QString());
-    QCOMPARE(h.ui().Combo1->text(), QString());
-    QCOMPARE(h.ui().Combo2->text(), QString());
-    QCOMPARE(h.ui().Combo3->text(), QString());
-    QCOMPARE(h.ui().HScroll1->current(), 0);
+    QCOMPARE(h.ui().yourListBox->listIndex(), 0);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("apples"));
+    QCOMPARE(h.ui().amountBox->text(), QString());
+    QCOMPARE(h.ui().unitBox->text(), QString());
+    QCOMPARE(h.ui().noteBox->text(), QString());
+    QCOMPARE(h.ui().categoryBox->text(), QString());
+    QCOMPARE(h.ui().amountSpinner->current(), 0);
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 1 of 1"));
     QCOMPARE(h.ui().listNamePanel()->text(), QStringLiteral("Untitled list"));
     QCOMPARE(h.state().YourListSaved, qint16(0));
     QCOMPARE(h.state().MasterListSaved, qint16(-1));
     QCOMPARE(h.cues(), QStringList{"insert"});
     QCOMPARE(h.memorized().count(), 1); // nothing stored, nothing remembered
-    QCOMPARE(h.ui().List1->selectedRows(), QList<int>{0});
+    QCOMPARE(h.ui().masterListBox->selectedRows(), QList<int>{0});
 }
 
 void TestAddItems::doubleClickAppliesMemorizedRecord() {
@@ -161,11 +161,11 @@ void TestAddItems::doubleClickAppliesMemorizedRecord() {
 
     QCOMPARE(h.entries(), QList<YourListEntry>{entry("2", "lb", "apples", "green", "Fruit")});
     QCOMPARE(h.entries().at(0).displayLine, QStringLiteral("2 - lb - apples  (green)"));
-    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("2"));
-    QCOMPARE(h.ui().Combo1->text(), QStringLiteral("lb"));
-    QCOMPARE(h.ui().Combo2->text(), QStringLiteral("green"));
-    QCOMPARE(h.ui().Combo3->text(), QStringLiteral("Fruit"));
-    QCOMPARE(h.ui().HScroll1->current(), 2);
+    QCOMPARE(h.ui().amountBox->text(), QStringLiteral("2"));
+    QCOMPARE(h.ui().unitBox->text(), QStringLiteral("lb"));
+    QCOMPARE(h.ui().noteBox->text(), QStringLiteral("green"));
+    QCOMPARE(h.ui().categoryBox->text(), QStringLiteral("Fruit"));
+    QCOMPARE(h.ui().amountSpinner->current(), 2);
     // insert; the category-box handling's redo; the spinner moving to 2.
     QCOMPARE(h.cues(), QStringList({"insert", "redo", "scroll"}));
     QCOMPARE(h.memorized().count(), 1);
@@ -176,22 +176,22 @@ void TestAddItems::doubleClickAppliesMemorizedRecord() {
 void TestAddItems::doubleClickByMouse() {
     Harness h;
     QVERIFY(h.active);
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread", "milk"});
-    ListBox* master = h.ui().List1;
+    ListBox* master = h.ui().masterListBox;
     const QRect row = master->visualRect(h.state().masterList.index(1));
     QVERIFY(row.isValid());
 
     QTest::mouseDClick(master->viewport(), Qt::LeftButton, {}, row.center());
 
     QCOMPARE(h.entries(), QList<YourListEntry>{fresh("bread")});
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("bread"));
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("bread"));
     QCOMPARE(h.cues(), QStringList{"insert"});
 }
 
 void TestAddItems::doubleClickAddsEverySelectedItemInOrder() {
     Harness h;
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread", "eggs", "milk", "tea"});
     h.yourList().append(entry("1", "", "rice"));
     h.selectInMasterList({4, 1, 3});
@@ -200,12 +200,12 @@ void TestAddItems::doubleClickAddsEverySelectedItemInOrder() {
 
     QCOMPARE(h.entries(), (QList<YourListEntry>{entry("1", "", "rice"), fresh("bread"),
                                                 fresh("milk"), fresh("tea")}));
-    QCOMPARE(h.ui().List2->listIndex(), 3);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("tea"));
+    QCOMPARE(h.ui().yourListBox->listIndex(), 3);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("tea"));
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 4 of 4"));
-    QCOMPARE(h.ui().HScroll2->current(), 3);
-    QCOMPARE(h.ui().HScroll2->max(), 3);
-    QCOMPARE(h.ui().List1->selectedRows(), (QList<int>{1, 3, 4})); // selection kept
+    QCOMPARE(h.ui().yourListScrollBar->current(), 3);
+    QCOMPARE(h.ui().yourListScrollBar->max(), 3);
+    QCOMPARE(h.ui().masterListBox->selectedRows(), (QList<int>{1, 3, 4})); // selection kept
     // Each new entry moves the Your List scroll bar, which plays its cue.
     QCOMPARE(h.cues(), QStringList({"insert", "scroll", "scroll", "scroll"}));
 }
@@ -215,7 +215,7 @@ void TestAddItems::doubleClickOnEmptyMasterListOnlyPlaysInsertCue() {
     QVERIFY(h.active);
     h.yourList().append(entry("1", "", "rice"));
     // By mouse, on the empty list: there is no row under the pointer, and the handler runs.
-    ListBox* master = h.ui().List1;
+    ListBox* master = h.ui().masterListBox;
     QTest::mouseDClick(master->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(h.cues(), QStringList{"insert"});
     QCOMPARE(h.entries(), QList<YourListEntry>{entry("1", "", "rice")});
@@ -234,7 +234,7 @@ void TestAddItems::emptyMasterListIsRefused() {
     Harness h;
     QVERIFY(h.active);
     h.yourList().append(entry("1", "", "rice"));
-    h.ui().List2->setFocus();
+    h.ui().yourListBox->setFocus();
     const QString text = QStringLiteral("There are no items to add. Open or create a list first.");
     h.fake.messages.expect(MessageAnswer::Ok, text);
 
@@ -248,58 +248,58 @@ void TestAddItems::emptyMasterListIsRefused() {
     QVERIFY(h.cues().isEmpty());
     QCOMPARE(h.entries(), QList<YourListEntry>{entry("1", "", "rice")});
     QCOMPARE(h.state().YourListSaved, qint16(-1));
-    QCOMPARE(h.focus(), h.ui().List1);
+    QCOMPARE(h.focus(), h.ui().masterListBox);
 }
 
 void TestAddItems::addAllWithoutAutoCompleteSelectsEntryZero() {
     Harness h;
     QVERIFY(h.active);
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread", "milk"});
     h.memorized().appendLoaded(applesRecord);
     h.yourList().append(entry("3", "kg", "rice", "", "Dry"));
-    h.ui().List2->setListIndex(0);
+    h.ui().yourListBox->setListIndex(0);
     h.state().YourListSaved = -1; // as after opening a file
     h.selectInMasterList({1});
     const int memorizedBefore = h.memorized().count();
     h.fake.clearRecords();
 
-    h.ui().SSCommand1->click();
+    h.ui().addAllButton->click();
 
     QCOMPARE(h.entries(), (QList<YourListEntry>{entry("3", "kg", "rice", "", "Dry"),
                                                 fresh("apples"), fresh("bread"), fresh("milk")}));
-    QCOMPARE(h.ui().List2->listIndex(), 0);
+    QCOMPARE(h.ui().yourListBox->listIndex(), 0);
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 1 of 4"));
     QCOMPARE(h.state().YourListSaved, qint16(0));
-    QCOMPARE(h.ui().List1->selectedRows(), QList<int>{1});
-    QCOMPARE(h.focus(), h.ui().List1);
+    QCOMPARE(h.ui().masterListBox->selectedRows(), QList<int>{1});
+    QCOMPARE(h.focus(), h.ui().masterListBox);
     QCOMPARE(h.cues(), QStringList{"insert"});
     QCOMPARE(h.memorized().count(), memorizedBefore);
     // The editor shows entry 0 as it is, so storing it keeps its values.
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("rice"));
-    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("3"));
-    QCOMPARE(h.ui().Combo1->text(), QStringLiteral("kg"));
-    QCOMPARE(h.ui().Combo3->text(), QStringLiteral("Dry"));
-    h.ui().SSCommand12->click();
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("rice"));
+    QCOMPARE(h.ui().amountBox->text(), QStringLiteral("3"));
+    QCOMPARE(h.ui().unitBox->text(), QStringLiteral("kg"));
+    QCOMPARE(h.ui().categoryBox->text(), QStringLiteral("Dry"));
+    h.ui().enterTypedChangesButton->click();
     QCOMPARE(h.yourList().at(0), entry("3", "kg", "rice", "", "Dry"));
 }
 
 void TestAddItems::addAllWithoutAutoCompleteOnEmptyYourList() {
     Harness h;
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread"});
     h.memorized().appendLoaded(applesRecord);
 
-    h.ui().SSCommand1->click();
+    h.ui().addAllButton->click();
 
     QCOMPARE(h.entries(), (QList<YourListEntry>{fresh("apples"), fresh("bread")}));
-    QCOMPARE(h.ui().List2->listIndex(), 0);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("apples"));
-    QCOMPARE(h.ui().TextBox2->text(), QString());
-    QCOMPARE(h.ui().Combo1->text(), QString());
-    QCOMPARE(h.ui().Combo2->text(), QString());
-    QCOMPARE(h.ui().Combo3->text(), QString());
-    QCOMPARE(h.ui().HScroll1->current(), 0);
+    QCOMPARE(h.ui().yourListBox->listIndex(), 0);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("apples"));
+    QCOMPARE(h.ui().amountBox->text(), QString());
+    QCOMPARE(h.ui().unitBox->text(), QString());
+    QCOMPARE(h.ui().noteBox->text(), QString());
+    QCOMPARE(h.ui().categoryBox->text(), QString());
+    QCOMPARE(h.ui().amountSpinner->current(), 0);
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 1 of 2"));
     QCOMPARE(h.cues(), QStringList{"insert"});
     QCOMPARE(h.memorized().count(), 1);
@@ -313,17 +313,17 @@ void TestAddItems::addAllWithAutoCompleteVisitsEveryNewEntry() {
     h.memorized().appendLoaded(applesRecord);
     h.memorized().appendLoaded(milkRecord);
 
-    h.ui().SSCommand1->click();
+    h.ui().addAllButton->click();
 
     QCOMPARE(h.entries(),
              (QList<YourListEntry>{entry("2", "lb", "apples", "green", "Fruit"), fresh("bread"),
                                    entry("a few", "", "milk", "", "Dairy")}));
-    QCOMPARE(h.ui().List2->listIndex(), 2);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("milk"));
-    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("a few"));
-    QCOMPARE(h.ui().Combo3->text(), QStringLiteral("Dairy"));
+    QCOMPARE(h.ui().yourListBox->listIndex(), 2);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("milk"));
+    QCOMPARE(h.ui().amountBox->text(), QStringLiteral("a few"));
+    QCOMPARE(h.ui().categoryBox->text(), QStringLiteral("Dairy"));
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 3 of 3"));
-    QCOMPARE(h.focus(), h.ui().List1);
+    QCOMPARE(h.focus(), h.ui().masterListBox);
     QCOMPARE(h.state().YourListSaved, qint16(0));
     // apples: redo, spinner to 2; bread: spinner back to 0 (silent), the scroll bar moves;
     // milk: redo ("a few" leaves the spinner alone), the scroll bar moves.
@@ -340,13 +340,13 @@ void TestAddItems::addSelectedVisitsOnlyNewEntries() {
     h.yourList().append(entry("1", "", "rice"));
     h.selectInMasterList({1, 2});
 
-    h.ui().SSCommand14->click();
+    h.ui().addSelectedButton->click();
 
     QCOMPARE(h.entries(), (QList<YourListEntry>{entry("1", "", "rice"), fresh("bread"),
                                                 entry("a few", "", "milk", "", "Dairy")}));
-    QVERIFY(h.ui().List1->selectedRows().isEmpty());
-    QCOMPARE(h.ui().List2->listIndex(), 2);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("milk"));
+    QVERIFY(h.ui().masterListBox->selectedRows().isEmpty());
+    QCOMPARE(h.ui().yourListBox->listIndex(), 2);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("milk"));
     QCOMPARE(h.state().YourListSaved, qint16(0));
     QCOMPARE(h.memorized().at(0), (MemorizedRecord{"5", "", "rice", "", "Dry"}));
 }
@@ -354,18 +354,18 @@ void TestAddItems::addSelectedVisitsOnlyNewEntries() {
 void TestAddItems::addSelectedWithoutAutoComplete() {
     Harness h;
     QVERIFY(h.active);
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread", "milk"});
     h.memorized().appendLoaded(applesRecord);
     h.selectInMasterList({0, 2});
 
-    h.ui().SSCommand14->click();
+    h.ui().addSelectedButton->click();
 
     QCOMPARE(h.entries(), (QList<YourListEntry>{fresh("apples"), fresh("milk")}));
-    QVERIFY(h.ui().List1->selectedRows().isEmpty());
-    QCOMPARE(h.ui().List2->listIndex(), 1);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("milk"));
-    QCOMPARE(h.ui().Combo3->text(), uncategorized());
+    QVERIFY(h.ui().masterListBox->selectedRows().isEmpty());
+    QCOMPARE(h.ui().yourListBox->listIndex(), 1);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("milk"));
+    QCOMPARE(h.ui().categoryBox->text(), uncategorized());
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 2 of 2"));
     QCOMPARE(h.state().YourListSaved, qint16(0));
     QCOMPARE(h.memorized().count(), 1);
@@ -378,32 +378,32 @@ void TestAddItems::addSelectedOneItemStillAutoCompletes() {
     h.memorized().appendLoaded(applesRecord);
     h.selectInMasterList({0});
 
-    h.ui().SSCommand14->click();
+    h.ui().addSelectedButton->click();
 
     QCOMPARE(h.entries(), QList<YourListEntry>{entry("2", "lb", "apples", "green", "Fruit")});
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("apples"));
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("apples"));
     QCOMPARE(h.cues(), QStringList({"insert", "redo", "scroll"}));
 }
 
 void TestAddItems::addSelectedWithNothingSelectedAddsNothing() {
     Harness h;
     QVERIFY(h.active);
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread"});
     h.yourList().append(entry("1", "", "rice"));
-    h.ui().List2->setListIndex(0);
+    h.ui().yourListBox->setListIndex(0);
     h.state().YourListSaved = -1;
     h.fake.clearRecords();
 
-    h.ui().SSCommand14->click();
+    h.ui().addSelectedButton->click();
 
     QCOMPARE(h.entries(), QList<YourListEntry>{entry("1", "", "rice")});
-    QCOMPARE(h.ui().List2->listIndex(), 0);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("rice"));
-    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("1"));
+    QCOMPARE(h.ui().yourListBox->listIndex(), 0);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("rice"));
+    QCOMPARE(h.ui().amountBox->text(), QStringLiteral("1"));
     QCOMPARE(h.state().YourListSaved, qint16(-1));
     QCOMPARE(h.cues(), QStringList{"insert"});
-    QCOMPARE(h.focus(), h.ui().List1);
+    QCOMPARE(h.focus(), h.ui().masterListBox);
 }
 
 // Master List apples, bread, milk with apples and milk selected; apples has a memorized record;
@@ -447,7 +447,7 @@ void TestAddItems::autoCompleteOnOff() {
     QFETCH(QString, itemField);
     QFETCH(QList<int>, masterSelection);
     Harness h;
-    h.ui().Check1->setChecked(autoComplete);
+    h.ui().autoCompleteBox->setChecked(autoComplete);
     h.setMasterList({"apples", "bread", "milk"});
     h.memorized().appendLoaded(applesRecord);
     const YourListEntry pears = entry("4", "", "pears");
@@ -457,11 +457,11 @@ void TestAddItems::autoCompleteOnOff() {
     h.run(command);
 
     QCOMPARE(h.entries(), QList<YourListEntry>{pears} + added);
-    QCOMPARE(h.ui().List2->listIndex(), selected);
-    QCOMPARE(h.ui().Text1->text(), itemField);
+    QCOMPARE(h.ui().yourListBox->listIndex(), selected);
+    QCOMPARE(h.ui().itemField->text(), itemField);
     QCOMPARE(h.ui().positionPanel()->text(),
              QStringLiteral("item %1 of %2").arg(selected + 1).arg(h.yourList().count()));
-    QCOMPARE(h.ui().List1->selectedRows(), masterSelection);
+    QCOMPARE(h.ui().masterListBox->selectedRows(), masterSelection);
     QCOMPARE(h.memorized().at(0), applesRecord);
     QCOMPARE(h.cues().first(), QStringLiteral("insert"));
     QCOMPARE(h.cues().count(QStringLiteral("redo")), autoComplete ? 1 : 0);
@@ -479,16 +479,16 @@ void TestAddItems::itemsAlreadyInYourListAreAddedAgain_data() {
 void TestAddItems::itemsAlreadyInYourListAreAddedAgain() {
     QFETCH(Command, command);
     Harness h;
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"tea"});
     h.yourList().append(entry("3", "box", "tea"));
     h.selectInMasterList({0});
 
     h.run(command);
     QCOMPARE(h.entries(), (QList<YourListEntry>{entry("3", "box", "tea"), fresh("tea")}));
-    h.ui().List2->setListIndex(1);
-    h.ui().Combo1->setText(QStringLiteral("bag"));
-    h.ui().SSCommand12->click(); // edits only the new entry
+    h.ui().yourListBox->setListIndex(1);
+    h.ui().unitBox->setText(QStringLiteral("bag"));
+    h.ui().enterTypedChangesButton->click(); // edits only the new entry
 
     QCOMPARE(h.entries(),
              (QList<YourListEntry>{entry("3", "box", "tea"), entry("", "bag", "tea")}));
@@ -503,10 +503,10 @@ void TestAddItems::addsMarkYourListChanged() {
     QFETCH(Command, command);
     for (const bool autoComplete : {false, true}) {
         Harness h;
-        h.ui().Check1->setChecked(autoComplete);
+        h.ui().autoCompleteBox->setChecked(autoComplete);
         h.setMasterList({"rice"});
         h.yourList().append(entry("1", "", "rice"));
-        h.ui().List2->setListIndex(0);
+        h.ui().yourListBox->setListIndex(0);
         h.state().YourListSaved = -1;
         h.selectInMasterList({0});
 
@@ -519,20 +519,20 @@ void TestAddItems::addsMarkYourListChanged() {
 
 void TestAddItems::pumpsOncePerEntry() {
     Harness h;
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     QStringList items;
     for (int i = 0; i < 25; ++i)
         items.append(QStringLiteral("item%1").arg(i, 2, 10, QLatin1Char('0')));
     h.setMasterList(items);
     h.selectInMasterList({3, 4, 5});
 
-    h.ui().SSCommand1->click();
+    h.ui().addAllButton->click();
     QCOMPARE(h.fake.pump.pumps, 25);
     h.fake.clearRecords();
     h.adder().masterListDoubleClicked();
     QCOMPARE(h.fake.pump.pumps, 3);
     h.fake.clearRecords();
-    h.ui().SSCommand14->click(); // Add selected lets no events run for a short add
+    h.ui().addSelectedButton->click(); // Add selected lets no events run for a short add
     QCOMPARE(h.fake.pump.pumps, 0);
     QCOMPARE(h.yourList().count(), 31);
 }
@@ -555,7 +555,7 @@ void TestAddItems::throttledPumpsStayFewForLongAdds() {
     });
     ticker.start(0);
 
-    h.ui().SSCommand1->click();
+    h.ui().addAllButton->click();
 
     QCOMPARE(h.yourList().count(), 10000);
     QVERIFY(h.fake.pump.pumps >= 1);
@@ -567,7 +567,7 @@ void TestAddItems::throttledPumpsStayFewForLongAdds() {
 void TestAddItems::userInputWaitsUntilTheAddIsOver() {
     Harness h;
     QVERIFY(h.active);
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread", "milk"});
     h.yourList().append(entry("1", "", "rice"));
     h.state().YourListSaved = -1;
@@ -575,11 +575,11 @@ void TestAddItems::userInputWaitsUntilTheAddIsOver() {
     QTimer::singleShot(0, &h.window, [&] {
         sentDuringAdd = h.adder().isAdding();
         // The user clicks "clear list" and double-clicks the Master List meanwhile.
-        QTest::mouseClick(h.ui().SSCommand8, Qt::LeftButton);
-        QTest::keyClick(h.ui().List2, Qt::Key_Delete);
+        QTest::mouseClick(h.ui().clearYourListButton, Qt::LeftButton);
+        QTest::keyClick(h.ui().yourListBox, Qt::Key_Delete);
     });
 
-    h.ui().SSCommand1->click();
+    h.ui().addAllButton->click();
 
     QVERIFY(sentDuringAdd);
     QCOMPARE(h.entries(), (QList<YourListEntry>{entry("1", "", "rice"), fresh("apples"),
@@ -587,14 +587,14 @@ void TestAddItems::userInputWaitsUntilTheAddIsOver() {
     QVERIFY(h.fake.messages.requests.isEmpty());
     // Afterwards the window takes input again: clear list asks about the unsaved list.
     h.fake.messages.expect(MessageAnswer::No);
-    QTest::mouseClick(h.ui().SSCommand8, Qt::LeftButton);
+    QTest::mouseClick(h.ui().clearYourListButton, Qt::LeftButton);
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
     QCOMPARE(h.yourList().count(), 0);
 }
 
 void TestAddItems::addStartedFromItsOwnPumpIsIgnored() {
     Harness h;
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread"});
     h.selectInMasterList({0, 1});
     QTimer::singleShot(0, &h.window, [&] {
@@ -612,7 +612,7 @@ void TestAddItems::addStartedFromItsOwnPumpIsIgnored() {
 
 void TestAddItems::closingDuringAnAddWaitsForItsEnd() {
     Harness h;
-    h.ui().Check1->setChecked(false);
+    h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread"});
     QSignalSpy closed(&h.window, &MainWindow::closed);
     int entriesWhenClosed = -1;
@@ -621,7 +621,7 @@ void TestAddItems::closingDuringAnAddWaitsForItsEnd() {
     QTimer::singleShot(0, &h.window, [&] { h.window.close(); });
     h.fake.messages.expect(MessageAnswer::No); // "Save current Your List?" at shut-down
 
-    h.ui().SSCommand1->click();
+    h.ui().addAllButton->click();
     QCOMPARE(closed.count(), 0);
     QTRY_COMPARE(closed.count(), 1);
 
@@ -643,8 +643,8 @@ void TestAddItems::tensOfThousandsOfItems() {
     h.setMasterList(items);
     h.selectInMasterList({0, n - 1});
 
-    h.ui().SSCommand1->click();
-    h.ui().SSCommand14->click();
+    h.ui().addAllButton->click();
+    h.ui().addSelectedButton->click();
 
     QCOMPARE(h.yourList().count(), n + 2);
     QCOMPARE(h.yourList().at(0), entry("", "kg", "item00000", "", "X"));
@@ -652,9 +652,9 @@ void TestAddItems::tensOfThousandsOfItems() {
     QCOMPARE(h.yourList().at(n - 1), fresh("item19999"));
     QCOMPARE(h.yourList().at(n), entry("", "kg", "item00000", "", "X"));
     QCOMPARE(h.yourList().at(n + 1), fresh("item19999"));
-    QCOMPARE(h.ui().List2->listIndex(), n + 1);
+    QCOMPARE(h.ui().yourListBox->listIndex(), n + 1);
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 20002 of 20002"));
-    QCOMPARE(h.ui().HScroll2->max(), n + 1);
+    QCOMPARE(h.ui().yourListScrollBar->max(), n + 1);
     QCOMPARE(h.memorized().count(), n / 2);
     for (int i = 0; i < h.yourList().count(); i += 997)
         QCOMPARE(h.yourList().at(i).item, items.at(i % n));
@@ -668,9 +668,9 @@ void TestAddItems::noInvalidIndexWarnings() {
     h.setMasterList({"apples", "bread"});
     h.state().units.setItems({"kg", "lb"});
     h.memorized().appendLoaded(applesRecord);
-    h.ui().SSCommand1->click();
-    h.ui().Combo1->setCurrentIndex(-1);
-    h.ui().List2->setListIndex(0);
+    h.ui().addAllButton->click();
+    h.ui().unitBox->setCurrentIndex(-1);
+    h.ui().yourListBox->setListIndex(0);
     QCOMPARE(h.yourList().count(), 2);
 }
 
@@ -689,11 +689,11 @@ void TestAddItems::addEditAndAddAgain() {
     QCOMPARE(h.yourList().at(0).displayLine, QStringLiteral("apples"));
     QCOMPARE(h.state().YourListSaved, qint16(0));
 
-    h.ui().HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    h.ui().HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    h.ui().amountSpinner->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    h.ui().amountSpinner->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(h.yourList().at(0).displayLine, QStringLiteral("2 - apples"));
-    h.ui().Combo1->setCurrentIndex(h.ui().Combo1->findText(QStringLiteral("lb")));
-    emit h.ui().Combo1->click(); // picked from the drop-down list
+    h.ui().unitBox->setCurrentIndex(h.ui().unitBox->findText(QStringLiteral("lb")));
+    emit h.ui().unitBox->click(); // picked from the drop-down list
     QCOMPARE(h.yourList().at(0), entry("2", "lb", "apples"));
     QCOMPARE(h.memorized().count(), 1);
     QCOMPARE(h.memorized().at(0), (MemorizedRecord{"2", "lb", "apples", "", uncategorized()}));
@@ -704,12 +704,12 @@ void TestAddItems::addEditAndAddAgain() {
 
     QCOMPARE(h.entries(),
              (QList<YourListEntry>{entry("2", "lb", "apples"), entry("2", "lb", "apples")}));
-    QCOMPARE(h.ui().List2->listIndex(), 1);
+    QCOMPARE(h.ui().yourListBox->listIndex(), 1);
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 2 of 2"));
-    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("2"));
-    QCOMPARE(h.ui().Combo1->text(), QStringLiteral("lb"));
-    QCOMPARE(h.ui().Combo3->text(), uncategorized());
-    QCOMPARE(h.ui().HScroll1->current(), 2);
+    QCOMPARE(h.ui().amountBox->text(), QStringLiteral("2"));
+    QCOMPARE(h.ui().unitBox->text(), QStringLiteral("lb"));
+    QCOMPARE(h.ui().categoryBox->text(), uncategorized());
+    QCOMPARE(h.ui().amountSpinner->current(), 2);
     // insert; the Your List scroll bar moving to the new entry; auto-complete's redo; the
     // spinner going from 0 to 2.
     QCOMPARE(h.cues(), QStringList({"insert", "scroll", "redo", "scroll"}));
@@ -734,7 +734,7 @@ void TestAddItems::addsLeaveTheWindowShowingTheirResult() {
     QFETCH(bool, autoComplete);
     Harness h;
     QVERIFY(h.active);
-    h.ui().Check1->setChecked(autoComplete);
+    h.ui().autoCompleteBox->setChecked(autoComplete);
     QStringList items;
     for (int i = 0; i < 300; ++i) {
         items.append(QStringLiteral("item%1").arg(i, 3, 10, QLatin1Char('0')));
@@ -743,16 +743,16 @@ void TestAddItems::addsLeaveTheWindowShowingTheirResult() {
     }
     h.setMasterList(items);
     h.selectInMasterList({1, 150, 298});
-    h.ui().TextBox2->setFocus();
+    h.ui().amountBox->setFocus();
 
     h.run(command);
 
     QVERIFY(!DisplayDeferral::active());
     QCOMPARE(shownEditor(h.ui()), editorAsRead(h.ui()));
-    QVERIFY(!h.ui().Text1->text().isEmpty());
-    const int selected = h.ui().List2->listIndex();
+    QVERIFY(!h.ui().itemField->text().isEmpty());
+    const int selected = h.ui().yourListBox->listIndex();
     QVERIFY(selected >= 0);
-    ListBox* list = h.ui().List2;
+    ListBox* list = h.ui().yourListBox;
     QVERIFY(
         list->viewport()->rect().intersects(list->visualRect(list->model()->index(selected, 0))));
     QCOMPARE(h.ui().positionPanel()->text(),
@@ -761,17 +761,17 @@ void TestAddItems::addsLeaveTheWindowShowingTheirResult() {
     // The focus lands where the command's last handling put it: the double-click ends on the
     // Your List scroll bar's handling, Add selected without auto-complete on the selection
     // handling, the others on the Master List.
-    QWidget* expectedFocus = h.ui().List1;
+    QWidget* expectedFocus = h.ui().masterListBox;
     if (command == Command::DoubleClick)
-        expectedFocus = h.ui().List2;
+        expectedFocus = h.ui().yourListBox;
     else if (command == Command::AddSelected && !autoComplete)
-        expectedFocus = h.ui().TextBox2;
+        expectedFocus = h.ui().amountBox;
     QCOMPARE(h.focus(), expectedFocus);
 }
 
 void TestAddItems::pumpsShowWhatTheAddHasSetSoFar() {
     Harness h;
-    h.ui().Check1->setChecked(true);
+    h.ui().autoCompleteBox->setChecked(true);
     h.setMasterList({"apples", "bread", "milk"});
     h.memorized().appendLoaded(applesRecord);
     int ticks = 0;

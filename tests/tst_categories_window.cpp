@@ -46,7 +46,7 @@ struct Fixture : MainWindowHarness {
     CategoriesWindow& open() {
         categories = std::make_unique<CategoriesWindow>(
             fake.services(), dir.path(),
-            CategoryLists{&state().categories, ui().Combo3, &state().CategoryListSaved,
+            CategoryLists{&state().categories, ui().categoryBox, &state().CategoryListSaved,
                           &state().CategoryFileLabel},
             &window);
         categories->show();
@@ -308,7 +308,7 @@ void TestCategoriesWindow::deleteDuplicateKeepsListAndBoxTogether() {
 void TestCategoriesWindow::openButton() {
     Fixture f({"Old"});
     QVERIFY(writeBytes(f.path("Shop.ctg"), records({"Fruit", "Dairy"})));
-    f.ui().Combo3->setText("Old");
+    f.ui().categoryBox->setText("Old");
     f.state().CategoryFileLabel = "Before";
     CategoriesWindow& w = f.open();
     QVERIFY(f.categoriesActive);
@@ -318,7 +318,7 @@ void TestCategoriesWindow::openButton() {
     f.click("SSCommand3");
     QCOMPARE(w.items(), (QStringList{"Dairy", "Fruit"}));
     QCOMPARE(f.box(), (QStringList{"Dairy", "Fruit"}));
-    QCOMPARE(f.ui().Combo3->text(), QString());
+    QCOMPARE(f.ui().categoryBox->text(), QString());
     QCOMPARE(f.label4(), QStringLiteral("Shop"));
     QVERIFY(f.state().CategoryListSaved);
     QCOMPARE(f.state().CategoryFileLabel, QStringLiteral("Before")); // only a double-click sets it
@@ -540,7 +540,7 @@ void TestCategoriesWindow::entryPoints() {
     MainWindowHarness h;
     QVERIFY(h.active);
     QVERIFY(writeBytes(h.dir.filePath("CatY"), records({"Fruit"})));
-    h.ui().List2->setFocus();
+    h.ui().yourListBox->setFocus();
     QStringList shown;
     QTimer::singleShot(0, [&] {
         auto* w = qobject_cast<CategoriesWindow*>(QApplication::activeModalWidget());
@@ -552,7 +552,7 @@ void TestCategoriesWindow::entryPoints() {
     h.window.findChild<QPushButton*>(button)->click();
     QCOMPARE(shown, QStringList{"Fruit"});
     QVERIFY(h.cues().isEmpty());
-    QCOMPARE(h.window.focusWidget(), static_cast<QWidget*>(h.ui().List2));
+    QCOMPARE(h.window.focusWidget(), static_cast<QWidget*>(h.ui().yourListBox));
 }
 
 void TestCategoriesWindow::roundTripAcrossTwoRuns() {

@@ -68,12 +68,12 @@ void TestCategoryView::rowsGroupUnderSortedCategories() {
 
     MainWindowHarness h;
     h.yourList().appendMany(entries);
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
 
     QCOMPARE(h.state().categoryView.stringList(), rows);
-    QCOMPARE(h.ui().List8->count(), rows.size());
+    QCOMPARE(h.ui().categoryViewBox->count(), rows.size());
     QCOMPARE(h.state().scratchCategories.items(), categories);
-    QCOMPARE(h.ui().List8->model()->index(1, 0).data().toString(), rows.at(1));
+    QCOMPARE(h.ui().categoryViewBox->model()->index(1, 0).data().toString(), rows.at(1));
     QVERIFY(h.fake.messages.requests.isEmpty());
 }
 
@@ -82,31 +82,32 @@ void TestCategoryView::showAndHideSwitchCaptionTooltipAndButtons() {
     const MainWindowControls& ui = h.ui();
     QSignalSpy shownChanged(&h.window.categoryView(), &CategoryView::shownChanged);
     h.yourList().append(entry("tea", "Drinks"));
-    const QList<QPushButton*> listButtons = {ui.SSCommand20, ui.SSCommand4, ui.SSCommand3,
-                                             ui.SSCommand5, ui.SSCommand6};
+    const QList<QPushButton*> listButtons = {ui.newMasterListButton, ui.openMasterListButton,
+                                             ui.saveMasterListButton, ui.openYourListButton,
+                                             ui.saveYourListButton};
 
-    QCOMPARE(ui.SSCommand23->text(), QStringLiteral("View categories"));
-    QCOMPARE(ui.SSCommand23->toolTip(), startTip);
-    QVERIFY(ui.List8->isHidden());
+    QCOMPARE(ui.viewCategoriesButton->text(), QStringLiteral("View categories"));
+    QCOMPARE(ui.viewCategoriesButton->toolTip(), startTip);
+    QVERIFY(ui.categoryViewBox->isHidden());
 
-    QTest::mouseClick(ui.SSCommand23, Qt::LeftButton);
-    QVERIFY(ui.List8->isVisible());
+    QTest::mouseClick(ui.viewCategoriesButton, Qt::LeftButton);
+    QVERIFY(ui.categoryViewBox->isVisible());
     QVERIFY(h.window.categoryView().isShown());
-    QCOMPARE(ui.List8->accessibleName(), QStringLiteral("Your List by categories"));
-    QCOMPARE(ui.SSCommand23->text(), QStringLiteral("Hide categories"));
-    QCOMPARE(ui.SSCommand23->toolTip(), hideTip);
+    QCOMPARE(ui.categoryViewBox->accessibleName(), QStringLiteral("Your List by categories"));
+    QCOMPARE(ui.viewCategoriesButton->text(), QStringLiteral("Hide categories"));
+    QCOMPARE(ui.viewCategoriesButton->toolTip(), hideTip);
     for (QPushButton* button : listButtons)
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
-    QVERIFY(ui.SSCommand23->isEnabled());
-    QVERIFY(ui.SSCommand11->isEnabled());
+    QVERIFY(ui.viewCategoriesButton->isEnabled());
+    QVERIFY(ui.printButton->isEnabled());
     QCOMPARE(shownChanged.size(), 1);
     QCOMPARE(shownChanged.at(0).at(0).toBool(), true);
 
-    QTest::mouseClick(ui.SSCommand23, Qt::LeftButton);
-    QVERIFY(ui.List8->isHidden());
-    QCOMPARE(ui.SSCommand23->text(), QStringLiteral("View categories"));
+    QTest::mouseClick(ui.viewCategoriesButton, Qt::LeftButton);
+    QVERIFY(ui.categoryViewBox->isHidden());
+    QCOMPARE(ui.viewCategoriesButton->text(), QStringLiteral("View categories"));
     // Hidden again, the tooltip no longer quotes "Your List".
-    QCOMPARE(ui.SSCommand23->toolTip(), viewTip);
+    QCOMPARE(ui.viewCategoriesButton->toolTip(), viewTip);
     for (QPushButton* button : listButtons)
         QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
     QCOMPARE(shownChanged.size(), 2);
@@ -119,23 +120,23 @@ void TestCategoryView::emptyYourListLeavesTheViewAsItWas() {
     MainWindowHarness h;
     QSignalSpy shownChanged(&h.window.categoryView(), &CategoryView::shownChanged);
     h.fake.messages.expect(MessageAnswer::Ok, noItems);
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
     QCOMPARE(h.fake.messages.requests.size(), 1);
     QCOMPARE(h.fake.messages.requests.at(0), MessageRequest{noItems});
-    QVERIFY(h.ui().List8->isHidden());
-    QCOMPARE(h.ui().SSCommand23->toolTip(), startTip);
-    QVERIFY(h.ui().SSCommand5->isEnabled());
+    QVERIFY(h.ui().categoryViewBox->isHidden());
+    QCOMPARE(h.ui().viewCategoriesButton->toolTip(), startTip);
+    QVERIFY(h.ui().openYourListButton->isEnabled());
     QCOMPARE(shownChanged.size(), 0);
 
     // Shown, then Your List emptied: the view stays shown with its old rows.
     h.yourList().append(entry("tea", "Drinks"));
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
     h.yourList().clear();
     h.fake.messages.expect(MessageAnswer::Ok, noItems);
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
-    QVERIFY(h.ui().List8->isVisible());
-    QCOMPARE(h.ui().SSCommand23->text(), QStringLiteral("Hide categories"));
-    QVERIFY(!h.ui().SSCommand5->isEnabled());
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
+    QVERIFY(h.ui().categoryViewBox->isVisible());
+    QCOMPARE(h.ui().viewCategoriesButton->text(), QStringLiteral("Hide categories"));
+    QVERIFY(!h.ui().openYourListButton->isEnabled());
     QCOMPARE(h.state().categoryView.stringList().size(), 3);
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
 }
@@ -143,11 +144,11 @@ void TestCategoryView::emptyYourListLeavesTheViewAsItWas() {
 void TestCategoryView::rowsAreAPictureOfTheMomentOfTheClick() {
     MainWindowHarness h;
     h.yourList().append(entry("tea", "Drinks"));
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
     h.yourList().append(entry("bread", "Bakery"));
     QCOMPARE(h.state().categoryView.stringList(), QStringList({" ", "Drinks", "       tea"}));
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton); // hide: rebuilt from now
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton); // show again
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton); // hide: rebuilt from now
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton); // show again
     QCOMPARE(h.state().categoryView.stringList(),
              QStringList({" ", "Bakery", "       bread", " ", "Drinks", "       tea"}));
 }
@@ -155,17 +156,17 @@ void TestCategoryView::rowsAreAPictureOfTheMomentOfTheClick() {
 void TestCategoryView::statusPanelsAreEmptiedOnEachSwitch() {
     MainWindowHarness h;
     h.yourList().append(entry("tea", "Drinks"));
-    h.ui().List2->setListIndex(0); // fills the list-name and position panels
+    h.ui().yourListBox->setListIndex(0); // fills the list-name and position panels
     QVERIFY(!h.ui().listNamePanel()->text().isEmpty());
     QVERIFY(!h.ui().positionPanel()->text().isEmpty());
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
     QCOMPARE(h.ui().listNamePanel()->text(), QString());
     QCOMPARE(h.ui().positionPanel()->text(), QString());
 
-    h.ui().List2->setListIndex(-1);
-    h.ui().List2->setListIndex(0);
+    h.ui().yourListBox->setListIndex(-1);
+    h.ui().yourListBox->setListIndex(0);
     QVERIFY(!h.ui().positionPanel()->text().isEmpty());
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
     QCOMPARE(h.ui().listNamePanel()->text(), QString());
     QCOMPARE(h.ui().positionPanel()->text(), QString());
 }
@@ -173,19 +174,20 @@ void TestCategoryView::statusPanelsAreEmptiedOnEachSwitch() {
 void TestCategoryView::theViewCoversBothLists() {
     MainWindowHarness h;
     h.yourList().append(entry("tea", "Drinks"));
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
     QWidget* client = h.window.centralWidget();
-    const QList<QWidget*> coveredControls = {h.ui().List1, h.ui().List2, h.ui().SSCommand13};
+    const QList<QWidget*> coveredControls = {h.ui().masterListBox, h.ui().yourListBox,
+                                             h.ui().deleteYourEntryButton};
     for (QWidget* covered : coveredControls) {
         const QPoint centre = covered->mapTo(client, covered->rect().center());
         QWidget* hit = client->childAt(centre);
-        QVERIFY2(hit == h.ui().List8 || h.ui().List8->isAncestorOf(hit),
+        QVERIFY2(hit == h.ui().categoryViewBox || h.ui().categoryViewBox->isAncestorOf(hit),
                  qPrintable(covered->objectName()));
     }
     // The toolbar stays reachable above the view.
-    QWidget* onToggle =
-        client->childAt(h.ui().SSCommand23->mapTo(client, h.ui().SSCommand23->rect().center()));
-    QCOMPARE(onToggle, h.ui().SSCommand23);
+    QWidget* onToggle = client->childAt(
+        h.ui().viewCategoriesButton->mapTo(client, h.ui().viewCategoriesButton->rect().center()));
+    QCOMPARE(onToggle, h.ui().viewCategoriesButton);
 }
 
 QTEST_MAIN(TestCategoryView)

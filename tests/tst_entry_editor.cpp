@@ -38,13 +38,13 @@ YourListEntry entry(const QString& amount, const QString& unit, const QString& i
 
 class Harness : public MainWindowHarness {
 public:
-    void setAutoComplete(bool on) { ui().Check1->setChecked(on); }
+    void setAutoComplete(bool on) { ui().autoCompleteBox->setChecked(on); }
     // Rows of Your List, as if opened from a file.
     void fillYourList(const QList<YourListEntry>& entries) {
         for (const YourListEntry& e : entries)
             yourList().append(e);
     }
-    void select(int row) { ui().List2->setListIndex(row); }
+    void select(int row) { ui().yourListBox->setListIndex(row); }
     // The user picks `text` from the box's drop-down list.
     void pick(ComboBox* box, const QString& text) {
         box->setText(text);
@@ -172,11 +172,11 @@ void TestEntryEditor::amountReadInTheRegionalFormat() {
     h.setAutoComplete(false);
     h.fillYourList({entry("7", "", "tea")});
     h.select(0);
-    h.ui().TextBox2->setText(amount);
+    h.ui().amountBox->setText(amount);
 
-    h.pick(h.ui().Combo3, QStringLiteral("Drinks"));
+    h.pick(h.ui().categoryBox, QStringLiteral("Drinks"));
 
-    QCOMPARE(h.ui().HScroll1->current(), spinnerAfter);
+    QCOMPARE(h.ui().amountSpinner->current(), spinnerAfter);
     QCOMPARE(h.yourList().at(0).amount, storedAmount);
     QCOMPARE(EntryEditor::wholeNumberValue(amount),
              spinnerAfter == 7 ? std::nullopt : std::optional<int>(spinnerAfter));
@@ -186,39 +186,39 @@ void TestEntryEditor::selectionFillsEditorAndPanels() {
     Harness h;
     QVERIFY(h.active);
     h.setAutoComplete(false);
-    h.window.context().ui.Label5->setText(QStringLiteral("Trip"));
+    h.window.context().ui.yourListTitle->setText(QStringLiteral("Trip"));
     h.fillYourList({entry("1", "", "bread"), entry("3", "lb", "apples", "green", "Fruit"),
                     entry("", "", "milk")});
     h.state().YourListSaved = -1;
 
     h.select(1);
 
-    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("3"));
-    QCOMPARE(h.ui().Combo1->text(), QStringLiteral("lb"));
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("apples"));
-    QCOMPARE(h.ui().Combo2->text(), QStringLiteral("green"));
-    QCOMPARE(h.ui().Combo3->text(), QStringLiteral("Fruit"));
-    QCOMPARE(h.ui().HScroll1->current(), 3);
+    QCOMPARE(h.ui().amountBox->text(), QStringLiteral("3"));
+    QCOMPARE(h.ui().unitBox->text(), QStringLiteral("lb"));
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("apples"));
+    QCOMPARE(h.ui().noteBox->text(), QStringLiteral("green"));
+    QCOMPARE(h.ui().categoryBox->text(), QStringLiteral("Fruit"));
+    QCOMPARE(h.ui().amountSpinner->current(), 3);
     QCOMPARE(h.ui().listNamePanel()->text(), QStringLiteral("Trip list"));
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 2 of 3"));
-    QCOMPARE(h.ui().HScroll2->max(), 2);
-    QCOMPARE(h.ui().HScroll2->current(), 1);
+    QCOMPARE(h.ui().yourListScrollBar->max(), 2);
+    QCOMPARE(h.ui().yourListScrollBar->current(), 1);
     QCOMPARE(h.state().YourListSaved, qint16(0)); // selecting alone marks the list changed
     // The spinner went from 0 to 3 (storing the values just shown, unchanged), then the scroll
     // bar from 0 to 1, which plays its cue and leaves the focus in Your List.
     QCOMPARE(h.cues(), QStringList({"scroll", "scroll"}));
     QCOMPARE(h.yourList().at(1), entry("3", "lb", "apples", "green", "Fruit"));
-    QCOMPARE(h.focus(), h.ui().List2);
+    QCOMPARE(h.focus(), h.ui().yourListBox);
 }
 
 void TestEntryEditor::selectionOnEmptyListOnlyFocusesYourList() {
     Harness h;
     QVERIFY(h.active);
-    h.ui().TextBox2->setFocus();
+    h.ui().amountBox->setFocus();
     h.window.entryEditor().selectionHandling();
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 0  of 0"));
     QCOMPARE(h.ui().listNamePanel()->text(), QStringLiteral("Untitled list"));
-    QCOMPARE(h.focus(), h.ui().List2);
+    QCOMPARE(h.focus(), h.ui().yourListBox);
     QVERIFY(h.cues().isEmpty());
     QCOMPARE(h.state().YourListSaved, qint16(-1));
 }
@@ -226,10 +226,10 @@ void TestEntryEditor::selectionOnEmptyListOnlyFocusesYourList() {
 void TestEntryEditor::selectionWithoutSelectedEntryStopsAfterPanels() {
     Harness h;
     h.fillYourList({entry("2", "", "eggs"), entry("", "", "ham")});
-    h.ui().TextBox2->setText(QStringLiteral("typed"));
+    h.ui().amountBox->setText(QStringLiteral("typed"));
     h.window.entryEditor().selectionHandling();
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 0 of 2"));
-    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("typed"));
+    QCOMPARE(h.ui().amountBox->text(), QStringLiteral("typed"));
     QCOMPARE(h.state().YourListSaved, qint16(-1));
     QVERIFY(h.cues().isEmpty());
 }
@@ -289,7 +289,7 @@ void TestEntryEditor::selectionRunsHandlersAsOftenAsTheRulesSay() {
     h.fillYourList({entry(entryAmount, "", "apples"), entry("", "", "bread")});
     if (hasRecord)
         h.memorized().appendLoaded(MemorizedRecord{recordAmount, "kg", "apples", "", "Fruit"});
-    h.ui().HScroll1->setCurrent(spinnerBefore); // no entry yet: the spinner only moves
+    h.ui().amountSpinner->setCurrent(spinnerBefore); // no entry yet: the spinner only moves
     h.fake.clearRecords();
     QSignalSpy stored(&h.yourList(), &QAbstractItemModel::dataChanged);
 
@@ -297,8 +297,8 @@ void TestEntryEditor::selectionRunsHandlersAsOftenAsTheRulesSay() {
 
     QCOMPARE(stored.count(), stores);
     QCOMPARE(h.yourList().at(0).amount, amountAfter);
-    QCOMPARE(h.ui().TextBox2->text(), amountAfter);
-    QCOMPARE(h.ui().HScroll1->current(), spinnerAfter);
+    QCOMPARE(h.ui().amountBox->text(), amountAfter);
+    QCOMPARE(h.ui().amountSpinner->current(), spinnerAfter);
     QCOMPARE(h.cues(), cues);
     QCOMPARE(h.yourList().count(), 2);
     QCOMPARE(h.yourList().at(1), entry("", "", "bread"));
@@ -340,8 +340,8 @@ void TestEntryEditor::queuedActionRunsBetweenFillingAndStoring() {
     bool unitSeenByQueuedAction = false;
     // Queued before the selection; it can only run at the rule's pump point.
     QTimer::singleShot(0, &h.window, [&] {
-        unitSeenByQueuedAction = h.ui().Combo1->text() == QLatin1String("kg");
-        h.ui().Combo1->setText(QStringLiteral("box"));
+        unitSeenByQueuedAction = h.ui().unitBox->text() == QLatin1String("kg");
+        h.ui().unitBox->setText(QStringLiteral("box"));
     });
 
     h.select(0);
@@ -369,31 +369,31 @@ void TestEntryEditor::storingHandlingsWithoutItem() {
     Harness h;
     QVERIFY(h.active);
     h.fillYourList({entry("1", "", "bread")});
-    ComboBox* boxes[] = {h.ui().Combo1, h.ui().Combo2, h.ui().Combo3};
+    ComboBox* boxes[] = {h.ui().unitBox, h.ui().noteBox, h.ui().categoryBox};
     for (ComboBox* box : boxes)
         box->setText(QStringLiteral("typed ") + box->objectName());
-    h.ui().TextBox2->setText(QStringLiteral("4"));
-    h.ui().List2->setFocus();
+    h.ui().amountBox->setText(QStringLiteral("4"));
+    h.ui().yourListBox->setFocus();
 
     if (handling == "unit")
-        emit h.ui().Combo1->click();
+        emit h.ui().unitBox->click();
     else if (handling == "note")
-        emit h.ui().Combo2->click();
+        emit h.ui().noteBox->click();
     else if (handling == "category")
-        emit h.ui().Combo3->click();
+        emit h.ui().categoryBox->click();
     else if (handling == "typed")
-        h.ui().SSCommand12->click();
+        h.ui().enterTypedChangesButton->click();
     else
-        h.ui().HScroll1->setCurrent(6);
+        h.ui().amountSpinner->setCurrent(6);
 
     QCOMPARE(h.fake.beep.count, beeps);
-    QCOMPARE(h.focus(), h.ui().Text1);
+    QCOMPARE(h.focus(), h.ui().itemField);
     for (ComboBox* box : boxes) {
         const QString expected =
             box->objectName() == emptiedBox ? QString() : "typed " + box->objectName();
         QCOMPARE(box->text(), expected);
     }
-    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("4"));
+    QCOMPARE(h.ui().amountBox->text(), QStringLiteral("4"));
     QVERIFY(h.cues().isEmpty());
     QCOMPARE(h.yourList().at(0), entry("1", "", "bread"));
     QCOMPARE(h.memorized().count(), 0);
@@ -431,19 +431,19 @@ void TestEntryEditor::storingHandlings() {
     h.setAutoComplete(false);
     h.fillYourList({entry("", "", "bread"), entry("2", "", "apples")});
     h.select(1);
-    h.ui().TextBox2->setFocus();
+    h.ui().amountBox->setFocus();
     h.fake.clearRecords();
 
     if (handling == "unit")
-        h.pick(h.ui().Combo1, value);
+        h.pick(h.ui().unitBox, value);
     else if (handling == "note")
-        h.pick(h.ui().Combo2, value);
+        h.pick(h.ui().noteBox, value);
     else if (handling == "category")
-        h.pick(h.ui().Combo3, value);
+        h.pick(h.ui().categoryBox, value);
     else {
-        h.ui().TextBox2->selectAll();
-        QTest::keyClicks(h.ui().TextBox2, value);
-        h.ui().SSCommand12->click();
+        h.ui().amountBox->selectAll();
+        QTest::keyClicks(h.ui().amountBox, value);
+        h.ui().enterTypedChangesButton->click();
     }
 
     const YourListEntry& stored = h.yourList().at(1);
@@ -457,7 +457,7 @@ void TestEntryEditor::storingHandlings() {
     QCOMPARE(h.memorized().at(0),
              (MemorizedRecord{stored.amount, stored.unit, "apples", stored.note, stored.category}));
     QCOMPARE(h.cues(), cues);
-    QCOMPARE(h.ui().HScroll1->current(), 2); // typing never moves the spinner
+    QCOMPARE(h.ui().amountSpinner->current(), 2); // typing never moves the spinner
     QCOMPARE(h.focus()->objectName(), focus);
     QCOMPARE(h.yourList().at(0), entry("", "", "bread"));
 }
@@ -505,11 +505,11 @@ void TestEntryEditor::textsAreStoredExactly() {
     h.setAutoComplete(false);
     h.fillYourList({entry("", "", "pears")});
     h.select(0);
-    h.ui().TextBox2->setText(amount);
-    h.ui().Combo1->setText(unit);
-    h.ui().Combo2->setText(note);
-    h.ui().Combo3->setText(category);
-    h.ui().SSCommand12->click();
+    h.ui().amountBox->setText(amount);
+    h.ui().unitBox->setText(unit);
+    h.ui().noteBox->setText(note);
+    h.ui().categoryBox->setText(category);
+    h.ui().enterTypedChangesButton->click();
 
     QCOMPARE(h.yourList().at(0),
              (YourListEntry{displayLine, amount, unit, QStringLiteral("pears"), note, category}));
@@ -518,10 +518,10 @@ void TestEntryEditor::textsAreStoredExactly() {
     h.fillYourList({entry("", "", "plums")});
     h.select(1);
     h.select(0);
-    QCOMPARE(h.ui().TextBox2->text(), amount);
-    QCOMPARE(h.ui().Combo1->text(), unit);
-    QCOMPARE(h.ui().Combo2->text(), note);
-    QCOMPARE(h.ui().Combo3->text(), category);
+    QCOMPARE(h.ui().amountBox->text(), amount);
+    QCOMPARE(h.ui().unitBox->text(), unit);
+    QCOMPARE(h.ui().noteBox->text(), note);
+    QCOMPARE(h.ui().categoryBox->text(), category);
 }
 
 void TestEntryEditor::typedChangesFillsEmptyCategory() {
@@ -529,9 +529,9 @@ void TestEntryEditor::typedChangesFillsEmptyCategory() {
     h.setAutoComplete(false);
     h.fillYourList({entry("1", "", "rice", "", "Dry goods")});
     h.select(0);
-    h.ui().Combo3->setText(QString());
-    h.ui().SSCommand12->click();
-    QCOMPARE(h.ui().Combo3->text(), uncategorized());
+    h.ui().categoryBox->setText(QString());
+    h.ui().enterTypedChangesButton->click();
+    QCOMPARE(h.ui().categoryBox->text(), uncategorized());
     QCOMPARE(h.yourList().at(0).category, uncategorized());
     QCOMPARE(h.memorized().at(0).category, uncategorized());
 }
@@ -543,10 +543,10 @@ void TestEntryEditor::storingLeavesYourListSavedAlone() {
     h.select(0);
     QCOMPARE(h.state().YourListSaved, qint16(0));
     h.state().YourListSaved = -1;
-    h.pick(h.ui().Combo1, QStringLiteral("kg"));
-    h.pick(h.ui().Combo2, QStringLiteral("white"));
-    h.ui().HScroll1->setCurrent(5);
-    h.ui().SSCommand12->click();
+    h.pick(h.ui().unitBox, QStringLiteral("kg"));
+    h.pick(h.ui().noteBox, QStringLiteral("white"));
+    h.ui().amountSpinner->setCurrent(5);
+    h.ui().enterTypedChangesButton->click();
     QCOMPARE(h.yourList().at(0), entry("5", "kg", "rice", "white"));
     QCOMPARE(h.state().YourListSaved, qint16(-1));
 }
@@ -554,21 +554,21 @@ void TestEntryEditor::storingLeavesYourListSavedAlone() {
 void TestEntryEditor::storeEntryWithoutSelectionChangesNothing() {
     Harness h;
     h.fillYourList({entry("1", "", "rice")});
-    h.ui().Text1->setText(QStringLiteral("rice")); // an item shown, but no entry selected
+    h.ui().itemField->setText(QStringLiteral("rice")); // an item shown, but no entry selected
     h.fake.clearRecords();
-    h.ui().Combo3->setText(QString());
+    h.ui().categoryBox->setText(QString());
     QSignalSpy stored(&h.yourList(), &QAbstractItemModel::dataChanged);
 
     QVERIFY(!h.window.entryEditor().storeEntry());
-    h.ui().TextBox2->setText(QStringLiteral("2.5"));
-    h.pick(h.ui().Combo3, QString());
-    h.ui().SSCommand12->click();
-    h.ui().HScroll1->setCurrent(9);
+    h.ui().amountBox->setText(QStringLiteral("2.5"));
+    h.pick(h.ui().categoryBox, QString());
+    h.ui().enterTypedChangesButton->click();
+    h.ui().amountSpinner->setCurrent(9);
 
     QCOMPARE(stored.count(), 0);
     QCOMPARE(h.memorized().count(), 0);
-    QCOMPARE(h.ui().HScroll1->current(), 9);
-    QCOMPARE(h.ui().Combo3->text(), QString()); // the handling ended before the category
+    QCOMPARE(h.ui().amountSpinner->current(), 9);
+    QCOMPARE(h.ui().categoryBox->text(), QString()); // the handling ended before the category
 }
 
 void TestEntryEditor::categoryPickSetsSpinner_data() {
@@ -598,16 +598,16 @@ void TestEntryEditor::categoryPickSetsSpinner() {
     h.setAutoComplete(false);
     h.fillYourList({entry(QString::number(spinnerBefore), "", "tea")});
     h.select(0);
-    h.ui().TextBox2->setText(amount);
+    h.ui().amountBox->setText(amount);
     h.fake.clearRecords();
     QSignalSpy stored(&h.yourList(), &QAbstractItemModel::dataChanged);
 
-    h.pick(h.ui().Combo3, QStringLiteral("Drinks"));
+    h.pick(h.ui().categoryBox, QStringLiteral("Drinks"));
 
     QCOMPARE(stored.count(), stores);
     QCOMPARE(h.yourList().at(0).amount, storedAmount);
     QCOMPARE(h.yourList().at(0).category, QStringLiteral("Drinks"));
-    QCOMPARE(h.ui().HScroll1->current(), spinnerAfter);
+    QCOMPARE(h.ui().amountSpinner->current(), spinnerAfter);
     QCOMPARE(h.cues(), cues);
 }
 
@@ -627,10 +627,10 @@ void TestEntryEditor::spinnerSteps() {
     h.select(0);
     h.fake.clearRecords();
 
-    h.ui().HScroll1->triggerAction(QAbstractSlider::SliderAction(action));
+    h.ui().amountSpinner->triggerAction(QAbstractSlider::SliderAction(action));
 
-    QCOMPARE(h.ui().HScroll1->current(), value);
-    QCOMPARE(h.ui().TextBox2->text(), QString::number(value));
+    QCOMPARE(h.ui().amountSpinner->current(), value);
+    QCOMPARE(h.ui().amountBox->text(), QString::number(value));
     QCOMPARE(h.yourList().at(0), entry(QString::number(value), "", "oats"));
     QCOMPARE(h.memorized().at(0).amount, QString::number(value));
     QCOMPARE(h.cues(), QStringList{"scroll"});
@@ -641,23 +641,23 @@ void TestEntryEditor::spinnerDownToZeroKeepsAmount() {
     h.setAutoComplete(false);
     h.fillYourList({entry("1", "", "oats")});
     h.select(0);
-    h.ui().Combo1->setText(QStringLiteral("bag")); // typed, not yet stored
+    h.ui().unitBox->setText(QStringLiteral("bag")); // typed, not yet stored
     h.fake.clearRecords();
 
-    h.ui().HScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    h.ui().amountSpinner->triggerAction(QAbstractSlider::SliderSingleStepSub);
 
-    QCOMPARE(h.ui().HScroll1->current(), 0);
-    QCOMPARE(h.ui().TextBox2->text(), QStringLiteral("1"));
+    QCOMPARE(h.ui().amountSpinner->current(), 0);
+    QCOMPARE(h.ui().amountBox->text(), QStringLiteral("1"));
     QCOMPARE(h.yourList().at(0), entry("1", "bag", "oats"));
     QVERIFY(h.cues().isEmpty());
 }
 
 void TestEntryEditor::dropDownScrollCues() {
     Harness h;
-    emit h.ui().Combo1->scrolled();
-    emit h.ui().Combo2->scrolled();
-    emit h.ui().Combo3->scrolled();
-    emit h.ui().HScroll1->scrolled();
+    emit h.ui().unitBox->scrolled();
+    emit h.ui().noteBox->scrolled();
+    emit h.ui().categoryBox->scrolled();
+    emit h.ui().amountSpinner->scrolled();
     QCOMPARE(h.cues(), QStringList({"scroll", "scroll"}));
     QCOMPARE(h.fake.beep.count, 0);
 }
@@ -673,21 +673,21 @@ void TestEntryEditor::scrollBarStepsTheSelection() {
     h.select(1);
     h.fake.clearRecords();
 
-    h.ui().HScroll2->setCurrent(4); // dragged to 4 and released
-    QCOMPARE(h.ui().List2->listIndex(), 4);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("item4"));
+    h.ui().yourListScrollBar->setCurrent(4); // dragged to 4 and released
+    QCOMPARE(h.ui().yourListBox->listIndex(), 4);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("item4"));
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 5 of 12"));
     QCOMPARE(h.cues(), QStringList{"scroll"});
-    QCOMPARE(h.focus(), h.ui().List2);
+    QCOMPARE(h.focus(), h.ui().yourListBox);
 
-    h.ui().HScroll2->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(h.ui().List2->listIndex(), 9);
-    h.ui().HScroll2->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(h.ui().List2->listIndex(), 11); // stops at the last entry
-    QCOMPARE(h.ui().HScroll2->current(), 11);
-    QCOMPARE(h.ui().HScroll2->max(), 11);
-    h.ui().HScroll2->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(h.ui().List2->listIndex(), 11);
+    h.ui().yourListScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(h.ui().yourListBox->listIndex(), 9);
+    h.ui().yourListScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(h.ui().yourListBox->listIndex(), 11); // stops at the last entry
+    QCOMPARE(h.ui().yourListScrollBar->current(), 11);
+    QCOMPARE(h.ui().yourListScrollBar->max(), 11);
+    h.ui().yourListScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(h.ui().yourListBox->listIndex(), 11);
     QCOMPARE(h.cues(), QStringList({"scroll", "scroll", "scroll"}));
 }
 
@@ -696,25 +696,25 @@ void TestEntryEditor::scrollBarWithoutSelectionSelectsItsValue() {
     h.setAutoComplete(false);
     h.fillYourList(
         {entry("", "", "a"), entry("", "", "b"), entry("", "", "c"), entry("", "", "d")});
-    QCOMPARE(h.ui().List2->listIndex(), -1);
+    QCOMPARE(h.ui().yourListBox->listIndex(), -1);
 
-    h.ui().HScroll2->setCurrent(3);
+    h.ui().yourListScrollBar->setCurrent(3);
 
-    QCOMPARE(h.ui().List2->listIndex(), 3);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("d"));
-    QCOMPARE(h.ui().HScroll2->current(), 3);
+    QCOMPARE(h.ui().yourListBox->listIndex(), 3);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("d"));
+    QCOMPARE(h.ui().yourListScrollBar->current(), 3);
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 4 of 4"));
 }
 
 void TestEntryEditor::scrollBarOnEmptyListOnlyFocuses() {
     Harness h;
     QVERIFY(h.active);
-    h.ui().TextBox2->setFocus();
-    h.ui().HScroll2->setCurrent(3);
+    h.ui().amountBox->setFocus();
+    h.ui().yourListScrollBar->setCurrent(3);
     QVERIFY(h.cues().isEmpty());
-    QCOMPARE(h.focus(), h.ui().List2);
-    QCOMPARE(h.ui().List2->listIndex(), -1);
-    QCOMPARE(h.ui().HScroll2->max(), -1);
+    QCOMPARE(h.focus(), h.ui().yourListBox);
+    QCOMPARE(h.ui().yourListBox->listIndex(), -1);
+    QCOMPARE(h.ui().yourListScrollBar->max(), -1);
 }
 
 void TestEntryEditor::clickingAnEntryMovesScrollBar() {
@@ -727,14 +727,14 @@ void TestEntryEditor::clickingAnEntryMovesScrollBar() {
     h.fake.clearRecords();
 
     // A real click on row 3.
-    ListBox* list = h.ui().List2;
+    ListBox* list = h.ui().yourListBox;
     const QRect row = list->visualRect(h.yourList().index(3));
     QVERIFY(row.isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
 
     QCOMPARE(list->listIndex(), 3);
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 4 of 5"));
-    QCOMPARE(h.ui().HScroll2->current(), 3);
+    QCOMPARE(h.ui().yourListScrollBar->current(), 3);
     QCOMPARE(h.cues(), QStringList{"scroll"});
     QCOMPARE(h.focus(), list);
 }
@@ -754,11 +754,11 @@ void TestEntryEditor::tensOfThousandsOfEntries() {
     QCOMPARE(h.yourList().at(n - 1), entry(QString::number((n - 1) % 5), "kg",
                                            QStringLiteral("item%1").arg(n - 1), "", "X"));
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 30000 of 30000"));
-    QCOMPARE(h.ui().HScroll2->current(), n - 1);
+    QCOMPARE(h.ui().yourListScrollBar->current(), n - 1);
 
-    h.ui().HScroll2->triggerAction(QAbstractSlider::SliderToMinimum);
-    QCOMPARE(h.ui().List2->listIndex(), 0);
-    QCOMPARE(h.ui().Text1->text(), QStringLiteral("item0"));
+    h.ui().yourListScrollBar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(h.ui().yourListBox->listIndex(), 0);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("item0"));
     QCOMPARE(h.yourList().count(), n);
     QCOMPARE(h.memorized().count(), n);
     QCOMPARE(h.yourList().at(1), entries.at(1));
@@ -774,12 +774,12 @@ void TestEntryEditor::storedEntriesStayWhereTheListShowsThem() {
     for (int i = 0; i < 300; ++i)
         entries.append(entry("", "", QStringLiteral("item%1").arg(i)));
     h.yourList().appendMany(entries);
-    ListBox* list = h.ui().List2;
+    ListBox* list = h.ui().yourListBox;
 
     for (const int row : {150, 0, 299, 151}) {
         h.select(row);
-        h.ui().Combo2->setText(QStringLiteral("a rather long note for row %1").arg(row));
-        h.ui().SSCommand12->click();
+        h.ui().noteBox->setText(QStringLiteral("a rather long note for row %1").arg(row));
+        h.ui().enterTypedChangesButton->click();
         const QRect rect = list->visualRect(h.yourList().index(row));
         QVERIFY(list->viewport()->rect().contains(rect.center()));
         QCOMPARE(list->indexAt(rect.center()).row(), row);

@@ -117,7 +117,7 @@ void TestLaunch::masterListFileOpensWithoutTheDialog() {
     QVERIFY(openListFile(h.window, path));
     QCOMPARE(h.state().masterList.items(),
              QStringList({QStringLiteral("Axe"), QStringLiteral("Tent")}));
-    QCOMPARE(h.ui().Label4->text(), title);
+    QCOMPARE(h.ui().masterListTitle->text(), title);
     QCOMPARE(h.state().MasterListSaved, -1);
     QCOMPARE(h.fake.files.calls.size(), 0);
 }
@@ -130,7 +130,7 @@ void TestLaunch::yourListFileOpensWithoutTheDialog() {
 
     QVERIFY(openListFile(h.window, path));
     QCOMPARE(h.yourList().entries(), twoEntries);
-    QCOMPARE(h.ui().Label5->text(), QStringLiteral("Week"));
+    QCOMPARE(h.ui().yourListTitle->text(), QStringLiteral("Week"));
     QCOMPARE(h.state().YourListSaved, -1);
     QCOMPARE(h.fake.files.calls.size(), 0);
 }

@@ -176,63 +176,63 @@ void TestMainWindowStartup::everyControlNamed() {
     MainWindow& window = makeWindow();
     const MainWindowControls& ui = window.ui();
     const QList<QPair<const char*, QWidget*>> controls = {
-        {"SSPanel2", ui.SSPanel2},
-        {"Label2", ui.Label2},
-        {"SSCommand20", ui.SSCommand20},
-        {"SSCommand4", ui.SSCommand4},
-        {"SSCommand3", ui.SSCommand3},
-        {"Label3", ui.Label3},
-        {"SSCommand5", ui.SSCommand5},
-        {"SSCommand6", ui.SSCommand6},
-        {"SSCommand11", ui.SSCommand11},
-        {"SSCommand23", ui.SSCommand23},
-        {"Label4", ui.Label4},
-        {"Check1", ui.Check1},
-        {"Label11", ui.Label11},
-        {"SSCommand7", ui.SSCommand7},
-        {"SSCommand1", ui.SSCommand1},
-        {"SSCommand14", ui.SSCommand14},
-        {"List1", ui.List1},
-        {"Label12", ui.Label12},
-        {"SSCommand10", ui.SSCommand10},
-        {"SSCommand2", ui.SSCommand2},
-        {"SSPanel1", ui.SSPanel1},
-        {"Label5", ui.Label5},
-        {"Label8", ui.Label8},
-        {"Text1", ui.Text1},
-        {"Label6", ui.Label6},
-        {"TextBox2", ui.TextBox2},
-        {"HScroll1", ui.HScroll1},
-        {"SSCommand12", ui.SSCommand12},
-        {"Label7", ui.Label7},
-        {"Combo1", ui.Combo1},
-        {"Label14", ui.Label14},
-        {"SSCommand22", ui.SSCommand22},
-        {"SSCommand9", ui.SSCommand9},
-        {"Label1", ui.Label1},
-        {"Combo2", ui.Combo2},
-        {"Label15", ui.Label15},
-        {"SSCommand21", ui.SSCommand21},
-        {"SSCommand15", ui.SSCommand15},
-        {"Label16", ui.Label16},
-        {"Combo3", ui.Combo3},
-        {"Label17", ui.Label17},
-        {"SSCommand24", ui.SSCommand24},
-        {"SSCommand25", ui.SSCommand25},
-        {"Label9", ui.Label9},
-        {"HScroll2", ui.HScroll2},
-        {"Label10", ui.Label10},
-        {"SSCommand18", ui.SSCommand18},
-        {"SSCommand19", ui.SSCommand19},
-        {"SSCommand16", ui.SSCommand16},
-        {"SSCommand17", ui.SSCommand17},
-        {"List2", ui.List2},
-        {"Label13", ui.Label13},
-        {"SSCommand13", ui.SSCommand13},
-        {"SSCommand8", ui.SSCommand8},
-        {"StatusBar1", ui.StatusBar1},
-        {"List8", ui.List8},
-        {"Combo4", ui.Combo4},
+        {"SSPanel2", ui.toolbar},
+        {"Label2", ui.masterListHeading},
+        {"SSCommand20", ui.newMasterListButton},
+        {"SSCommand4", ui.openMasterListButton},
+        {"SSCommand3", ui.saveMasterListButton},
+        {"Label3", ui.yourListHeading},
+        {"SSCommand5", ui.openYourListButton},
+        {"SSCommand6", ui.saveYourListButton},
+        {"SSCommand11", ui.printButton},
+        {"SSCommand23", ui.viewCategoriesButton},
+        {"Label4", ui.masterListTitle},
+        {"Check1", ui.autoCompleteBox},
+        {"Label11", ui.masterListButtonStrip},
+        {"SSCommand7", ui.clearMasterListButton},
+        {"SSCommand1", ui.addAllButton},
+        {"SSCommand14", ui.addSelectedButton},
+        {"List1", ui.masterListBox},
+        {"Label12", ui.masterItemButtonStrip},
+        {"SSCommand10", ui.addNewItemButton},
+        {"SSCommand2", ui.deleteMasterItemButton},
+        {"SSPanel1", ui.printProgress},
+        {"Label5", ui.yourListTitle},
+        {"Label8", ui.itemCaption},
+        {"Text1", ui.itemField},
+        {"Label6", ui.amountCaption},
+        {"TextBox2", ui.amountBox},
+        {"HScroll1", ui.amountSpinner},
+        {"SSCommand12", ui.enterTypedChangesButton},
+        {"Label7", ui.unitCaption},
+        {"Combo1", ui.unitBox},
+        {"Label14", ui.unitButtonStrip},
+        {"SSCommand22", ui.editUnitsButton},
+        {"SSCommand9", ui.openUnitsButton},
+        {"Label1", ui.noteCaption},
+        {"Combo2", ui.noteBox},
+        {"Label15", ui.noteButtonStrip},
+        {"SSCommand21", ui.editNotesButton},
+        {"SSCommand15", ui.openNotesButton},
+        {"Label16", ui.categoryCaption},
+        {"Combo3", ui.categoryBox},
+        {"Label17", ui.categoryButtonStrip},
+        {"SSCommand24", ui.editCategoriesButton},
+        {"SSCommand25", ui.openCategoriesButton},
+        {"Label9", ui.yourListScrollFrame},
+        {"HScroll2", ui.yourListScrollBar},
+        {"Label10", ui.moveButtonStrip},
+        {"SSCommand18", ui.moveUpButton},
+        {"SSCommand19", ui.moveDownButton},
+        {"SSCommand16", ui.moveFirstButton},
+        {"SSCommand17", ui.moveLastButton},
+        {"List2", ui.yourListBox},
+        {"Label13", ui.yourEntryButtonStrip},
+        {"SSCommand13", ui.deleteYourEntryButton},
+        {"SSCommand8", ui.clearYourListButton},
+        {"StatusBar1", ui.statusBar},
+        {"List8", ui.categoryViewBox},
+        {"Combo4", ui.scratchCategoryBox},
     };
     for (const auto& [name, control] : controls) {
         QVERIFY2(control, name);
@@ -521,31 +521,31 @@ void TestMainWindowStartup::controlsAtStart() {
     const MainWindowControls& ui = window.ui();
     MainWindowState& state = window.state();
 
-    QCOMPARE(ui.HScroll1->min(), 0);
-    QCOMPARE(ui.HScroll1->max(), 32767);
-    QCOMPARE(ui.HScroll1->singleStep(), 1);
-    QCOMPARE(ui.HScroll1->pageStep(), 100);
-    QCOMPARE(ui.HScroll1->current(), 0);
-    QCOMPARE(ui.HScroll1->orientation(), Qt::Horizontal);
-    QCOMPARE(ui.HScroll2->min(), 0);
-    QCOMPARE(ui.HScroll2->pageStep(), 5);
-    QCOMPARE(ui.HScroll2->orientation(), Qt::Horizontal);
+    QCOMPARE(ui.amountSpinner->min(), 0);
+    QCOMPARE(ui.amountSpinner->max(), 32767);
+    QCOMPARE(ui.amountSpinner->singleStep(), 1);
+    QCOMPARE(ui.amountSpinner->pageStep(), 100);
+    QCOMPARE(ui.amountSpinner->current(), 0);
+    QCOMPARE(ui.amountSpinner->orientation(), Qt::Horizontal);
+    QCOMPARE(ui.yourListScrollBar->min(), 0);
+    QCOMPARE(ui.yourListScrollBar->pageStep(), 5);
+    QCOMPARE(ui.yourListScrollBar->orientation(), Qt::Horizontal);
 
-    QVERIFY(ui.Check1->isChecked());
-    QVERIFY(ui.Text1->isReadOnly());
-    QVERIFY(!ui.TextBox2->isReadOnly());
-    QVERIFY(ui.Text1->text().isEmpty());
-    QVERIFY(ui.TextBox2->text().isEmpty());
+    QVERIFY(ui.autoCompleteBox->isChecked());
+    QVERIFY(ui.itemField->isReadOnly());
+    QVERIFY(!ui.amountBox->isReadOnly());
+    QVERIFY(ui.itemField->text().isEmpty());
+    QVERIFY(ui.amountBox->text().isEmpty());
 
-    QCOMPARE(ui.List1->model(), &state.masterList);
-    QCOMPARE(ui.List1->selectionMode(), QAbstractItemView::ExtendedSelection);
-    QCOMPARE(ui.List2->model(), &state.yourList);
-    QCOMPARE(ui.List2->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(ui.List2->listIndex(), -1);
-    QCOMPARE(ui.Combo1->model(), &state.units);
-    QCOMPARE(ui.Combo2->model(), &state.notes);
-    QCOMPARE(ui.Combo3->model(), &state.categories);
-    for (ComboBox* box : {ui.Combo1, ui.Combo2, ui.Combo3}) {
+    QCOMPARE(ui.masterListBox->model(), &state.masterList);
+    QCOMPARE(ui.masterListBox->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(ui.yourListBox->model(), &state.yourList);
+    QCOMPARE(ui.yourListBox->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(ui.yourListBox->listIndex(), -1);
+    QCOMPARE(ui.unitBox->model(), &state.units);
+    QCOMPARE(ui.noteBox->model(), &state.notes);
+    QCOMPARE(ui.categoryBox->model(), &state.categories);
+    for (ComboBox* box : {ui.unitBox, ui.noteBox, ui.categoryBox}) {
         QVERIFY(box->isEditable());
         QVERIFY(box->text().isEmpty());
     }
@@ -561,32 +561,32 @@ void TestMainWindowStartup::hiddenControls() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // The category view: hidden at start, rows kept in the order given, dark blue text.
-    QVERIFY(!ui.List8->isVisible());
-    QCOMPARE(ui.List8->model(), &state.categoryView);
+    QVERIFY(!ui.categoryViewBox->isVisible());
+    QCOMPARE(ui.categoryViewBox->model(), &state.categoryView);
     state.categoryView.setStringList({" ", "Drinks", "       2 - lb - tea", " ", "Bread"});
-    QCOMPARE(itemsOf(ui.List8->model()),
+    QCOMPARE(itemsOf(ui.categoryViewBox->model()),
              QStringList({" ", "Drinks", "       2 - lb - tea", " ", "Bread"}));
-    QCOMPARE(ui.List8->palette().color(QPalette::Text), QColor(0, 0, 128));
+    QCOMPARE(ui.categoryViewBox->palette().color(QPalette::Text), QColor(0, 0, 128));
     // Once shown it covers both lists and the editor, but not the toolbar.
-    ui.List8->show();
+    ui.categoryViewBox->show();
     const QWidget* client = window.centralWidget();
     for (const char* covered : {"List1", "List2", "Text1", "SSCommand13", "Label4", "Check1"}) {
         auto* control = window.findChild<QWidget*>(QString::fromLatin1(covered));
         QVERIFY(control);
         QWidget* hit = client->childAt(control->mapTo(client, control->rect().center()));
-        QVERIFY2(hit == ui.List8 || ui.List8->isAncestorOf(hit), covered);
+        QVERIFY2(hit == ui.categoryViewBox || ui.categoryViewBox->isAncestorOf(hit), covered);
     }
-    QWidget* onToolbar = client->childAt(ui.SSCommand23->mapTo(client, QPoint(5, 5)));
-    QVERIFY(onToolbar == ui.SSCommand23);
+    QWidget* onToolbar = client->childAt(ui.viewCategoriesButton->mapTo(client, QPoint(5, 5)));
+    QVERIFY(onToolbar == ui.viewCategoriesButton);
 
     // The scratch box of categories keeps its items sorted without regard to case, unseen.
-    QVERIFY(!ui.Combo4->isVisible());
-    QCOMPARE(ui.Combo4->model(), &state.scratchCategories);
+    QVERIFY(!ui.scratchCategoryBox->isVisible());
+    QCOMPARE(ui.scratchCategoryBox->model(), &state.scratchCategories);
     for (const char* category : {"Produce", "bakery", "Uncategorized", "Dairy"})
         state.scratchCategories.insert(QString::fromLatin1(category));
-    QCOMPARE(itemsOf(ui.Combo4->model()),
+    QCOMPARE(itemsOf(ui.scratchCategoryBox->model()),
              QStringList({"bakery", "Dairy", "Produce", "Uncategorized"}));
-    QVERIFY(!ui.Combo4->isVisible());
+    QVERIFY(!ui.scratchCategoryBox->isVisible());
 }
 
 void TestMainWindowStartup::statusBarPanels() {
@@ -594,7 +594,7 @@ void TestMainWindowStartup::statusBarPanels() {
     const MainWindowControls& ui = window.ui();
     for (QLabel* panel : ui.panels) {
         QVERIFY(panel);
-        QCOMPARE(panel->parentWidget(), ui.StatusBar1);
+        QCOMPARE(panel->parentWidget(), ui.statusBar);
     }
     QCOMPARE(ui.listNamePanel(), ui.panels[6]);
     QCOMPARE(ui.positionPanel(), ui.panels[7]);
@@ -639,17 +639,33 @@ void TestMainWindowStartup::tabOrderRunsDownEachSide() {
     const MainWindowControls& ui = window.ui();
     // Where each landmark comes in the tab chain, starting from the first toolbar button.
     QList<QWidget*> chain;
-    QWidget* w = ui.SSCommand20;
+    QWidget* w = ui.newMasterListButton;
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w;
         w = w->nextInFocusChain();
-    } while (w != ui.SSCommand20 && chain.size() < 500);
+    } while (w != ui.newMasterListButton && chain.size() < 500);
     const QList<QWidget*> landmarks = {
-        ui.SSCommand20, ui.SSCommand3,  ui.Check1,     ui.SSCommand7,  ui.SSCommand14,
-        ui.List1,       ui.SSCommand10, ui.SSCommand2, ui.Text1,       ui.TextBox2,
-        ui.HScroll1,    ui.SSCommand12, ui.Combo1,     ui.Combo2,      ui.Combo3,
-        ui.HScroll2,    ui.SSCommand17, ui.List2,      ui.SSCommand13, ui.SSCommand8,
+        ui.newMasterListButton,
+        ui.saveMasterListButton,
+        ui.autoCompleteBox,
+        ui.clearMasterListButton,
+        ui.addSelectedButton,
+        ui.masterListBox,
+        ui.addNewItemButton,
+        ui.deleteMasterItemButton,
+        ui.itemField,
+        ui.amountBox,
+        ui.amountSpinner,
+        ui.enterTypedChangesButton,
+        ui.unitBox,
+        ui.noteBox,
+        ui.categoryBox,
+        ui.yourListScrollBar,
+        ui.moveLastButton,
+        ui.yourListBox,
+        ui.deleteYourEntryButton,
+        ui.clearYourListButton,
     };
     qsizetype previous = -1;
     for (QWidget* landmark : landmarks) {
@@ -680,25 +696,25 @@ void TestMainWindowStartup::loadFillsListsSorted() {
     const MainWindowControls& ui = window.ui();
     MainWindowState& state = window.state();
 
-    QCOMPARE(ui.Label4->text(), QStringLiteral("Food"));
+    QCOMPARE(ui.masterListTitle->text(), QStringLiteral("Food"));
     // Letter case does not count in the order; equal names keep the order they came in.
-    QCOMPARE(itemsOf(ui.List1->model()),
+    QCOMPARE(itemsOf(ui.masterListBox->model()),
              QStringList({"Apple", "apple", "banana", "pear", "Zucchini"}));
-    QCOMPARE(ui.List1->count(), 5);
-    QCOMPARE(itemsOf(ui.Combo1->model()), QStringList({"bag", "cup", "Kg", "lb"}));
-    QCOMPARE(ui.Combo1->count(), 4);
-    QCOMPARE(itemsOf(ui.Combo2->model()), QStringList({"cheap", "Green", "ripe"}));
-    QCOMPARE(itemsOf(ui.Combo3->model()), QStringList({"bakery", "Dairy", "Produce"}));
+    QCOMPARE(ui.masterListBox->count(), 5);
+    QCOMPARE(itemsOf(ui.unitBox->model()), QStringList({"bag", "cup", "Kg", "lb"}));
+    QCOMPARE(ui.unitBox->count(), 4);
+    QCOMPARE(itemsOf(ui.noteBox->model()), QStringList({"cheap", "Green", "ripe"}));
+    QCOMPARE(itemsOf(ui.categoryBox->model()), QStringList({"bakery", "Dairy", "Produce"}));
     QCOMPARE(state.UnitsFileLabel, QStringLiteral("kitchen.unt"));
     QCOMPARE(state.NotesFileLabel, QStringLiteral("trip.nts"));
 
     // The editor and Your List stay as the window was made.
-    for (ComboBox* box : {ui.Combo1, ui.Combo2, ui.Combo3})
+    for (ComboBox* box : {ui.unitBox, ui.noteBox, ui.categoryBox})
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
     QCOMPARE(state.yourList.count(), 0);
-    QCOMPARE(ui.Label5->text(), QStringLiteral("Untitled"));
-    QCOMPARE(ui.List1->listIndex(), -1);
-    QVERIFY(ui.List1->selectedRows().isEmpty());
+    QCOMPARE(ui.yourListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(ui.masterListBox->listIndex(), -1);
+    QVERIFY(ui.masterListBox->selectedRows().isEmpty());
     QVERIFY(window.isLoaded());
 }
 
@@ -722,13 +738,13 @@ void TestMainWindowStartup::loadSetsFlagsAndWorkingDirectory() {
 void TestMainWindowStartup::loadEmptyDirectory() {
     MainWindow& window = loadedWindow({});
     const MainWindowControls& ui = window.ui();
-    QCOMPARE(ui.Label4->text(), QStringLiteral("Untitled"));
-    QCOMPARE(ui.Label5->text(), QStringLiteral("Untitled"));
-    QCOMPARE(ui.List1->count(), 0);
-    QCOMPARE(ui.List2->count(), 0);
-    QCOMPARE(ui.Combo1->count(), 0);
-    QCOMPARE(ui.Combo2->count(), 0);
-    QCOMPARE(ui.Combo3->count(), 0);
+    QCOMPARE(ui.masterListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(ui.yourListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(ui.masterListBox->count(), 0);
+    QCOMPARE(ui.yourListBox->count(), 0);
+    QCOMPARE(ui.unitBox->count(), 0);
+    QCOMPARE(ui.noteBox->count(), 0);
+    QCOMPARE(ui.categoryBox->count(), 0);
     QCOMPARE(window.state().memorized.count(), 0);
     QVERIFY(window.state().UnitsFileLabel.isEmpty());
     QVERIFY(window.state().NotesFileLabel.isEmpty());
@@ -763,10 +779,10 @@ void TestMainWindowStartup::masterListFile() {
     if (!listFileName.isEmpty())
         files.append({listFileName, listFileBytes});
     MainWindow& window = loadedWindow(files);
-    QCOMPARE(window.ui().Label4->text(), title);
-    QCOMPARE(itemsOf(window.ui().List1->model()), items);
+    QCOMPARE(window.ui().masterListTitle->text(), title);
+    QCOMPARE(itemsOf(window.ui().masterListBox->model()), items);
     // A Master List file that is missing or short does not stop the later state files.
-    QCOMPARE(itemsOf(window.ui().Combo1->model()), QStringList({"lb"}));
+    QCOMPARE(itemsOf(window.ui().unitBox->model()), QStringList({"lb"}));
 }
 
 void TestMainWindowStartup::stateFileNamesDifferingInCase_data() {
@@ -786,11 +802,11 @@ void TestMainWindowStartup::stateFileNamesDifferingInCase() {
     // Content that would show if the file were read as any of the state files.
     const QByteArray bytes = records({{"Food", "x", "Food", "y", "z"}});
     MainWindow& window = loadedWindow({{name, bytes}, {"Food.drl", oneTextRecords({"tea"})}});
-    QCOMPARE(window.ui().Label4->text(), QStringLiteral("Untitled"));
-    QCOMPARE(window.ui().List1->count(), 0);
-    QCOMPARE(window.ui().Combo1->count(), 0);
-    QCOMPARE(window.ui().Combo2->count(), 0);
-    QCOMPARE(window.ui().Combo3->count(), 0);
+    QCOMPARE(window.ui().masterListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(window.ui().masterListBox->count(), 0);
+    QCOMPARE(window.ui().unitBox->count(), 0);
+    QCOMPARE(window.ui().noteBox->count(), 0);
+    QCOMPARE(window.ui().categoryBox->count(), 0);
     QVERIFY(window.state().UnitsFileLabel.isEmpty());
     QCOMPARE(window.state().memorized.count(), 0);
 }
@@ -850,15 +866,15 @@ void TestMainWindowStartup::brokenStateFiles() {
         list.append({name, bytes});
 
     MainWindow& window = loadedWindow(list);
-    QCOMPARE(window.ui().Label4->text(), title);
-    QCOMPARE(itemsOf(window.ui().List1->model()),
+    QCOMPARE(window.ui().masterListTitle->text(), title);
+    QCOMPARE(itemsOf(window.ui().masterListBox->model()),
              title == QLatin1String("Food") ? QStringList({"tea"}) : QStringList());
     if (units != QStringList({QStringLiteral("?")}))
-        QCOMPARE(itemsOf(window.ui().Combo1->model()), units);
+        QCOMPARE(itemsOf(window.ui().unitBox->model()), units);
     if (memorized >= 0)
         QCOMPARE(window.state().memorized.count(), memorized);
     // Whatever one file holds, the files read after it are still read.
-    QCOMPARE(itemsOf(window.ui().Combo3->model()), QStringList({"Dairy"}));
+    QCOMPARE(itemsOf(window.ui().categoryBox->model()), QStringList({"Dairy"}));
     if (name != QLatin1String("Memory"))
         QCOMPARE(window.state().memorized.at(0).item, QStringLiteral("apples"));
 }

@@ -99,7 +99,7 @@ struct Fixture {
     const MainWindowControls& ui() { return window->context().ui; }
     MainWindowState& state() { return window->context().state; }
     QString path(const QString& name) const { return dir.filePath(name); }
-    QString title() { return ui().Label4->text(); }
+    QString title() { return ui().masterListTitle->text(); }
     void setItems(const QStringList& items) { state().masterList.setItems(items); }
     QStringList items() { return state().masterList.items(); }
     QList<FileDialogCall> fileCalls() { return fake.files.calls; }
@@ -188,12 +188,12 @@ void TestMasterListCommands::saveAsWritesTheListAndNamesIt() {
     f.setItems({"pears", "apples", "Milk"});
     f.state().MasterListSaved = 0;
     f.fake.files.expectSave(f.path(fileName));
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
 
     QCOMPARE(fileBytes(f.path(fileName)), records({"apples", "Milk", "pears"}));
     QCOMPARE(f.title(), title);
     QCOMPARE(f.state().MasterListSaved, flag);
-    QCOMPARE(f.ui().Label5->text(), QStringLiteral("Untitled")); // Your List title untouched
+    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Untitled")); // Your List title untouched
     QCOMPARE(f.fake.files.calls.size(), 1);
     QCOMPARE(f.fake.files.calls[0].kind, FileDialogKind::Save);
     QCOMPARE(f.fake.files.calls[0].request,
@@ -208,7 +208,7 @@ void TestMasterListCommands::saveAsOfAnEmptyListKeepsTitleAndFlag() {
     QVERIFY(writeBytes(f.path("Food.drl"), "\"old\"\r\n"));
     f.fake.files.expectSave(f.path("Food.drl"));
     f.fake.messages.expect(MessageAnswer::Yes, overwrite);
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
     QCOMPARE(fileBytes(f.path("Food.drl")), QByteArray());
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
     QCOMPARE(f.state().MasterListSaved, qint16(0));
@@ -219,7 +219,7 @@ void TestMasterListCommands::saveAsCancelledWritesNothing() {
     f.setItems({"a"});
     f.state().MasterListSaved = 0;
     f.fake.files.expectCancel(FileDialogKind::Save);
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
     QCOMPARE(f.state().MasterListSaved, qint16(0));
@@ -232,7 +232,7 @@ void TestMasterListCommands::overwriteYes() {
     QVERIFY(writeBytes(f.path("Food.drl"), "\"old\"\r\n"));
     f.fake.files.expectSave(f.path("Food.drl"));
     f.fake.messages.expect(MessageAnswer::Yes);
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
     QCOMPARE(f.fake.messages.requests,
              QList<MessageRequest>{question(overwrite, "Tallyvan", MessageAnswer::No)});
     QCOMPARE(fileBytes(f.path("Food.drl")), records({"a", "b"}));
@@ -247,7 +247,7 @@ void TestMasterListCommands::overwriteNoAsksForAnotherName() {
     f.fake.files.expectSave(f.path("Food.drl"));
     f.fake.messages.expect(MessageAnswer::No, overwrite);
     f.fake.files.expectSave(f.path("Fresh.drl"));
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
 
     QCOMPARE(fileBytes(f.path("Food.drl")), QByteArray("\"old\"\r\n"));
     QCOMPARE(fileBytes(f.path("Fresh.drl")), records({"a"}));
@@ -270,7 +270,7 @@ void TestMasterListCommands::overwriteNoAgainAsksAgain() {
     f.fake.messages.expect(MessageAnswer::No, overwrite);
     f.fake.files.expectSave(f.path("Two.drl"));
     f.fake.messages.expect(MessageAnswer::Yes, overwrite);
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
 
     QCOMPARE(fileBytes(f.path("One.drl")), QByteArray("\"one\"\r\n"));
     QCOMPARE(fileBytes(f.path("Two.drl")), records({"a"}));
@@ -286,7 +286,7 @@ void TestMasterListCommands::overwriteNoThenCancel() {
     f.fake.files.expectSave(f.path("Food.drl"));
     f.fake.messages.expect(MessageAnswer::No, overwrite);
     f.fake.files.expectCancel(FileDialogKind::Save);
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
     QCOMPARE(fileBytes(f.path("Food.drl")), QByteArray("\"old\"\r\n"));
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
     QCOMPARE(f.state().MasterListSaved, qint16(0));
@@ -303,7 +303,7 @@ void TestMasterListCommands::saveAsFailureIsReported() {
     f.fake.files.expectSave(f.path("Folder.drl"));
     f.fake.messages.expect(MessageAnswer::Yes, overwrite);
     f.fake.messages.expect(MessageAnswer::Ok);
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
 
     QCOMPARE(f.fake.messages.requests.size(), 2);
     const MessageRequest failure = f.fake.messages.requests[1];
@@ -321,7 +321,7 @@ void TestMasterListCommands::saveAsFailureIsReported() {
     f.fake.clearRecords();
     f.fake.files.expectSave(f.path("missing/Food.drl"));
     f.fake.messages.expect(MessageAnswer::Ok);
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
     QCOMPARE(f.fake.messages.requests.size(), 1);
     QVERIFY(f.fake.messages.requests[0].text.contains(QStringLiteral("Food.drl")));
     QCOMPARE(f.state().MasterListSaved, qint16(0));
@@ -330,7 +330,7 @@ void TestMasterListCommands::saveAsFailureIsReported() {
 void TestMasterListCommands::saveAsFailureKeepsTheOldFileWhole() {
     Fixture f;
     f.setItems({"apples", "bread", "cheese", "dates", "eggs"});
-    f.ui().Label4->setText("Food");
+    f.ui().masterListTitle->setText("Food");
     f.state().MasterListSaved = 0;
     const QByteArray old("\"old\"\r\n");
     QVERIFY(writeBytes(f.path("Food.drl"), old));
@@ -341,7 +341,7 @@ void TestMasterListCommands::saveAsFailureKeepsTheOldFileWhole() {
         const FileSizeLimit limit(16);
         if (!limit.active())
             QSKIP("the file size limit cannot be set here");
-        f.ui().SSCommand3->click();
+        f.ui().saveMasterListButton->click();
     }
 
     QCOMPARE(fileBytes(f.path("Food.drl")), old);
@@ -388,11 +388,11 @@ void TestMasterListCommands::openReadsEveryFieldAndSetsBothTitles() {
     f.state().yourList.append(YourListEntry{"x", "", "", "x", "", "Uncategorized"});
     QVERIFY(writeBytes(f.path(fileName), "\"pears\",\"apples\"\r\n\"Milk\"\r\n"));
     f.fake.files.expectOpen(f.path(fileName));
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
 
     QCOMPARE(f.items(), (QStringList{"apples", "Milk", "pears"}));
     QCOMPARE(f.title(), title);
-    QCOMPARE(f.ui().Label5->text(), title);
+    QCOMPARE(f.ui().yourListTitle->text(), title);
     QCOMPARE(f.state().MasterListSaved, flag);
     QCOMPARE(f.state().yourList.count(), 1);
     QCOMPARE(f.fake.files.calls.size(), 1);
@@ -414,12 +414,12 @@ void TestMasterListCommands::openBadInputKeepsTheOpenList() {
     Fixture f;
     QVERIFY(QDir(f.dir.path()).mkdir("Folder.drl"));
     f.setItems({"kept"});
-    f.ui().Label4->setText("Food");
+    f.ui().masterListTitle->setText("Food");
     f.fake.files.expectOpen(f.path(chosen));
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QCOMPARE(f.items(), QStringList{"kept"});
     QCOMPARE(f.title(), QStringLiteral("Food"));
-    QCOMPARE(f.ui().Label5->text(), QStringLiteral("Untitled"));
+    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Untitled"));
     QCOMPARE(f.state().MasterListSaved, qint16(-1));
     QVERIFY(f.fake.messages.requests.isEmpty());
 }
@@ -434,7 +434,7 @@ void TestMasterListCommands::openUnreadableByPermissions() {
         QSKIP("this user reads files whatever their permissions");
     f.setItems({"kept"});
     f.fake.files.expectOpen(path);
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QCOMPARE(f.items(), QStringList{"kept"});
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
 }
@@ -446,15 +446,15 @@ void TestMasterListCommands::openFileThatFailsToRead() {
     Fixture f;
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), f.path("Broken.drl")));
     f.setItems({"kept"});
-    f.ui().Label4->setText("Food");
+    f.ui().masterListTitle->setText("Food");
     f.state().MasterListSaved = 0;
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectOpen(f.path("Broken.drl"));
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.items(), QStringList{"kept"});
     QCOMPARE(f.title(), QStringLiteral("Food"));
-    QCOMPARE(f.ui().Label5->text(), QStringLiteral("Untitled"));
+    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Untitled"));
     QCOMPARE(f.state().MasterListSaved, qint16(0));
     QCOMPARE(f.fake.messages.requests.size(), 1); // the reminder only: failing to open is silent
 }
@@ -470,29 +470,29 @@ void TestMasterListCommands::openFileReadOnlyPartWayKeepsEverything() {
     Fixture f;
     QVERIFY(writeBytes(f.path("Food.drl"), bytes));
     f.setItems({"kept", "whole"});
-    f.ui().Label4->setText("Old");
-    f.ui().Label5->setText("Trip");
+    f.ui().masterListTitle->setText("Old");
+    f.ui().yourListTitle->setText("Trip");
     f.state().MasterListSaved = 0;
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectOpen(f.path("Food.drl"));
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.items(), (QStringList{"kept", "whole"}));
     QCOMPARE(f.title(), QStringLiteral("Old"));
-    QCOMPARE(f.ui().Label5->text(), QStringLiteral("Trip"));
+    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Trip"));
     QCOMPARE(f.state().MasterListSaved, qint16(0));
 }
 
 void TestMasterListCommands::openEmptyFileEmptiesListOnly() {
     Fixture f;
     f.setItems({"old"});
-    f.ui().Label4->setText("Food");
+    f.ui().masterListTitle->setText("Food");
     QVERIFY(writeBytes(f.path("Empty.drl"), ""));
     f.fake.files.expectOpen(f.path("Empty.drl"));
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QCOMPARE(f.items(), QStringList());
     QCOMPARE(f.title(), QStringLiteral("Food"));
-    QCOMPARE(f.ui().Label5->text(), QStringLiteral("Untitled"));
+    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Untitled"));
     QCOMPARE(f.state().MasterListSaved, qint16(-1));
 }
 
@@ -507,7 +507,7 @@ void TestMasterListCommands::openHugeList() {
     }
     QVERIFY(writeBytes(f.path("Huge.drl"), bytes));
     f.fake.files.expectOpen(f.path("Huge.drl"));
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QCOMPARE(f.state().masterList.count(), 100000);
     QCOMPARE(f.items(), expected);
     QCOMPARE(f.title(), QStringLiteral("Huge"));
@@ -520,13 +520,13 @@ void TestMasterListCommands::openBinaryFileDoesNotCrash() {
         bytes += char((i * 7919) % 256);
     QVERIFY(writeBytes(f.path("Noise.drl"), bytes));
     f.fake.files.expectOpen(f.path("Noise.drl"));
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     // Whatever it reads as, it becomes the Master List and the window goes on working.
     QVERIFY(f.state().masterList.count() > 0);
     QCOMPARE(f.title(), QStringLiteral("Noise"));
     QVERIFY(f.fake.messages.requests.isEmpty());
     f.fake.files.expectSave(f.path("Noise copy.drl"));
-    f.ui().SSCommand3->click();
+    f.ui().saveMasterListButton->click();
     QVERIFY(QFileInfo(f.path("Noise copy.drl")).size() > 0);
 }
 
@@ -536,7 +536,7 @@ void TestMasterListCommands::openReminderYesSavesAndDoesNotOpen() {
     f.state().MasterListSaved = 0;
     f.fake.messages.expect(MessageAnswer::Yes);
     f.fake.files.expectSave(f.path("Mine.drl"));
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QCOMPARE(f.fake.messages.requests,
              QList<MessageRequest>{question(reminder, "Reminder", MessageAnswer::Yes)});
     QCOMPARE(f.fake.files.calls.size(), 1); // no Open dialog
@@ -553,7 +553,7 @@ void TestMasterListCommands::openReminderYesCancelledStillDoesNotOpen() {
     f.state().MasterListSaved = 0;
     f.fake.messages.expect(MessageAnswer::Yes, reminder);
     f.fake.files.expectCancel(FileDialogKind::Save);
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.fake.files.calls.size(), 1); // the Save dialog, no Open dialog after it
     QCOMPARE(f.items(), QStringList{"mine"});
@@ -568,7 +568,7 @@ void TestMasterListCommands::openReminderNoOpens() {
     QVERIFY(writeBytes(f.path("Food.drl"), "\"bread\"\r\n"));
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectOpen(f.path("Food.drl"));
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QCOMPARE(f.items(), QStringList{"bread"});
     QCOMPARE(f.state().MasterListSaved, qint16(-1));
     QVERIFY(f.fake.allAnswersUsed());
@@ -580,7 +580,7 @@ void TestMasterListCommands::openCancelledChangesNothing() {
     f.state().MasterListSaved = 0;
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectCancel(FileDialogKind::Open);
-    f.ui().SSCommand4->click();
+    f.ui().openMasterListButton->click();
     QCOMPARE(f.items(), QStringList{"mine"});
     QCOMPARE(f.state().MasterListSaved, qint16(0));
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
@@ -602,7 +602,7 @@ void TestMasterListCommands::newListEndsInAddInItemWindow() {
 
     Fixture f;
     f.setItems({"old"});
-    f.ui().Label4->setText("Old");
+    f.ui().masterListTitle->setText("Old");
     f.state().MasterListSaved = flagBefore;
     if (reminderAnswer >= 0)
         f.fake.messages.expect(MessageAnswer(reminderAnswer), reminder);
@@ -610,7 +610,7 @@ void TestMasterListCommands::newListEndsInAddInItemWindow() {
         f.fake.files.expectSave(f.path("Old.drl"));
     bool shown = false;
     answerAddInItemWindow({"Milk", "bread"}, &shown);
-    f.ui().SSCommand20->click();
+    f.ui().newMasterListButton->click();
 
     QVERIFY(shown);
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
@@ -626,11 +626,11 @@ void TestMasterListCommands::newListEndsInAddInItemWindow() {
 void TestMasterListCommands::addNewItemButton() {
     Fixture f;
     f.setItems({"apples"});
-    f.ui().Label4->setText("Food");
+    f.ui().masterListTitle->setText("Food");
     f.fake.messages.expect(MessageAnswer::Ok, "apples already exists.");
     bool shown = false;
     answerAddInItemWindow({"apples", "Zucchini"}, &shown);
-    f.ui().SSCommand10->click();
+    f.ui().addNewItemButton->click();
     QVERIFY(shown);
     QCOMPARE(f.items(), (QStringList{"apples", "Zucchini"}));
     QCOMPARE(f.title(), QStringLiteral("Food"));
@@ -641,9 +641,9 @@ void TestMasterListCommands::addNewItemButton() {
 
 void TestMasterListCommands::clearEmptyListDoesNothing() {
     Fixture f;
-    f.ui().Label4->setText("Food");
+    f.ui().masterListTitle->setText("Food");
     f.state().MasterListSaved = 0;
-    f.ui().SSCommand7->click();
+    f.ui().clearMasterListButton->click();
     QCOMPARE(f.title(), QStringLiteral("Food"));
     QCOMPARE(f.state().MasterListSaved, qint16(0));
     QVERIFY(f.fake.sounds.played.isEmpty());
@@ -663,13 +663,13 @@ void TestMasterListCommands::clear() {
     QFETCH(int, reminderAnswer);
     Fixture f;
     f.setItems({"a", "b"});
-    f.ui().Label4->setText("Food");
+    f.ui().masterListTitle->setText("Food");
     f.state().MasterListSaved = flagBefore;
     if (reminderAnswer >= 0)
         f.fake.messages.expect(MessageAnswer(reminderAnswer), reminder);
     if (reminderAnswer == int(MessageAnswer::Yes))
         f.fake.files.expectSave(f.path("Food.drl"));
-    f.ui().SSCommand7->click();
+    f.ui().clearMasterListButton->click();
 
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.items(), QStringList());
@@ -699,10 +699,10 @@ void TestMasterListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     f.setItems({"old", "older"});
-    f.ui().Label4->setText("Old");
-    f.ui().Label5->setText("Trip");
+    f.ui().masterListTitle->setText("Old");
+    f.ui().yourListTitle->setText("Trip");
     f.state().MasterListSaved = 0;
-    f.ui().SSCommand2->setFocus(); // the focus is elsewhere when the command starts
+    f.ui().deleteMasterItemButton->setFocus(); // the focus is elsewhere when the command starts
     f.fake.messages.expect(MessageAnswer::Yes, reminder);
     if (saveFails) {
         f.fake.files.expectSave(f.path("missing/Old.drl"));
@@ -721,21 +721,21 @@ void TestMasterListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
     QVERIFY(!addInItemShown);
     QCOMPARE(f.items(), (QStringList{"old", "older"}));
     QCOMPARE(f.title(), QStringLiteral("Old"));
-    QCOMPARE(f.ui().Label5->text(), QStringLiteral("Trip"));
+    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Trip"));
     QCOMPARE(f.state().MasterListSaved, qint16(0));
-    QCOMPARE(QApplication::focusWidget(), f.ui().List1);
+    QCOMPARE(QApplication::focusWidget(), f.ui().masterListBox);
     QVERIFY(!QFile::exists(f.path("Police")));
 }
 
 void TestMasterListCommands::deleteRemovesOnlyTheFocusedItem() {
     Fixture f;
     f.setItems({"a", "b", "c", "d"});
-    ListBox* list = f.ui().List1;
+    ListBox* list = f.ui().masterListBox;
     list->setListIndex(2);
     list->setSelected(1, true);
     list->setSelected(3, true);
     QCOMPARE(list->listIndex(), 2);
-    f.ui().SSCommand2->click();
+    f.ui().deleteMasterItemButton->click();
 
     QCOMPARE(f.items(), (QStringList{"a", "b", "d"}));
     QCOMPARE(fileBytes(f.path("Police")), records({"a", "b", "d"}));
@@ -745,7 +745,7 @@ void TestMasterListCommands::deleteRemovesOnlyTheFocusedItem() {
     // Deleting the last item leaves an empty scratch copy.
     f.setItems({"z"});
     list->setListIndex(0);
-    f.ui().SSCommand2->click();
+    f.ui().deleteMasterItemButton->click();
     QCOMPARE(f.items(), QStringList());
     QCOMPARE(fileBytes(f.path("Police")), QByteArray());
 }
@@ -753,7 +753,7 @@ void TestMasterListCommands::deleteRemovesOnlyTheFocusedItem() {
 void TestMasterListCommands::deleteOnEmptyListMarksChanged() {
     Fixture f;
     QCOMPARE(f.state().MasterListSaved, qint16(-1));
-    f.ui().SSCommand2->click();
+    f.ui().deleteMasterItemButton->click();
     QCOMPARE(f.state().MasterListSaved, qint16(0));
     QVERIFY(f.fake.sounds.played.isEmpty());
     QVERIFY(!QFile::exists(f.path("Police")));
@@ -762,8 +762,8 @@ void TestMasterListCommands::deleteOnEmptyListMarksChanged() {
 void TestMasterListCommands::deleteWithoutCurrentItemChangesNothing() {
     Fixture f;
     f.setItems({"a", "b"});
-    f.ui().List1->setListIndex(-1);
-    f.ui().SSCommand2->click();
+    f.ui().masterListBox->setListIndex(-1);
+    f.ui().deleteMasterItemButton->click();
     QCOMPARE(f.items(), (QStringList{"a", "b"}));
     QCOMPARE(f.state().MasterListSaved, qint16(-1));
     QVERIFY(f.fake.sounds.played.isEmpty());

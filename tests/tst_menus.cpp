@@ -54,7 +54,7 @@ private:
 // Every button an entry may stand for, and how often each was clicked.
 struct ButtonSpies {
     explicit ButtonSpies(const MainWindowControls& ui) {
-        for (QPushButton* button : ui.SSPanel2->parentWidget()->findChildren<QPushButton*>())
+        for (QPushButton* button : ui.toolbar->parentWidget()->findChildren<QPushButton*>())
             spies.emplace_back(button->objectName(),
                                std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
     }
@@ -250,12 +250,12 @@ void TestMenus::entryRunsItsCommand() {
     QFETCH(QString, effect);
     MainWindowHarness h;
     h.state().masterList.setItems({QStringLiteral("apples"), QStringLiteral("pears")});
-    h.ui().List1->setListIndex(0);
+    h.ui().masterListBox->setListIndex(0);
     YourListEntry entry;
     entry.item = QStringLiteral("milk");
     entry.category = QStringLiteral("Uncategorized");
     h.yourList().append(entry);
-    h.ui().List2->setListIndex(0);
+    h.ui().yourListBox->setListIndex(0);
     h.state().YourListSaved = -1;
     h.state().MasterListSaved = -1;
     h.fake.clearRecords();
@@ -391,8 +391,8 @@ void TestMenus::mailLinkText() {
 void TestMenus::categoryViewDisablesFileAndHelp() {
     MainWindowHarness h;
     MainMenus& menus = h.window.menus();
-    QSignalSpy print(h.ui().SSCommand11, &QPushButton::clicked);
-    QSignalSpy units(h.ui().SSCommand22, &QPushButton::clicked);
+    QSignalSpy print(h.ui().printButton, &QPushButton::clicked);
+    QSignalSpy units(h.ui().editUnitsButton, &QPushButton::clicked);
     menus.setCategoryViewShown(true);
     QVERIFY(!menus.fileMenu()->menuAction()->isEnabled());
     QVERIFY(!menus.helpMenu()->menuAction()->isEnabled());
@@ -453,7 +453,7 @@ void TestMenus::rightButtonOpensThePopup() {
     MainWindowHarness h;
     QVERIFY(h.active);
     h.state().masterList.setItems({QStringLiteral("apples")});
-    ListBox* list = yourList ? h.ui().List2 : h.ui().List1;
+    ListBox* list = yourList ? h.ui().yourListBox : h.ui().masterListBox;
     QMenu* popup = yourList ? h.window.menus().yourListPopup() : h.window.menus().masterListPopup();
     QMenu* other = yourList ? h.window.menus().masterListPopup() : h.window.menus().yourListPopup();
     const QPoint at(20, 30);
@@ -481,7 +481,7 @@ void TestMenus::scrollingAListPlaysTheScrollCue() {
         h.yourList().append(entry);
     }
     h.fake.clearRecords();
-    for (ListBox* list : {h.ui().List1, h.ui().List2}) {
+    for (ListBox* list : {h.ui().masterListBox, h.ui().yourListBox}) {
         QScrollBar* bar = list->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -516,9 +516,9 @@ void TestMenus::shortcuts() {
     QAction* entry = h.window.menus().entry(name);
     QCOMPARE(entry->shortcut(), keys);
     QSignalSpy triggered(entry, &QAction::triggered);
-    QSignalSpy print(h.ui().SSCommand11, &QPushButton::clicked);
+    QSignalSpy print(h.ui().printButton, &QPushButton::clicked);
     QSignalSpy closed(&h.window, &MainWindow::closed);
-    h.ui().List2->setFocus();
+    h.ui().yourListBox->setFocus();
     if (name == QLatin1String("mnuPrint"))
         h.fake.messages.expect(MessageAnswer::Ok,
                                QStringLiteral("there's no items in Your List to print."));
@@ -548,20 +548,20 @@ void TestMenus::openAndSaveFollowTheFocusedList() {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
         return h.fake.files.calls.isEmpty() ? QString() : dialogText(h.fake.files.calls.first());
     };
-    QCOMPARE(press(h.ui().List1, Qt::Key_O, FileDialogKind::Open),
+    QCOMPARE(press(h.ui().masterListBox, Qt::Key_O, FileDialogKind::Open),
              QStringLiteral("open Master List(*.drl)|*.drl"));
     QCOMPARE(menus.entry(QStringLiteral("mnuOpenDrag"))->shortcut(), QKeySequence::Open);
     QVERIFY(menus.entry(QStringLiteral("mnuOpenYour"))->shortcut().isEmpty());
-    QCOMPARE(press(h.ui().List1, Qt::Key_S, FileDialogKind::Save),
+    QCOMPARE(press(h.ui().masterListBox, Qt::Key_S, FileDialogKind::Save),
              QStringLiteral("save Master List(*.drl)|*.drl"));
-    QCOMPARE(press(h.ui().List2, Qt::Key_S, FileDialogKind::Save),
+    QCOMPARE(press(h.ui().yourListBox, Qt::Key_S, FileDialogKind::Save),
              QStringLiteral("save Your List(*.yrl)|*.yrl"));
     QCOMPARE(menus.entry(QStringLiteral("mnuSaveYour"))->shortcut(), QKeySequence::Save);
     QVERIFY(menus.entry(QStringLiteral("mnuSaveDrag"))->shortcut().isEmpty());
     // In the editor, the list worked on last is the one meant.
-    QCOMPARE(press(h.ui().TextBox2, Qt::Key_S, FileDialogKind::Save),
+    QCOMPARE(press(h.ui().amountBox, Qt::Key_S, FileDialogKind::Save),
              QStringLiteral("save Your List(*.yrl)|*.yrl"));
-    QCOMPARE(press(h.ui().List2, Qt::Key_O, FileDialogKind::Open),
+    QCOMPARE(press(h.ui().yourListBox, Qt::Key_O, FileDialogKind::Open),
              QStringLiteral("open Your List(*.yrl)|*.yrl"));
     QCOMPARE(menus.entry(QStringLiteral("mnuOpenYour"))->shortcut(), QKeySequence::Open);
     QVERIFY(menus.entry(QStringLiteral("mnuOpenDrag"))->shortcut().isEmpty());
@@ -589,7 +589,7 @@ void TestMenus::keyboardOpensThePopupAtTheCurrentRow() {
         entry.item = QString::fromLatin1(item);
         h.yourList().append(entry);
     }
-    ListBox* list = yourList ? h.ui().List2 : h.ui().List1;
+    ListBox* list = yourList ? h.ui().yourListBox : h.ui().masterListBox;
     QMenu* popup = yourList ? h.window.menus().yourListPopup() : h.window.menus().masterListPopup();
     list->setListIndex(1);
     list->setFocus();
@@ -609,16 +609,43 @@ void TestMenus::tabOrderRunsThroughTheWindow() {
     QVERIFY(h.active);
     const MainWindowControls& ui = h.ui();
     // Toolbar, the Master List side, the entry editor, Your List.
-    const QList<QWidget*> expected = {
-        ui.SSCommand20, ui.SSCommand4,  ui.SSCommand3,  ui.SSCommand5,  ui.SSCommand6,
-        ui.SSCommand11, ui.SSCommand23, ui.Check1,      ui.SSCommand7,  ui.SSCommand1,
-        ui.SSCommand14, ui.List1,       ui.SSCommand10, ui.SSCommand2,  ui.Text1,
-        ui.TextBox2,    ui.HScroll1,    ui.SSCommand12, ui.Combo1,      ui.SSCommand22,
-        ui.SSCommand9,  ui.Combo2,      ui.SSCommand21, ui.SSCommand15, ui.Combo3,
-        ui.SSCommand24, ui.SSCommand25, ui.HScroll2,    ui.SSCommand18, ui.SSCommand19,
-        ui.SSCommand16, ui.SSCommand17, ui.List2,       ui.SSCommand13, ui.SSCommand8};
-    ui.SSCommand20->setFocus();
-    QStringList order{ui.SSCommand20->objectName()};
+    const QList<QWidget*> expected = {ui.newMasterListButton,
+                                      ui.openMasterListButton,
+                                      ui.saveMasterListButton,
+                                      ui.openYourListButton,
+                                      ui.saveYourListButton,
+                                      ui.printButton,
+                                      ui.viewCategoriesButton,
+                                      ui.autoCompleteBox,
+                                      ui.clearMasterListButton,
+                                      ui.addAllButton,
+                                      ui.addSelectedButton,
+                                      ui.masterListBox,
+                                      ui.addNewItemButton,
+                                      ui.deleteMasterItemButton,
+                                      ui.itemField,
+                                      ui.amountBox,
+                                      ui.amountSpinner,
+                                      ui.enterTypedChangesButton,
+                                      ui.unitBox,
+                                      ui.editUnitsButton,
+                                      ui.openUnitsButton,
+                                      ui.noteBox,
+                                      ui.editNotesButton,
+                                      ui.openNotesButton,
+                                      ui.categoryBox,
+                                      ui.editCategoriesButton,
+                                      ui.openCategoriesButton,
+                                      ui.yourListScrollBar,
+                                      ui.moveUpButton,
+                                      ui.moveDownButton,
+                                      ui.moveFirstButton,
+                                      ui.moveLastButton,
+                                      ui.yourListBox,
+                                      ui.deleteYourEntryButton,
+                                      ui.clearYourListButton};
+    ui.newMasterListButton->setFocus();
+    QStringList order{ui.newMasterListButton->objectName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()

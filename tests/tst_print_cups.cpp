@@ -203,13 +203,13 @@ void TestPrintCups::exampleGoesThroughTheQueue() {
 
     h.yourList().appendMany({entry("a", "Drinks"), entry("b", "Uncategorized"), entry("c", "Bread"),
                              entry("d", "Drinks")});
-    h.ui().Label5->setText(QStringLiteral("Picnic"));
+    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
     QString printerBox;
     whenPrintOptionsShown([&](PrintOptionsWindow& w) {
         printerBox = w.findChild<QLineEdit*>(QStringLiteral("Text4"))->text();
         printOptionsButton(w, "SSCommand3")->click();
     });
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QCOMPARE(printerBox, queue);
     QVERIFY2(h.fake.messages.requests.isEmpty(),
              qPrintable(h.fake.messages.requests.value(0).text));

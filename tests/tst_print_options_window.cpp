@@ -192,7 +192,7 @@ void TestPrintOptionsWindow::fontChosenThenPrintStaysUntilCancel() {
         button(w, "SSCommand1")->click();
         button(w, "SSCommand3")->click();
     });
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QCOMPARE(h.fake.fonts.starts, QList<PrintFont>({serif}));
     QCOMPARE(h.fake.printer.lines.first().font, titleFont(mono));
     QVERIFY(h.window.printYourList().optionsWindow()); // hidden, still loaded
@@ -208,7 +208,7 @@ void TestPrintOptionsWindow::fontChosenThenPrintStaysUntilCancel() {
         cancelWhileShown = h.state().PrintCancel;
         button(w, "SSCommand3")->click();
     });
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QCOMPARE(shownFont, QStringLiteral("Liberation Mono"));
     QCOMPARE(cancelWhileShown, qint16(0));
     QCOMPARE(h.fake.printer.lines.first().font, titleFont(mono));
@@ -216,7 +216,7 @@ void TestPrintOptionsWindow::fontChosenThenPrintStaysUntilCancel() {
 
     // Cancel unloads it: the next Print Your List loads "DefFont" again.
     answerPrintOptions("SSCommand4");
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QVERIFY(!h.window.printYourList().optionsWindow());
     QCOMPARE(h.state().PrintCancel, qint16(-1));
     h.fake.clearRecords();
@@ -225,7 +225,7 @@ void TestPrintOptionsWindow::fontChosenThenPrintStaysUntilCancel() {
         cancelWhileShown = h.state().PrintCancel;
         button(w, "SSCommand3")->click();
     });
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QCOMPARE(shownFont, QStringLiteral("Liberation Serif"));
     QCOMPARE(cancelWhileShown, qint16(0));
     QCOMPARE(h.fake.printer.lines.first().font, titleFont(serif));
@@ -245,7 +245,7 @@ void TestPrintOptionsWindow::setAsDefaultSurvivesCancelAndTheRun() {
             button(w, "SSCommand2")->click();
             button(w, "SSCommand4")->click();
         });
-        h.ui().SSCommand11->click();
+        h.ui().printButton->click();
         QVERIFY(h.fake.printer.lines.isEmpty());
         QCOMPARE(readDefFont(h.dir.path()), mono);
         QVERIFY(QFile::copy(defFontPath(h.dir.path()), defFontPath(keep.path())));
@@ -283,7 +283,7 @@ void TestPrintOptionsWindow::chosenPrinterOutlivesCancel() {
         shownAfterDialog = box(w, "Text4")->text();
         button(w, "SSCommand4")->click();
     });
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QCOMPARE(shownAfterDialog, QStringLiteral("Upstairs"));
     QCOMPARE(h.fake.printDialog.shown, 1);
 
@@ -292,7 +292,7 @@ void TestPrintOptionsWindow::chosenPrinterOutlivesCancel() {
         shownNextTime = box(w, "Text4")->text();
         button(w, "SSCommand3")->click();
     });
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QCOMPARE(shownNextTime, QStringLiteral("Upstairs"));
     QCOMPARE(h.fake.printer.documents, 1);
 
@@ -333,14 +333,14 @@ void TestPrintOptionsWindow::escapeCancelsAndEnterPressesOnlyTheFocusedButton() 
         button(w, "SSCommand3")->setFocus();
         QTest::keyClick(button(w, "SSCommand3"), Qt::Key_Return);
     });
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QCOMPARE(dialogsBeforeEnter, 0);
     QCOMPARE(h.fake.printer.documents, 1);
 
     // Escape is "Cancel": PrintCancel -1, nothing printed, the window unloaded.
     h.fake.clearRecords();
     whenPrintOptionsShown([](PrintOptionsWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); });
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QCOMPARE(h.state().PrintCancel, qint16(-1));
     QCOMPARE(h.fake.printer.documents, 0);
     QVERIFY(!h.window.printYourList().optionsWindow());

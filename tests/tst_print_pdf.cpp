@@ -68,7 +68,7 @@ void TestPrintPdf::groupedExampleReadsBackInOrder() {
 
     h.yourList().appendMany({entry("a", "Drinks"), entry("b", "Uncategorized"), entry("c", "Bread"),
                              entry("d", "Drinks")});
-    h.ui().Label5->setText(QStringLiteral("Picnic"));
+    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
     const QString pdf = h.dir.filePath(QStringLiteral("Picnic.pdf"));
     h.fake.files.expectSave(pdf);
     QString printerBox;
@@ -76,7 +76,7 @@ void TestPrintPdf::groupedExampleReadsBackInOrder() {
         printerBox = w.findChild<QLineEdit*>(QStringLiteral("Text4"))->text();
         printOptionsButton(w, "SSCommand3")->click();
     });
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
     QCOMPARE(printerBox, QtPrinter::noPrinterName());
     QCOMPARE(h.fake.files.calls.at(0).request.fileName, QStringLiteral("Picnic.pdf"));
@@ -104,7 +104,7 @@ void TestPrintPdf::groupedExampleReadsBackInOrder() {
     h.fake.clearRecords();
     h.fake.files.expectCancel(FileDialogKind::Save);
     answerPrintOptions("SSCommand3");
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
 }
 
@@ -115,7 +115,7 @@ void TestPrintPdf::longListBreaksPagesWithoutRepeatingTheTitle() {
     for (int i = 0; i < 150; ++i)
         h.yourList().append(entry(QStringLiteral("entry %1").arg(i), "Uncategorized"));
     answerPrintOptions("SSCommand3");
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QVERIFY(printer.pagesStarted() >= 2);
     const QString text = pdfText(h.dir.filePath(QStringLiteral("long.pdf")));
     QCOMPARE(text.count(QStringLiteral("Untitled")), 1);
@@ -136,13 +136,13 @@ void TestPrintPdf::unwritablePdfIsReported() {
     h.fake.files.expectSave(pdf);
     h.fake.messages.expect(MessageAnswer::Ok);
     answerPrintOptions("SSCommand3");
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
     QCOMPARE(h.fake.messages.requests.size(), 1);
     QCOMPARE(
         h.fake.messages.requests.at(0).text,
         QStringLiteral("Your List was not printed. The file %1 could not be written.").arg(pdf));
-    QCOMPARE(h.ui().SSPanel1->percent(), 0);
+    QCOMPARE(h.ui().printProgress->percent(), 0);
     QCOMPARE(h.fake.cursor.states, QList<bool>({true, false}));
     QVERIFY(!QFileInfo::exists(pdf));
 }

@@ -36,7 +36,7 @@ struct Printing : MainWindowHarness {
     }
     void print(const char* answer = "SSCommand3") {
         answerPrintOptions(answer);
-        ui().SSCommand11->click();
+        ui().printButton->click();
     }
 };
 
@@ -83,7 +83,7 @@ private slots:
 void TestPrinting::groupedPrintoutOfTheExample() {
     Printing h;
     h.yourList().appendMany(picnic());
-    h.ui().Label5->setText(QStringLiteral("Picnic"));
+    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
     h.print();
 
     const QList<PrintedLine> expected = {
@@ -104,8 +104,8 @@ void TestPrinting::groupedPrintoutOfTheExample() {
     // The wait cursor while printing, the normal pointer after.
     QCOMPARE(h.fake.cursor.states, QList<bool>({true, false}));
     QCOMPARE(h.fake.pump.pumps, 1);
-    QCOMPARE(h.ui().SSPanel1->percent(), 0);
-    QCOMPARE(h.window.focusWidget(), h.ui().List2);
+    QCOMPARE(h.ui().printProgress->percent(), 0);
+    QCOMPARE(h.window.focusWidget(), h.ui().yourListBox);
     // The grouped printout leaves its categories in the scratch box.
     QCOMPARE(h.state().scratchCategories.items(),
              QStringList({"Bread", "Drinks", "Uncategorized"}));
@@ -126,7 +126,7 @@ void TestPrinting::plainPrintoutWhenEveryEntryIsUncategorized() {
     QCOMPARE(h.fake.printer.documents, 1);
     QCOMPARE(h.state().scratchCategories.count(), 0);
     QCOMPARE(h.fake.cursor.states, QList<bool>({true, false}));
-    QCOMPARE(h.window.focusWidget(), h.ui().List2);
+    QCOMPARE(h.window.focusWidget(), h.ui().yourListBox);
 }
 
 void TestPrinting::groupingFollowsExactCategories_data() {
@@ -167,7 +167,7 @@ void TestPrinting::singleEntryIsPrintedWhole() {
     QFETCH(QString, category);
     QFETCH(QStringList, texts);
     Printing h;
-    ProgressWatchingPrinter printer(h.ui().SSPanel1);
+    ProgressWatchingPrinter printer(h.ui().printProgress);
     h.window.context().services.printer = &printer;
     h.yourList().append(entry("tea", category));
     h.print();
@@ -175,7 +175,7 @@ void TestPrinting::singleEntryIsPrintedWhole() {
     QCOMPARE(printer.documents, 1);
     // A single entry steps by 100: the bar is full from the first entry on, and 0 after.
     QCOMPARE(printer.bars.last(), 100);
-    QCOMPARE(h.ui().SSPanel1->percent(), 0);
+    QCOMPARE(h.ui().printProgress->percent(), 0);
 }
 
 void TestPrinting::progressStep_data() {
@@ -199,18 +199,18 @@ void TestPrinting::progressClimbsAndEndsAtZero() {
     // Plain, 11 entries: step 10, the bar starts at 20 and climbs by 10 after each entry.
     {
         Printing h;
-        ProgressWatchingPrinter printer(h.ui().SSPanel1);
+        ProgressWatchingPrinter printer(h.ui().printProgress);
         h.window.context().services.printer = &printer;
         for (int i = 0; i < 11; ++i)
             h.yourList().append(entry(QString::number(i), "Uncategorized"));
         h.print();
         QCOMPARE(printer.bars, QList<int>({0, 0, 20, 30, 40, 50, 60, 70, 80, 90, 100, 100, 100}));
-        QCOMPARE(h.ui().SSPanel1->percent(), 0);
+        QCOMPARE(h.ui().printProgress->percent(), 0);
     }
     // Grouped, 11 entries: the bar moves for every entry under every heading.
     {
         Printing h;
-        ProgressWatchingPrinter printer(h.ui().SSPanel1);
+        ProgressWatchingPrinter printer(h.ui().printProgress);
         h.window.context().services.printer = &printer;
         for (int i = 0; i < 11; ++i)
             h.yourList().append(entry(QString::number(i), i == 3 ? "B" : "A"));
@@ -219,12 +219,12 @@ void TestPrinting::progressClimbsAndEndsAtZero() {
         // entries 4..10 at 60..100 (capped); gap, heading B and entry 3 at 100.
         QCOMPARE(printer.bars,
                  QList<int>({0, 20, 20, 20, 30, 40, 60, 70, 80, 90, 100, 100, 100, 100, 100, 100}));
-        QCOMPARE(h.ui().SSPanel1->percent(), 0);
+        QCOMPARE(h.ui().printProgress->percent(), 0);
     }
     // 102 entries: step 0, the bar stays at 0 throughout.
     {
         Printing h;
-        ProgressWatchingPrinter printer(h.ui().SSPanel1);
+        ProgressWatchingPrinter printer(h.ui().printProgress);
         h.window.context().services.printer = &printer;
         for (int i = 0; i < 102; ++i)
             h.yourList().append(entry(QString::number(i), "Uncategorized"));
@@ -237,7 +237,7 @@ void TestPrinting::progressClimbsAndEndsAtZero() {
 void TestPrinting::emptyYourListShowsTheMessageOnly() {
     Printing h;
     h.fake.messages.expect(MessageAnswer::Ok, nothingToPrint);
-    h.ui().SSCommand11->click(); // no Print Options window is shown
+    h.ui().printButton->click(); // no Print Options window is shown
     QCOMPARE(h.fake.messages.requests, QList<MessageRequest>({MessageRequest{nothingToPrint}}));
     QVERIFY(h.fake.printer.lines.isEmpty());
     QCOMPARE(h.fake.printer.documents, 0);
@@ -248,7 +248,7 @@ void TestPrinting::emptyYourListShowsTheMessageOnly() {
 void TestPrinting::cancelTouchesNothing() {
     Printing h;
     h.yourList().appendMany(picnic());
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton); // view shown, Combo4 filled
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton); // view shown, Combo4 filled
     h.fake.clearRecords();
     h.print("SSCommand4");
     QCOMPARE(h.state().PrintCancel, qint16(-1));
@@ -256,7 +256,7 @@ void TestPrinting::cancelTouchesNothing() {
     QCOMPARE(h.fake.printer.documents, 0);
     QVERIFY(h.fake.cursor.states.isEmpty());
     QCOMPARE(h.fake.pump.pumps, 0);
-    QVERIFY(h.ui().List8->isVisible());
+    QVERIFY(h.ui().categoryViewBox->isVisible());
     QCOMPARE(h.state().scratchCategories.items(),
              QStringList({"Bread", "Drinks", "Uncategorized"}));
     QVERIFY(!h.window.printYourList().optionsWindow()); // unloaded
@@ -272,36 +272,36 @@ void TestPrinting::yourListEmptiedByAQueuedEventShowsTheMessage() {
         printOptionsButton(w, "SSCommand3")->click();
     });
     h.fake.messages.expect(MessageAnswer::Ok, nothingToPrint);
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
     QVERIFY(h.fake.printer.lines.isEmpty());
     QCOMPARE(h.fake.printer.documents, 0);
     QCOMPARE(h.fake.cursor.states, QList<bool>({true, false}));
-    QCOMPARE(h.ui().SSPanel1->percent(), 0);
+    QCOMPARE(h.ui().printProgress->percent(), 0);
 }
 
 void TestPrinting::shownCategoryViewIsHiddenFirst() {
     Printing h;
     h.yourList().appendMany(picnic());
-    h.ui().Label5->setText(QStringLiteral("Picnic"));
-    QTest::mouseClick(h.ui().SSCommand23, Qt::LeftButton);
-    QVERIFY(h.ui().List8->isVisible());
+    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
+    QVERIFY(h.ui().categoryViewBox->isVisible());
     h.print();
-    QVERIFY(h.ui().List8->isHidden());
-    QCOMPARE(h.ui().SSCommand23->text(), QStringLiteral("View categories"));
-    QVERIFY(h.ui().SSCommand5->isEnabled());
+    QVERIFY(h.ui().categoryViewBox->isHidden());
+    QCOMPARE(h.ui().viewCategoriesButton->text(), QStringLiteral("View categories"));
+    QVERIFY(h.ui().openYourListButton->isEnabled());
     QCOMPARE(h.fake.printer.texts(), QStringList({"Picnic List", "", "Bread", "  c", "", "Drinks",
                                                   "  a", "  d", "", "Uncategorized", "  b"}));
     // Printing again with the view hidden leaves it hidden.
     h.print();
-    QVERIFY(h.ui().List8->isHidden());
+    QVERIFY(h.ui().categoryViewBox->isHidden());
 }
 
 void TestPrinting::noDefFontPrintsInTheApplicationFontAt10() {
     MainWindowHarness h; // no "DefFont"
     h.yourList().append(entry("tea", "Uncategorized"));
     answerPrintOptions("SSCommand3");
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     QCOMPARE(h.state().printFont, (PrintFont{QString(), false, false, 0, false}));
     const QString family = QApplication::font().family();
     QCOMPARE(h.fake.printer.lines,
@@ -339,9 +339,9 @@ void TestPrinting::failingPrinterIsReported() {
     QCOMPARE(h.fake.printer.lines.size(), printedLines);
     // The printout stops at once and cleans up as after a printout.
     QCOMPARE(h.fake.cursor.states, QList<bool>({true, false}));
-    QCOMPARE(h.ui().SSPanel1->percent(), 0);
+    QCOMPARE(h.ui().printProgress->percent(), 0);
     QCOMPARE(h.state().scratchCategories.count(), 0);
-    QCOMPARE(h.window.focusWidget(), h.ui().List2);
+    QCOMPARE(h.window.focusWidget(), h.ui().yourListBox);
 
     // The next printout starts afresh.
     h.fake.printer.failAtLine = -1;
@@ -357,7 +357,7 @@ void TestPrinting::noPrinterAsksForAPdfFile() {
     Printing h;
     h.fake.printer.noPrinter = true;
     h.yourList().append(entry("tea", "Drinks"));
-    h.ui().Label5->setText(QStringLiteral("Picnic"));
+    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
     const QString pdf = h.dir.filePath(QStringLiteral("Picnic.pdf"));
     h.fake.files.expectSave(pdf);
     h.print();

@@ -90,8 +90,8 @@ std::unique_ptr<UnitsNotesToolsWindow> openToolsWindow(MainWindowHarness& h, con
                                                        int tab) {
     auto window =
         std::make_unique<UnitsNotesToolsWindow>(h.fake.services(), dataDir,
-                                                UnitsNotesLists{{&h.state().units, h.ui().Combo1},
-                                                                {&h.state().notes, h.ui().Combo2},
+                                                UnitsNotesLists{{&h.state().units, h.ui().unitBox},
+                                                                {&h.state().notes, h.ui().noteBox},
                                                                 &h.state().UnitsFileLabel,
                                                                 &h.state().NotesFileLabel},
                                                 &h.window);
@@ -104,7 +104,7 @@ std::unique_ptr<CategoriesWindow> openCategoriesWindow(MainWindowHarness& h,
                                                        const QString& dataDir) {
     auto window = std::make_unique<CategoriesWindow>(
         h.fake.services(), dataDir,
-        CategoryLists{&h.state().categories, h.ui().Combo3, &h.state().CategoryListSaved,
+        CategoryLists{&h.state().categories, h.ui().categoryBox, &h.state().CategoryListSaved,
                       &h.state().CategoryFileLabel},
         &h.window);
     window->show();
@@ -226,7 +226,7 @@ void TestSaveFaultsInWindows::closingNamesEveryStateFileThatFailed() {
         window.load();
         window.show();
         // Something new in every state file.
-        window.ui().Label4->setText(QStringLiteral("Camping"));
+        window.ui().masterListTitle->setText(QStringLiteral("Camping"));
         window.state().units.setItems({QStringLiteral("gallon")});
         window.state().notes.setItems({QStringLiteral("organic")});
         window.state().categories.setItems({QStringLiteral("Garden")});
@@ -482,7 +482,7 @@ void TestSaveFaultsInWindows::pdfPrintoutSaysItWasNotPrinted() {
     h.fake.files.expectSave(pdf);
     h.fake.messages.expect(MessageAnswer::Ok);
     answerPrintOptions("SSCommand3");
-    h.ui().SSCommand11->click();
+    h.ui().printButton->click();
     fs.setReadOnly(false);
 
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
@@ -491,7 +491,7 @@ void TestSaveFaultsInWindows::pdfPrintoutSaysItWasNotPrinted() {
     QCOMPARE(
         h.fake.messages.requests.first().text,
         QStringLiteral("Your List was not printed. The file %1 could not be written.").arg(pdf));
-    QCOMPARE(h.ui().SSPanel1->percent(), 0);
+    QCOMPARE(h.ui().printProgress->percent(), 0);
 }
 
 QTEST_MAIN(TestSaveFaultsInWindows)

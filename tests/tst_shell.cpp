@@ -1,6 +1,6 @@
+#include "context/main_context.h"
 #include "fakes/fake_services.h"
 #include "main_window/help_commands.h"
-#include "main_window/main_context.h"
 #include "platform/qt_shell.h"
 
 #include <QApplication>

@@ -107,7 +107,7 @@ void TestShutDown::firstRunWritesStateFilesAndAsksNothing() {
 
     // The next start finds one empty item in each word list, nothing memorized, no Master List.
     Run next(dir.path());
-    QCOMPARE(next.ui().Label4->text(), QStringLiteral("Untitled"));
+    QCOMPARE(next.ui().masterListTitle->text(), QStringLiteral("Untitled"));
     QCOMPARE(next.state().masterList.count(), 0);
     QCOMPARE(next.state().units.items(), QStringList{QString()});
     QCOMPARE(next.state().notes.items(), QStringList{QString()});
@@ -167,7 +167,7 @@ void TestShutDown::titleFileWrittenBeforeTheMasterListQuestion() {
     {
         Run run(dir.path());
         run.state().masterList.setItems({"apples"});
-        run.ui().Label4->setText("Food");
+        run.ui().masterListTitle->setText("Food");
         run.state().MasterListSaved = 0;
         run.fake.messages.expect(MessageAnswer::Yes, askMasterList);
         run.fake.files.expectSave(dir.filePath("Other.drl"));
@@ -178,7 +178,7 @@ void TestShutDown::titleFileWrittenBeforeTheMasterListQuestion() {
     }
     // The next start uses the title it had: Food, whose file is not there.
     Run next(dir.path());
-    QCOMPARE(next.ui().Label4->text(), QStringLiteral("Food"));
+    QCOMPARE(next.ui().masterListTitle->text(), QStringLiteral("Food"));
     QCOMPARE(next.state().masterList.count(), 0);
 }
 
@@ -241,34 +241,34 @@ void TestShutDown::wholeRun() {
 
         // A new Master List typed into the Add-in Item window, saved as Food.drl.
         answerAddInItemWindow({"milk", "apples", "bread"});
-        ui.SSCommand20->click();
+        ui.newMasterListButton->click();
         QCOMPARE(run.state().masterList.items(), (QStringList{"apples", "bread", "milk"}));
         QCOMPARE(run.state().MasterListSaved, qint16(0));
         run.fake.files.expectSave(food);
-        ui.SSCommand3->click();
-        QCOMPARE(ui.Label4->text(), QStringLiteral("Food"));
+        ui.saveMasterListButton->click();
+        QCOMPARE(ui.masterListTitle->text(), QStringLiteral("Food"));
         QCOMPARE(run.state().MasterListSaved, qint16(-1));
 
         // Your List from all of it, one entry given an amount and a unit, saved as Trip.yrl.
         run.state().units.setItems({"lb"});
-        ui.SSCommand1->click();
+        ui.addAllButton->click();
         QCOMPARE(run.state().yourList.count(), 3);
-        ui.List2->setListIndex(0);
-        ui.TextBox2->setText("2");
-        ui.Combo1->setText("lb");
-        ui.SSCommand12->click();
+        ui.yourListBox->setListIndex(0);
+        ui.amountBox->setText("2");
+        ui.unitBox->setText("lb");
+        ui.enterTypedChangesButton->click();
         QCOMPARE(run.state().yourList.at(0).displayLine, QStringLiteral("2 - lb - apples"));
         run.fake.files.expectSave(trip);
-        ui.SSCommand6->click();
-        QCOMPARE(ui.Label5->text(), QStringLiteral("Trip"));
+        ui.saveYourListButton->click();
+        QCOMPARE(ui.yourListTitle->text(), QStringLiteral("Trip"));
         QCOMPARE(run.state().YourListSaved, qint16(-1));
 
         // Step through it, delete the middle entry, and close.
-        ui.SSCommand17->click();
-        QCOMPARE(ui.List2->listIndex(), 2);
-        ui.SSCommand18->click();
-        QCOMPARE(ui.List2->listIndex(), 1);
-        ui.SSCommand13->click();
+        ui.moveLastButton->click();
+        QCOMPARE(ui.yourListBox->listIndex(), 2);
+        ui.moveUpButton->click();
+        QCOMPARE(ui.yourListBox->listIndex(), 1);
+        ui.deleteYourEntryButton->click();
         QCOMPARE(run.state().yourList.count(), 2);
         QCOMPARE(run.state().YourListSaved, qint16(0));
 
@@ -284,7 +284,7 @@ void TestShutDown::wholeRun() {
     QCOMPARE(fileBytes(dir.filePath("UnitY")), records({"lb"}));
 
     Run next(dir.path());
-    QCOMPARE(next.ui().Label4->text(), QStringLiteral("Food"));
+    QCOMPARE(next.ui().masterListTitle->text(), QStringLiteral("Food"));
     QCOMPARE(next.state().masterList.items(), (QStringList{"apples", "bread", "milk"}));
     QCOMPARE(next.state().units.items(), QStringList{"lb"});
     const int apples = next.state().memorized.lookup("apples");
@@ -296,11 +296,11 @@ void TestShutDown::wholeRun() {
 
     // Your List comes back from its file: two entries, apples still with 2 lb.
     next.fake.files.expectOpen(trip);
-    next.ui().SSCommand5->click();
+    next.ui().openYourListButton->click();
     QCOMPARE(next.state().yourList.count(), 2);
     QCOMPARE(next.state().yourList.at(0).displayLine, QStringLiteral("2 - lb - apples"));
     QCOMPARE(next.state().yourList.at(1).item, QStringLiteral("milk"));
-    QCOMPARE(next.ui().Label5->text(), QStringLiteral("Trip"));
+    QCOMPARE(next.ui().yourListTitle->text(), QStringLiteral("Trip"));
 }
 
 void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
@@ -317,34 +317,34 @@ void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
         run.state().categories.setItems({"Drinks"});
 
         answerAddInItemWindow({"tea", "coffee"});
-        ui.SSCommand20->click();
+        ui.newMasterListButton->click();
         run.fake.files.expectSave(food);
-        ui.SSCommand3->click();
-        QCOMPARE(ui.Label4->text(), QStringLiteral("Food"));
+        ui.saveMasterListButton->click();
+        QCOMPARE(ui.masterListTitle->text(), QStringLiteral("Food"));
 
         // Your List of both items, coffee filed under Drinks, saved, cleared and opened again.
-        ui.SSCommand1->click();
-        ui.List2->setListIndex(0);
-        ui.Combo3->setText("Drinks");
-        ui.SSCommand12->click();
-        ui.SSCommand16->click();
-        ui.SSCommand19->click();
-        QCOMPARE(ui.List2->listIndex(), 1);
+        ui.addAllButton->click();
+        ui.yourListBox->setListIndex(0);
+        ui.categoryBox->setText("Drinks");
+        ui.enterTypedChangesButton->click();
+        ui.moveFirstButton->click();
+        ui.moveDownButton->click();
+        QCOMPARE(ui.yourListBox->listIndex(), 1);
         run.fake.files.expectSave(trip);
-        ui.SSCommand6->click();
+        ui.saveYourListButton->click();
         QCOMPARE(fileBytes(trip), tripSaved);
-        ui.SSCommand8->click();
+        ui.clearYourListButton->click();
         QCOMPARE(run.state().yourList.count(), 0);
         run.fake.files.expectOpen(trip);
-        ui.SSCommand5->click();
+        ui.openYourListButton->click();
         QCOMPARE(run.state().yourList.count(), 2);
         QCOMPARE(run.state().YourListSaved, qint16(-1));
 
         // Changes to both lists, then the close: No for Your List, Yes for the Master List.
         answerAddInItemWindow({"milk"});
-        ui.SSCommand10->click();
-        ui.SSCommand17->click();
-        ui.SSCommand13->click();
+        ui.addNewItemButton->click();
+        ui.moveLastButton->click();
+        ui.deleteYourEntryButton->click();
         QCOMPARE(run.state().yourList.count(), 1);
         run.fake.clearRecords();
         run.fake.messages.expect(MessageAnswer::No, askYourList);
@@ -367,7 +367,7 @@ void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
     QCOMPARE(fileBytes(dir.filePath("UnitY")), emptyRecord);
 
     Run next(dir.path());
-    QCOMPARE(next.ui().Label4->text(), QStringLiteral("Food"));
+    QCOMPARE(next.ui().masterListTitle->text(), QStringLiteral("Food"));
     QCOMPARE(next.state().masterList.items(), (QStringList{"coffee", "milk", "tea"}));
     QCOMPARE(next.state().notes.items(), QStringList{"green"});
     QCOMPARE(next.state().categories.items(), QStringList{"Drinks"});
@@ -375,7 +375,7 @@ void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
     const int coffee = next.state().memorized.lookup("coffee");
     QVERIFY(coffee >= 0);
     QCOMPARE(next.state().memorized.at(coffee).category, QStringLiteral("Drinks"));
-    QCOMPARE(next.ui().Label5->text(), QStringLiteral("Untitled"));
+    QCOMPARE(next.ui().yourListTitle->text(), QStringLiteral("Untitled"));
     QCOMPARE(next.state().yourList.count(), 0);
     QCOMPARE(next.state().MasterListSaved, qint16(-1));
     QCOMPARE(next.state().YourListSaved, qint16(-1));

@@ -162,8 +162,8 @@ void TestSplashStartup::sequenceAfterTheDelay() {
     QVERIFY(window);
     QCOMPARE(startup.phase(), Startup::Phase::Shown);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->ui().Label4->text(), QStringLiteral("Food"));
-    QCOMPARE(window->ui().List1->count(), 3);
+    QCOMPARE(window->ui().masterListTitle->text(), QStringLiteral("Food"));
+    QCOMPARE(window->ui().masterListBox->count(), 3);
     QPointer<SplashWindow> splash = startup.splashWindow();
     QVERIFY(splash);
     QVERIFY(splash->isVisible());
@@ -198,8 +198,8 @@ void TestSplashStartup::loadOutlastingTheDelay() {
     int itemsWhenReady = -1;
     bool shownWhenReady = false;
     connect(&startup, &Startup::ready, this, [&] {
-        titleWhenReady = startup.mainWindow()->ui().Label4->text();
-        itemsWhenReady = startup.mainWindow()->ui().List1->count();
+        titleWhenReady = startup.mainWindow()->ui().masterListTitle->text();
+        itemsWhenReady = startup.mainWindow()->ui().masterListBox->count();
         shownWhenReady = startup.mainWindow()->isVisible();
     });
     startup.run();
@@ -222,8 +222,8 @@ void TestSplashStartup::firstStartInEmptyDirectory() {
     QVERIFY(ready.wait(5000));
     MainWindow* window = startup.mainWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Tallyvan"));
-    QCOMPARE(window->ui().Label4->text(), QStringLiteral("Untitled"));
-    QCOMPARE(window->ui().List1->count(), 0);
+    QCOMPARE(window->ui().masterListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(window->ui().masterListBox->count(), 0);
     QCOMPARE(window->state().memorized.count(), 0);
     QCOMPARE(m_fake->sounds.played, QList<Cue>({Cue::Zoom}));
     QVERIFY(!m_fake->cursor.waiting());

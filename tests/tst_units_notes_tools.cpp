@@ -64,8 +64,8 @@ struct Fixture : MainWindowHarness {
         state().notes.setItems(notes);
     }
     UnitsNotesLists lists() {
-        return UnitsNotesLists{{&state().units, ui().Combo1},
-                               {&state().notes, ui().Combo2},
+        return UnitsNotesLists{{&state().units, ui().unitBox},
+                               {&state().notes, ui().noteBox},
                                &state().UnitsFileLabel,
                                &state().NotesFileLabel};
     }
@@ -319,7 +319,7 @@ void TestUnitsNotesTools::buttonEntryPoints() {
     QVERIFY(h.active);
     h.state().UnitsFileLabel = QStringLiteral("Metric");
     h.state().NotesFileLabel = QStringLiteral("Picnic");
-    h.ui().List1->setFocus();
+    h.ui().masterListBox->setFocus();
 
     int shownTab = -1;
     QString label11, label12;
@@ -349,7 +349,7 @@ void TestUnitsNotesTools::buttonEntryPoints() {
 void TestUnitsNotesTools::menuEntryPointKeepsFocusAndPlaysNothing() {
     MainWindowHarness h;
     QVERIFY(h.active);
-    h.ui().List2->setFocus();
+    h.ui().yourListBox->setFocus();
     int shownTab = -1;
     QTimer::singleShot(0, [&] {
         auto* w = qobject_cast<UnitsNotesToolsWindow*>(QApplication::activeModalWidget());
@@ -361,7 +361,7 @@ void TestUnitsNotesTools::menuEntryPointKeepsFocusAndPlaysNothing() {
     h.window.toolWindowCommands().openUnitsNotesTools();
     QCOMPARE(shownTab, 0);
     QCOMPARE(h.cues(), QStringList{"click"}); // the Close button's own cue, nothing before
-    QCOMPARE(h.window.focusWidget(), static_cast<QWidget*>(h.ui().List2));
+    QCOMPARE(h.window.focusWidget(), static_cast<QWidget*>(h.ui().yourListBox));
 }
 
 void TestUnitsNotesTools::labelsCarriedBetweenOpenings() {
@@ -555,7 +555,7 @@ void TestUnitsNotesTools::newList() {
     QFETCH(int, tab);
     QFETCH(QString, message);
     Fixture f({"kg", "lb"}, {"ripe"});
-    ComboBox* mainBox = kind->units ? f.ui().Combo1 : f.ui().Combo2;
+    ComboBox* mainBox = kind->units ? f.ui().unitBox : f.ui().noteBox;
     mainBox->setText("lb");
     f.state().UnitsFileLabel = "Metric";
     f.state().NotesFileLabel = "Picnic";
@@ -615,7 +615,7 @@ void TestUnitsNotesTools::open() {
     // Duplicates, an empty item and a record of two fields come in as they stand.
     Fixture f({"old"}, {"old"});
     QVERIFY(writeBytes(f.path(fileName), "\"kg\"\r\n\"g\",\"lb\"\r\n\"kg\"\r\n\"\"\r\n"));
-    ComboBox* mainBox = kind->units ? f.ui().Combo1 : f.ui().Combo2;
+    ComboBox* mainBox = kind->units ? f.ui().unitBox : f.ui().noteBox;
     mainBox->setText("old");
     UnitsNotesToolsWindow& w = f.open(kind->units ? 0 : 2);
     QVERIFY(f.toolsActive);
@@ -994,7 +994,7 @@ void TestUnitsNotesTools::newThenCloseNo() {
     w.close();
     QCOMPARE(fileBytes(f.path("Labels")), QByteArray("\"Untitled\",\"Picnic\"\r\n"));
     QCOMPARE(f.state().units.count(), 0);
-    QCOMPARE(f.ui().Combo1->count(), 0);
+    QCOMPARE(f.ui().unitBox->count(), 0);
     QCOMPARE(f.state().UnitsFileLabel, QStringLiteral("Untitled"));
 }
 

@@ -90,16 +90,16 @@ struct Fixture {
     const MainWindowControls& ui() { return window->context().ui; }
     MainWindowState& state() { return window->context().state; }
     QString path(const QString& name) const { return dir.filePath(name); }
-    QString title() { return ui().Label5->text(); }
+    QString title() { return ui().yourListTitle->text(); }
     QString position() { return ui().positionPanel()->text(); }
     QString listName() { return ui().listNamePanel()->text(); }
-    int selected() { return ui().List2->listIndex(); }
+    int selected() { return ui().yourListBox->listIndex(); }
     // Fills Your List and forgets what filling it did to the flag and the records.
     void setEntries(const QList<YourListEntry>& entries, int select = -1, qint16 flag = -1) {
         state().yourList.clear();
         state().yourList.appendMany(entries);
         if (select >= 0)
-            ui().List2->setListIndex(select);
+            ui().yourListBox->setListIndex(select);
         state().YourListSaved = flag;
         fake.clearRecords();
     }
@@ -183,7 +183,7 @@ void TestYourListCommands::saveAsWritesSixRecordsPerEntry() {
     Fixture f;
     f.setEntries(twoEntries, -1, 0);
     f.fake.files.expectSave(f.path(fileName));
-    f.ui().SSCommand6->click();
+    f.ui().saveYourListButton->click();
 
     QCOMPARE(fileBytes(f.path(fileName)),
              QByteArray("\"2 - lb - apples  (green)\"\r\n\"2\"\r\n\"lb\"\r\n\"apples\"\r\n"
@@ -197,13 +197,13 @@ void TestYourListCommands::saveAsWritesSixRecordsPerEntry() {
     QCOMPARE(f.fake.files.calls[0].request,
              (FileDialogRequest{QStringLiteral("Untitled"), filter, 2, false}));
     QVERIFY(f.fake.messages.requests.isEmpty());
-    QCOMPARE(f.ui().Label4->text(), QStringLiteral("Untitled"));
+    QCOMPARE(f.ui().masterListTitle->text(), QStringLiteral("Untitled"));
 }
 
 void TestYourListCommands::saveAsOfEmptyListAsksNothing() {
     Fixture f;
     f.state().YourListSaved = 0;
-    f.ui().SSCommand6->click();
+    f.ui().saveYourListButton->click();
     QVERIFY(f.fake.files.calls.isEmpty());
     QVERIFY(f.fake.messages.requests.isEmpty());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
@@ -213,12 +213,12 @@ void TestYourListCommands::saveAsOfEmptyListAsksNothing() {
 void TestYourListCommands::saveAsOverwriteNoAsksForAnotherName() {
     Fixture f;
     f.setEntries(twoEntries, -1, 0);
-    f.ui().Label5->setText("Trip");
+    f.ui().yourListTitle->setText("Trip");
     QVERIFY(writeBytes(f.path("Trip.yrl"), "old"));
     f.fake.files.expectSave(f.path("Trip.yrl"));
     f.fake.messages.expect(MessageAnswer::No);
     f.fake.files.expectSave(f.path("Trip 2.yrl"));
-    f.ui().SSCommand6->click();
+    f.ui().saveYourListButton->click();
 
     QCOMPARE(f.fake.messages.requests,
              (QList<MessageRequest>{{overwrite, "Tallyvan", MessageButtons::YesNo,
@@ -236,7 +236,7 @@ void TestYourListCommands::saveAsFailureIsReported() {
     f.setEntries(twoEntries, -1, 0);
     f.fake.files.expectSave(f.path("no such folder/Trip.yrl"));
     f.fake.messages.expect(MessageAnswer::Ok);
-    f.ui().SSCommand6->click();
+    f.ui().saveYourListButton->click();
     QCOMPARE(f.fake.messages.requests.size(), 1);
     const MessageRequest& failure = f.fake.messages.requests[0];
     QVERIFY2(failure.text.contains(QDir::toNativeSeparators(f.path("no such folder/Trip.yrl"))),
@@ -250,7 +250,7 @@ void TestYourListCommands::saveAsFailureIsReported() {
 void TestYourListCommands::saveAsFailureKeepsTheOldFileWhole() {
     Fixture f;
     f.setEntries(twoEntries, -1, 0);
-    f.ui().Label5->setText("Trip");
+    f.ui().yourListTitle->setText("Trip");
     const QByteArray old = entryRecords(entry("old"));
     QVERIFY(writeBytes(f.path("Trip.yrl"), old));
     f.fake.files.expectSave(f.path("Trip.yrl"));
@@ -260,7 +260,7 @@ void TestYourListCommands::saveAsFailureKeepsTheOldFileWhole() {
         const FileSizeLimit limit(old.size() + 1);
         if (!limit.active())
             QSKIP("the file size limit cannot be set here");
-        f.ui().SSCommand6->click();
+        f.ui().saveYourListButton->click();
     }
 
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
@@ -284,11 +284,11 @@ void TestYourListCommands::openGivesBackTheEntriesAsStored() {
     stored[1].displayLine = QStringLiteral("a line of my own"); // never rebuilt on reading
     f.setEntries(stored, -1, 0);
     f.fake.files.expectSave(f.path("Trip.yrl"));
-    f.ui().SSCommand6->click();
+    f.ui().saveYourListButton->click();
 
-    f.ui().Check1->setChecked(false);
+    f.ui().autoCompleteBox->setChecked(false);
     f.fake.files.expectOpen(f.path("Trip.yrl"));
-    f.ui().SSCommand5->click();
+    f.ui().openYourListButton->click();
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.entries(), stored);
 }
@@ -298,9 +298,9 @@ void TestYourListCommands::openTakesSixFieldsWhateverTheLines() {
     // One entry on one line, the next spread over lines, its category empty.
     QVERIFY(writeBytes(f.path("Odd.yrl"), "\"3 - eggs\",\"3\",\"\",\"eggs\",\"\",\"Dairy\"\r\n"
                                           "\"milk\"\r\n\"\",\"\"\r\n\"milk\"\r\n\"\"\r\n\"\"\r\n"));
-    f.ui().Check1->setChecked(false);
+    f.ui().autoCompleteBox->setChecked(false);
     f.fake.files.expectOpen(f.path("Odd.yrl"));
-    f.ui().SSCommand5->click();
+    f.ui().openYourListButton->click();
     QCOMPARE(f.entries(), (QList<YourListEntry>{entry("eggs", "3", "", "", "Dairy"),
                                                 entry("milk", "", "", "", "Uncategorized")}));
 }
@@ -312,9 +312,9 @@ void TestYourListCommands::openSelectsFirstEntryAndMarksSaved() {
     // Auto-complete applies the memorized values to entry 0 as it is selected; the list
     // nevertheless counts as saved at the end.
     f.state().memorized.remember(MemorizedRecord{"2", "lb", "apples", "green", "Fruit"});
-    QVERIFY(f.ui().Check1->isChecked());
+    QVERIFY(f.ui().autoCompleteBox->isChecked());
     f.fake.files.expectOpen(f.path("Trip.yrl"));
-    f.ui().SSCommand5->click();
+    f.ui().openYourListButton->click();
 
     QCOMPARE(f.title(), QStringLiteral("Trip"));
     QCOMPARE(f.selected(), 0);
@@ -330,7 +330,7 @@ void TestYourListCommands::openNameWithoutExtension() {
     Fixture f;
     QVERIFY(writeBytes(f.path("Trip"), entryRecords(entry("apples"))));
     f.fake.files.expectOpen(f.path("Trip"));
-    f.ui().SSCommand5->click();
+    f.ui().openYourListButton->click();
     QCOMPARE(f.title(), QStringLiteral("Trip"));
     QCOMPARE(f.entries(), QList<YourListEntry>{entry("apples")});
     QCOMPARE(f.selected(), 0);
@@ -357,16 +357,16 @@ void TestYourListCommands::openTitleFromFileName() {
     QFETCH(QString, title);
     Fixture f;
     QVERIFY(writeBytes(f.path(fileName), entryRecords(entry("apples", "2"))));
-    f.ui().Check1->setChecked(false);
+    f.ui().autoCompleteBox->setChecked(false);
     f.fake.files.expectOpen(f.path(fileName));
-    f.ui().SSCommand5->click();
+    f.ui().openYourListButton->click();
     QCOMPARE(f.title(), title);
     QCOMPARE(f.listName(), title + QStringLiteral(" list"));
     QCOMPARE(f.position(), QStringLiteral("item 1 of 1"));
     QCOMPARE(f.entries(), QList<YourListEntry>{entry("apples", "2")});
     QCOMPARE(f.state().YourListSaved, qint16(-1));
     // The Master List's title is not Your List's business.
-    QCOMPARE(f.ui().Label4->text(), QStringLiteral("Untitled"));
+    QCOMPARE(f.ui().masterListTitle->text(), QStringLiteral("Untitled"));
 }
 
 void TestYourListCommands::openFileThatFailsToRead() {
@@ -377,7 +377,7 @@ void TestYourListCommands::openFileThatFailsToRead() {
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), f.path("Broken.yrl")));
     f.setEntries(twoEntries, 0, -1);
     f.fake.files.expectOpen(f.path("Broken.yrl"));
-    f.ui().SSCommand5->click();
+    f.ui().openYourListButton->click();
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     // Open began with Clear, so the old list is gone; the broken file adds nothing.
     QCOMPARE(f.entries(), QList<YourListEntry>());
@@ -391,7 +391,7 @@ void TestYourListCommands::openDropsIncompleteLastEntry() {
     QVERIFY(writeBytes(f.path("Short.yrl"),
                        entryRecords(entry("apples")) + "\"pears\"\r\n\"4\"\r\n\"\"\r\n"));
     f.fake.files.expectOpen(f.path("Short.yrl"));
-    f.ui().SSCommand5->click();
+    f.ui().openYourListButton->click();
     QCOMPARE(f.entries(), QList<YourListEntry>{entry("apples")});
     // Neither the title nor the flag takes the file: the list is not what the file holds.
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
@@ -402,10 +402,10 @@ void TestYourListCommands::openDropsIncompleteLastEntry() {
 void TestYourListCommands::openBeginsWithClear() {
     Fixture f;
     f.setEntries(twoEntries, 1, 0);
-    f.ui().Label5->setText("Trip");
+    f.ui().yourListTitle->setText("Trip");
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectCancel(FileDialogKind::Open);
-    f.ui().SSCommand5->click();
+    f.ui().openYourListButton->click();
 
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.fake.messages.requests[0].caption, QStringLiteral("Reminder"));
@@ -434,7 +434,7 @@ void TestYourListCommands::openFolderOrEmptyFile() {
     QVERIFY(writeBytes(f.path("Empty.yrl"), ""));
     f.setEntries(twoEntries, 0, -1);
     f.fake.files.expectOpen(f.path(chosen));
-    f.ui().SSCommand5->click();
+    f.ui().openYourListButton->click();
     QCOMPARE(f.entries(), QList<YourListEntry>());
     QCOMPARE(f.title(), title);
     QCOMPARE(f.position(), QStringLiteral("item 0  of 0"));
@@ -444,9 +444,9 @@ void TestYourListCommands::openFolderOrEmptyFile() {
 
 void TestYourListCommands::clearEmptyListDoesNothing() {
     Fixture f;
-    f.ui().Label5->setText("Trip");
+    f.ui().yourListTitle->setText("Trip");
     f.state().YourListSaved = 0;
-    f.ui().SSCommand8->click();
+    f.ui().clearYourListButton->click();
     QCOMPARE(f.title(), QStringLiteral("Trip"));
     QCOMPARE(f.state().YourListSaved, qint16(0));
     QVERIFY(f.fake.sounds.played.isEmpty());
@@ -467,14 +467,14 @@ void TestYourListCommands::clearEmptiesListAndEditor() {
     Fixture f;
     // Entry 0 keeps the scroll bar at 0, so lowering its maximum raises nothing further.
     f.setEntries(threeEntries, 0, flagBefore);
-    f.ui().Label5->setText("Trip");
+    f.ui().yourListTitle->setText("Trip");
     f.ui().listNamePanel()->setText("Trip list");
-    const int spinner = f.ui().HScroll1->current();
+    const int spinner = f.ui().amountSpinner->current();
     if (answer >= 0)
         f.fake.messages.expect(MessageAnswer(answer), reminder);
     if (answer == int(MessageAnswer::Yes))
         f.fake.files.expectSave(f.path("Trip.yrl"));
-    f.ui().SSCommand8->click();
+    f.ui().clearYourListButton->click();
 
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     if (answer >= 0)
@@ -486,13 +486,13 @@ void TestYourListCommands::clearEmptiesListAndEditor() {
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
     QCOMPARE(f.fake.sounds.names(), QStringList{"insert"});
     for (const QString& text :
-         {f.ui().TextBox2->text(), f.ui().Text1->text(), f.ui().Combo1->text(),
-          f.ui().Combo2->text(), f.ui().Combo3->text()})
+         {f.ui().amountBox->text(), f.ui().itemField->text(), f.ui().unitBox->text(),
+          f.ui().noteBox->text(), f.ui().categoryBox->text()})
         QCOMPARE(text, QString());
-    QCOMPARE(f.ui().HScroll1->current(), spinner);
+    QCOMPARE(f.ui().amountSpinner->current(), spinner);
     QCOMPARE(f.position(), QStringLiteral("item 0  of 0"));
     QCOMPARE(f.listName(), QStringLiteral("Trip list"));
-    QCOMPARE(f.ui().HScroll2->max(), 0);
+    QCOMPARE(f.ui().yourListScrollBar->max(), 0);
     QCOMPARE(f.state().YourListSaved, qint16(-1));
 }
 
@@ -513,9 +513,9 @@ void TestYourListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     f.setEntries(twoEntries, 1, 0);
-    f.ui().Label5->setText("Trip");
+    f.ui().yourListTitle->setText("Trip");
     const QString position = f.position();
-    f.ui().SSCommand13->setFocus(); // the focus is elsewhere when the command starts
+    f.ui().deleteYourEntryButton->setFocus(); // the focus is elsewhere when the command starts
     f.fake.messages.expect(MessageAnswer::Yes, reminder);
     if (saveFails) {
         f.fake.files.expectSave(f.path("missing/Trip.yrl"));
@@ -530,12 +530,12 @@ void TestYourListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
     QCOMPARE(f.fake.files.calls.size(), 1); // the Save dialog, no Open dialog after it
     QCOMPARE(f.entries(), twoEntries);
     QCOMPARE(f.selected(), 1);
-    QCOMPARE(f.ui().Text1->text(), QStringLiteral("bread"));
+    QCOMPARE(f.ui().itemField->text(), QStringLiteral("bread"));
     QCOMPARE(f.title(), QStringLiteral("Trip"));
     QCOMPARE(f.position(), position);
     QCOMPARE(f.state().YourListSaved, qint16(0));
     QVERIFY(f.fake.sounds.played.isEmpty());
-    QCOMPARE(QApplication::focusWidget(), f.ui().List2);
+    QCOMPARE(QApplication::focusWidget(), f.ui().yourListBox);
 }
 
 void TestYourListCommands::deleteEntry_data() {
@@ -552,9 +552,9 @@ void TestYourListCommands::deleteEntry() {
     QFETCH(QStringList, items);
     QFETCH(int, selectedAfter);
     Fixture f;
-    f.ui().Check1->setChecked(false);
+    f.ui().autoCompleteBox->setChecked(false);
     f.setEntries(threeEntries, remove, -1);
-    f.ui().SSCommand13->click();
+    f.ui().deleteYourEntryButton->click();
 
     QStringList left;
     for (const YourListEntry& e : f.entries())
@@ -562,12 +562,12 @@ void TestYourListCommands::deleteEntry() {
     QCOMPARE(left, items);
     QCOMPARE(f.selected(), selectedAfter);
     const YourListEntry shown = f.entries().at(selectedAfter);
-    QCOMPARE(f.ui().Text1->text(), shown.item);
-    QCOMPARE(f.ui().TextBox2->text(), shown.amount);
-    QCOMPARE(f.ui().Combo1->text(), shown.unit);
-    QCOMPARE(f.ui().Combo2->text(), shown.note);
-    QCOMPARE(f.ui().Combo3->text(), shown.category);
-    QCOMPARE(f.ui().HScroll1->current(), shown.amount.isEmpty() ? 0 : shown.amount.toInt());
+    QCOMPARE(f.ui().itemField->text(), shown.item);
+    QCOMPARE(f.ui().amountBox->text(), shown.amount);
+    QCOMPARE(f.ui().unitBox->text(), shown.unit);
+    QCOMPARE(f.ui().noteBox->text(), shown.note);
+    QCOMPARE(f.ui().categoryBox->text(), shown.category);
+    QCOMPARE(f.ui().amountSpinner->current(), shown.amount.isEmpty() ? 0 : shown.amount.toInt());
     QCOMPARE(f.position(), QStringLiteral("item %1 of 2").arg(selectedAfter + 1));
     QCOMPARE(f.fake.sounds.names().value(0), QStringLiteral("delete"));
     QCOMPARE(f.state().YourListSaved, qint16(0));
@@ -576,12 +576,12 @@ void TestYourListCommands::deleteEntry() {
 void TestYourListCommands::deleteOnlyEntryEmptiesEditor() {
     Fixture f;
     f.setEntries({entry("apples", "2", "lb", "green", "Fruit")}, 0, -1);
-    QCOMPARE(f.ui().Text1->text(), QStringLiteral("apples"));
-    f.ui().SSCommand13->click();
+    QCOMPARE(f.ui().itemField->text(), QStringLiteral("apples"));
+    f.ui().deleteYourEntryButton->click();
     QCOMPARE(f.entries(), QList<YourListEntry>());
     for (const QString& text :
-         {f.ui().TextBox2->text(), f.ui().Text1->text(), f.ui().Combo1->text(),
-          f.ui().Combo2->text(), f.ui().Combo3->text()})
+         {f.ui().amountBox->text(), f.ui().itemField->text(), f.ui().unitBox->text(),
+          f.ui().noteBox->text(), f.ui().categoryBox->text()})
         QCOMPARE(text, QString());
     QCOMPARE(f.position(), QStringLiteral("item 0  of 0"));
     QCOMPARE(f.fake.sounds.names(), QStringList{"delete"});
@@ -591,7 +591,7 @@ void TestYourListCommands::deleteOnlyEntryEmptiesEditor() {
 void TestYourListCommands::deleteWithNothingSelected() {
     Fixture f;
     f.setEntries(threeEntries, -1, -1);
-    f.ui().SSCommand13->click();
+    f.ui().deleteYourEntryButton->click();
     QCOMPARE(f.entries(), threeEntries);
     QVERIFY(f.fake.sounds.played.isEmpty());
     QCOMPARE(f.state().YourListSaved, qint16(-1));
@@ -613,9 +613,9 @@ void TestYourListCommands::deleteAlwaysMarksChanged() {
     QFETCH(QList<YourListEntry>, entries);
     QFETCH(int, remove);
     Fixture f;
-    f.ui().Check1->setChecked(false);
+    f.ui().autoCompleteBox->setChecked(false);
     f.setEntries(entries, remove, -1);
-    f.ui().SSCommand13->click();
+    f.ui().deleteYourEntryButton->click();
     QCOMPARE(f.entries().size(), entries.size() - 1);
     QCOMPARE(f.state().YourListSaved, qint16(0));
     QCOMPARE(f.fake.sounds.names().value(0), QStringLiteral("delete"));
@@ -658,7 +658,7 @@ void TestYourListCommands::navigation() {
     if (clicks > 0)
         QCOMPARE(f.fake.sounds.names().value(0), QStringLiteral("click"));
     if (expected >= 0 && expected != start) {
-        QCOMPARE(f.ui().Text1->text(), f.entries().at(expected).item);
+        QCOMPARE(f.ui().itemField->text(), f.entries().at(expected).item);
         QCOMPARE(f.position(), QStringLiteral("item %1 of %2").arg(expected + 1).arg(count));
     }
 }
@@ -667,12 +667,12 @@ void TestYourListCommands::firstReselectsTheSelectedEntry() {
     // Setting the selection always runs the selection handling, also onto the same entry: what
     // was typed but not stored gives way to the entry's own values.
     Fixture f;
-    f.ui().Check1->setChecked(false);
+    f.ui().autoCompleteBox->setChecked(false);
     f.setEntries(threeEntries, 0, -1);
-    f.ui().TextBox2->setText("99");
-    f.ui().SSCommand16->click();
+    f.ui().amountBox->setText("99");
+    f.ui().moveFirstButton->click();
     QCOMPARE(f.selected(), 0);
-    QCOMPARE(f.ui().TextBox2->text(), QStringLiteral("1"));
+    QCOMPARE(f.ui().amountBox->text(), QStringLiteral("1"));
     QCOMPARE(f.state().YourListSaved, qint16(0));
 }
 

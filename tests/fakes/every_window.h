@@ -28,8 +28,8 @@ inline QList<QPair<const char*, WindowMaker>> everyWindow() {
         {"units/notes tools",
          [](MainWindowHarness& h) -> QWidget* {
              return new UnitsNotesToolsWindow(h.fake.services(), h.dir.path(),
-                                              UnitsNotesLists{{&h.state().units, h.ui().Combo1},
-                                                              {&h.state().notes, h.ui().Combo2},
+                                              UnitsNotesLists{{&h.state().units, h.ui().unitBox},
+                                                              {&h.state().notes, h.ui().noteBox},
                                                               &h.state().UnitsFileLabel,
                                                               &h.state().NotesFileLabel},
                                               &h.window);
@@ -37,7 +37,7 @@ inline QList<QPair<const char*, WindowMaker>> everyWindow() {
         {"categories",
          [](MainWindowHarness& h) -> QWidget* {
              return new CategoriesWindow(h.fake.services(), h.dir.path(),
-                                         CategoryLists{&h.state().categories, h.ui().Combo3,
+                                         CategoryLists{&h.state().categories, h.ui().categoryBox,
                                                        &h.state().CategoryListSaved,
                                                        &h.state().CategoryFileLabel},
                                          &h.window);
