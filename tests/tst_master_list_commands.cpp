@@ -1,5 +1,6 @@
 #include "core/your_list.h"
 #include "fakes/fake_services.h"
+#include "fakes/test_files.h"
 #include "main_window/main_window.h"
 #include "main_window/master_list_commands.h"
 #include "platform/list_box.h"
@@ -15,10 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 using namespace tallyvan;
 
 namespace {
@@ -27,47 +24,12 @@ const QString filter = QStringLiteral("Master List(*.drl)|*.drl");
 const QString reminder = QStringLiteral("Current Master List has changed. Save first?");
 const QString overwrite = QStringLiteral("Overwrite existing file?");
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QByteArray records(const QStringList& texts) {
     QByteArray bytes;
     for (const QString& text : texts)
         bytes += '"' + text.toLatin1() + "\"\r\n";
     return bytes;
 }
-
-// While it lives, no regular file can grow beyond `bytes`: a full disk that even root cannot
-// write past.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        m_saved = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_active = m_saved && setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        if (m_saved)
-            setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-    bool m_saved = false;
-    bool m_active = false;
-};
 
 MessageRequest question(const QString& text, const QString& caption, MessageAnswer byDefault) {
     return MessageRequest{text, caption, MessageButtons::YesNo, MessageIcon::Question, byDefault};

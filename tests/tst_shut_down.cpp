@@ -1,6 +1,7 @@
 #include "core/memorized_list.h"
 #include "core/your_list.h"
 #include "fakes/fake_services.h"
+#include "fakes/test_files.h"
 #include "main_window/main_window.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
@@ -26,11 +27,6 @@ namespace {
 const QString askYourList = QStringLiteral("Save current Your List?");
 const QString askMasterList = QStringLiteral("Save current Master List?");
 const QByteArray emptyRecord("\"\"\r\n");
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QByteArray records(const QStringList& texts) {
     QByteArray bytes;

@@ -1,6 +1,7 @@
 #include "core/memorized_list.h"
 #include "core/your_list.h"
 #include "fakes/fake_services.h"
+#include "fakes/test_files.h"
 #include "main_window/main_window.h"
 #include "main_window/your_list_commands.h"
 #include "platform/combo_box.h"
@@ -18,10 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 using namespace tallyvan;
 
 Q_DECLARE_METATYPE(tallyvan::YourListEntry)
@@ -31,41 +28,6 @@ namespace {
 const QString filter = QStringLiteral("Your List(*.yrl)|*.yrl");
 const QString overwrite = QStringLiteral("Overwrite existing file?");
 const QString reminder = QStringLiteral("Save current Your List first?");
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// While it lives, no regular file can grow beyond `bytes`: a full disk that even root cannot
-// write past.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        m_saved = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_active = m_saved && setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit() {
-        if (m_saved)
-            setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-    bool m_saved = false;
-    bool m_active = false;
-};
 
 YourListEntry entry(const QString& item, const QString& amount = {}, const QString& unit = {},
                     const QString& note = {}, const QString& category = uncategorized()) {

@@ -6,6 +6,8 @@
 //
 // Header only, so a suite that links the core alone can use it as well as a window suite.
 
+#include "../fakes/test_files.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -27,17 +29,6 @@
 #include <memory>
 
 namespace tallyvan::faults {
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-inline bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
-}
 
 // The names in `dir` other than `keep`: the scratch files a save left behind.
 inline QStringList strayFiles(const QString& dir, const QStringList& keep) {
