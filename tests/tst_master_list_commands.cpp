@@ -1,5 +1,6 @@
 #include "core/your_list.h"
 #include "fakes/fake_services.h"
+#include "fakes/main_window_harness.h"
 #include "fakes/test_files.h"
 #include "main_window/main_window.h"
 #include "main_window/master_list_commands.h"
@@ -51,24 +52,11 @@ void answerAddInItemWindow(const QStringList& names, bool* shown) {
 }
 
 // The real main window in a fresh data directory, answered by scripted fakes.
-struct Fixture {
-    Fixture() {
-        window = std::make_unique<MainWindow>(fake.services(), dir.path());
-        window->load();
-        fake.clearRecords();
-    }
-    MainContext& ctx() { return window->context(); }
-    const MainWindowControls& ui() { return window->context().ui; }
-    MainWindowState& state() { return window->context().state; }
-    QString path(const QString& name) const { return dir.filePath(name); }
+struct Fixture : LoadedMainWindow {
     QString title() { return ui().masterListTitle->text(); }
     void setItems(const QStringList& items) { state().masterList.setItems(items); }
     QStringList items() { return state().masterList.items(); }
     QList<FileDialogCall> fileCalls() { return fake.files.calls; }
-
-    QTemporaryDir dir;
-    FakeServices fake;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/memorized_list.h"
 #include "core/your_list.h"
 #include "fakes/fake_services.h"
+#include "fakes/main_window_harness.h"
 #include "fakes/test_files.h"
 #include "main_window/main_window.h"
 #include "main_window/your_list_commands.h"
@@ -43,15 +44,7 @@ QByteArray entryRecords(const YourListEntry& e) {
 }
 
 // The real main window in a fresh data directory, answered by scripted fakes.
-struct Fixture {
-    Fixture() {
-        window = std::make_unique<MainWindow>(fake.services(), dir.path());
-        window->load();
-        fake.clearRecords();
-    }
-    const MainWindowControls& ui() { return window->context().ui; }
-    MainWindowState& state() { return window->context().state; }
-    QString path(const QString& name) const { return dir.filePath(name); }
+struct Fixture : LoadedMainWindow {
     QString title() { return ui().yourListTitle->text(); }
     QString position() { return ui().positionPanel()->text(); }
     QString listName() { return ui().listNamePanel()->text(); }
@@ -67,10 +60,6 @@ struct Fixture {
     }
     QList<YourListEntry> entries() { return state().yourList.entries(); }
     int clicks() { return int(fake.sounds.names().count(QStringLiteral("click"))); }
-
-    QTemporaryDir dir;
-    FakeServices fake;
-    std::unique_ptr<MainWindow> window;
 };
 
 const QList<YourListEntry> twoEntries{entry("apples", "2", "lb", "green", "Fruit"),

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace tallyvan {
 
 // A shown, active main window on an empty data directory with scripted services. Pump points
@@ -36,6 +38,23 @@ public:
     FakeServices fake;
     MainWindow window;
     bool active = false;
+};
+
+// A loaded main window that is never shown, on an empty data directory with scripted services:
+// for the commands that need no active window.
+struct LoadedMainWindow {
+    LoadedMainWindow() : window(std::make_unique<MainWindow>(fake.services(), dir.path())) {
+        window->load();
+        fake.clearRecords();
+    }
+    MainContext& ctx() { return window->context(); }
+    const MainWindowControls& ui() { return window->context().ui; }
+    MainWindowState& state() { return window->context().state; }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    FakeServices fake;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace tallyvan
