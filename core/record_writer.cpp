@@ -17,6 +17,45 @@ constexpr qsizetype kStreamChunk = 64 * 1024;
 void allowWritingInPlace(QSaveFile& file) {
     file.setDirectWriteFallback(true);
 }
+
+void setError(QString* error, const QString& reason) {
+    if (error)
+        *error = reason;
+}
+
+// Puts what `write` gives the open file in place of `path`. `write` returns false, with `error`
+// set, when the bytes did not all go in: the file is then dropped and the old one stays whole.
+template <class Write> bool replaceFile(const QString& path, QString* error, const Write& write) {
+    QSaveFile file(path);
+    allowWritingInPlace(file);
+    // Unbuffered: commit() does not check a last buffered flush, so a disk that fills up on the
+    // final bytes would otherwise put a cut-off file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    if (!write(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// One record's fields, separated by commas; `append` writes a field.
+template <class Fields, class Append>
+void appendSeparated(QByteArray& bytes, const Fields& fields, const Append& append) {
+    bool first = true;
+    for (const auto& field : fields) {
+        if (!first)
+            bytes.append(',');
+        first = false;
+        append(field);
+    }
+}
 } // namespace
 
 // --- RecordWriter -------------------------------------------------------------------------------
@@ -192,13 +231,7 @@ void RecordWriter::appendField(const FieldValue& value) {
 }
 
 void RecordWriter::writeRecord(const std::vector<FieldValue>& fields) {
-    bool first = true;
-    for (const FieldValue& field : fields) {
-        if (!first)
-            m_bytes.append(',');
-        first = false;
-        appendField(field);
-    }
+    appendSeparated(m_bytes, fields, [this](const FieldValue& field) { appendField(field); });
     endRecord();
 }
 
@@ -208,13 +241,7 @@ void RecordWriter::writeTextRecord(const QString& text) {
 }
 
 void RecordWriter::writeTextRecord(const QStringList& texts) {
-    bool first = true;
-    for (const QString& text : texts) {
-        if (!first)
-            m_bytes.append(',');
-        first = false;
-        appendQuoted(text);
-    }
+    appendSeparated(m_bytes, texts, [this](const QString& text) { appendQuoted(text); });
     endRecord();
 }
 
@@ -226,28 +253,13 @@ QByteArray RecordWriter::encoded() const {
 }
 
 bool RecordWriter::saveTo(const QString& path, QString* error) const {
-    QSaveFile file(path);
-    allowWritingInPlace(file);
-    // Unbuffered: commit() does not check a last buffered flush, so a disk that fills up on the
-    // final bytes would otherwise put a cut-off file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
+    return replaceFile(path, error, [&](QSaveFile& file) {
+        const QByteArray bytes = encoded();
+        if (file.write(bytes) == bytes.size())
+            return true;
+        setError(error, file.errorString());
         return false;
-    }
-    const QByteArray bytes = encoded();
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    });
 }
 
 bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& produce,
@@ -257,30 +269,16 @@ bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& 
     // The same choice RecordWriter::encoded() makes on the finished bytes.
     const bool utf8 = scan.m_utf8 || (scan.m_highBytes && !scan.m_invalidHighRun);
 
-    QSaveFile file(path);
-    allowWritingInPlace(file);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
+    return replaceFile(path, error, [&](QSaveFile& file) {
+        RecordWriter stream(RecordWriter::Mode::Stream, &file, utf8);
+        produce(stream);
+        if (stream.flushToDevice())
+            return true;
+        setError(error, file.error() != QFileDevice::NoError
+                            ? file.errorString()
+                            : QStringLiteral("the records changed while they were written"));
         return false;
-    }
-    RecordWriter stream(RecordWriter::Mode::Stream, &file, utf8);
-    produce(stream);
-    if (!stream.flushToDevice()) {
-        if (error) {
-            *error = file.error() != QFileDevice::NoError
-                         ? file.errorString()
-                         : QStringLiteral("the records changed while they were written");
-        }
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    });
 }
 
 } // namespace tallyvan

@@ -18,39 +18,39 @@ namespace tallyvan {
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignment alignment,
-              const QRect& rect) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(rect);
-    l->setFont(arialFont(8.25, true));
-    l->setAlignment(alignment | Qt::AlignTop);
-    return l;
+QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, Qt::Alignment alignment,
+                  const QRect& rect) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setFont(arialFont(8.25, true));
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
 }
 
 // A locked text box: the user can read and select its text, not change it.
-QLineEdit* lockedBox(QWidget* parent, const char* name, QLabel* buddy, const QRect& rect) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(rect);
-    box->setReadOnly(true);
-    buddy->setBuddy(box);
-    QString spoken = buddy->text();
+QLineEdit* lockedField(QWidget* parent, const char* name, QLabel* caption, const QRect& rect) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(rect);
+    field->setReadOnly(true);
+    caption->setBuddy(field);
+    QString spoken = caption->text();
     spoken.remove(QLatin1Char(':'));
-    box->setAccessibleName(spoken);
-    return box;
+    field->setAccessibleName(spoken);
+    return field;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption,
-                    const QString& spoken, const QRect& rect) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(rect);
+QPushButton* plainButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& spoken, const QRect& rect) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(rect);
     // No button is pressed by Enter from elsewhere in the window: the window has no default
     // button, and Enter presses only the button that has the focus (see keyPressEvent).
-    b->setAutoDefault(false);
-    b->setAccessibleName(spoken);
-    return b;
+    button->setAutoDefault(false);
+    button->setAccessibleName(spoken);
+    return button;
 }
 
 } // namespace
@@ -68,51 +68,54 @@ PrintOptionsWindow::PrintOptionsWindow(MainContext& ctx, QWidget* parent)
     placeOnScreen();
 
     // Loading; a step that fails leaves its box as it was and the next one runs.
-    m_text4->setText(m_ctx.services.printer->deviceName());
+    m_printerField->setText(m_ctx.services.printer->deviceName());
     m_ctx.state.printFont = readDefFont(m_ctx.state.dataDir);
     showFont();
     m_ctx.state.PrintCancel = 0;
 }
 
 void PrintOptionsWindow::buildControls() {
-    m_label2 = label(this, "Label2", QStringLiteral("Printer:"), Qt::AlignRight,
-                     twips(240, 120, 735, 255));
-    m_text4 = lockedBox(this, "Text4", m_label2, twips(1080, 120, 1815, 285));
-    m_ssCommand5 = button(this, "SSCommand5", QStringLiteral("change"),
-                          QStringLiteral("change printer"), twips(3000, 120, 855, 285));
+    m_printerLabel = boldLabel(this, "Label2", QStringLiteral("Printer:"), Qt::AlignRight,
+                               twips(240, 120, 735, 255));
+    m_printerField = lockedField(this, "Text4", m_printerLabel, twips(1080, 120, 1815, 285));
+    m_changePrinterButton =
+        plainButton(this, "SSCommand5", QStringLiteral("change"), QStringLiteral("change printer"),
+                    twips(3000, 120, 855, 285));
 
-    m_label4 =
-        label(this, "Label4", QStringLiteral("Font:"), Qt::AlignRight, twips(240, 600, 735, 375));
-    m_text1 = lockedBox(this, "Text1", m_label4, twips(1080, 600, 1815, 285));
-    m_ssCommand1 = button(this, "SSCommand1", QStringLiteral("change"),
-                          QStringLiteral("change font"), twips(3000, 600, 855, 285));
+    m_fontLabel = boldLabel(this, "Label4", QStringLiteral("Font:"), Qt::AlignRight,
+                            twips(240, 600, 735, 375));
+    m_fontField = lockedField(this, "Text1", m_fontLabel, twips(1080, 600, 1815, 285));
+    m_changeFontButton = plainButton(this, "SSCommand1", QStringLiteral("change"),
+                                     QStringLiteral("change font"), twips(3000, 600, 855, 285));
 
-    m_label1 = label(this, "Label1", QStringLiteral("Font Size:"), Qt::AlignHCenter,
-                     twips(130, 1080, 855, 255));
-    m_text3 = lockedBox(this, "Text3", m_label1, twips(1080, 1080, 495, 285));
-    m_ssCommand2 = button(this, "SSCommand2", QStringLiteral("set as default"),
-                          QStringLiteral("set as default"), twips(1080, 1560, 1455, 285));
+    m_sizeLabel = boldLabel(this, "Label1", QStringLiteral("Font Size:"), Qt::AlignHCenter,
+                            twips(130, 1080, 855, 255));
+    m_sizeField = lockedField(this, "Text3", m_sizeLabel, twips(1080, 1080, 495, 285));
+    m_setAsDefaultButton =
+        plainButton(this, "SSCommand2", QStringLiteral("set as default"),
+                    QStringLiteral("set as default"), twips(1080, 1560, 1455, 285));
 
-    m_label3 = label(this, "Label3", QStringLiteral("Preview:"), Qt::AlignLeft,
-                     twips(240, 2040, 855, 255));
-    m_text2 = lockedBox(this, "Text2", m_label3, twips(1080, 2040, 2775, 1335));
-    m_text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_previewLabel = boldLabel(this, "Label3", QStringLiteral("Preview:"), Qt::AlignLeft,
+                               twips(240, 2040, 855, 255));
+    m_previewField = lockedField(this, "Text2", m_previewLabel, twips(1080, 2040, 2775, 1335));
+    m_previewField->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_ssCommand3 = button(this, "SSCommand3", QStringLiteral("Print"), QStringLiteral("Print"),
-                          twips(1080, 3480, 1095, 375));
-    m_ssCommand4 = button(this, "SSCommand4", QStringLiteral("Cancel"), QStringLiteral("Cancel"),
-                          twips(2760, 3480, 1095, 375));
+    m_printButton = plainButton(this, "SSCommand3", QStringLiteral("Print"),
+                                QStringLiteral("Print"), twips(1080, 3480, 1095, 375));
+    m_cancelButton = plainButton(this, "SSCommand4", QStringLiteral("Cancel"),
+                                 QStringLiteral("Cancel"), twips(2760, 3480, 1095, 375));
 
-    const QList<QWidget*> chain = {m_text4,      m_ssCommand5, m_text1,      m_ssCommand1, m_text3,
-                                   m_ssCommand2, m_text2,      m_ssCommand3, m_ssCommand4};
+    const QList<QWidget*> chain = {m_printerField,     m_changePrinterButton, m_fontField,
+                                   m_changeFontButton, m_sizeField,           m_setAsDefaultButton,
+                                   m_previewField,     m_printButton,         m_cancelButton};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
-    connect(m_ssCommand5, &QPushButton::clicked, this, &PrintOptionsWindow::changePrinter);
-    connect(m_ssCommand1, &QPushButton::clicked, this, &PrintOptionsWindow::changeFont);
-    connect(m_ssCommand2, &QPushButton::clicked, this, &PrintOptionsWindow::setAsDefault);
-    connect(m_ssCommand3, &QPushButton::clicked, this, &PrintOptionsWindow::print);
-    connect(m_ssCommand4, &QPushButton::clicked, this, &PrintOptionsWindow::reject);
+    connect(m_changePrinterButton, &QPushButton::clicked, this, &PrintOptionsWindow::changePrinter);
+    connect(m_changeFontButton, &QPushButton::clicked, this, &PrintOptionsWindow::changeFont);
+    connect(m_setAsDefaultButton, &QPushButton::clicked, this, &PrintOptionsWindow::setAsDefault);
+    connect(m_printButton, &QPushButton::clicked, this, &PrintOptionsWindow::print);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PrintOptionsWindow::reject);
 }
 
 // Centred on the screen rather than on the main window; once moved, Qt leaves the place alone.
@@ -129,25 +132,25 @@ void PrintOptionsWindow::placeOnScreen() {
 
 void PrintOptionsWindow::showFont() {
     const PrintFont& settings = m_ctx.state.printFont;
-    m_text1->setText(settings.family);
-    m_text3->setText(formatRecordNumber(settings.pointSize));
+    m_fontField->setText(settings.family);
+    m_sizeField->setText(formatRecordNumber(settings.pointSize));
     // A font the box cannot take (no name, no size) leaves that part of the preview as it was.
-    QFont preview = m_text2->font();
+    QFont preview = m_previewField->font();
     if (!settings.family.isEmpty())
         preview.setFamily(settings.family);
     if (settings.pointSize > 0)
         preview.setPointSizeF(settings.pointSize);
     preview.setBold(settings.bold);
     preview.setItalic(settings.italic);
-    m_text2->setFont(preview);
-    m_text2->setText(QStringLiteral("Example"));
-    m_text2->setCursorPosition(0);
+    m_previewField->setFont(preview);
+    m_previewField->setText(QStringLiteral("Example"));
+    m_previewField->setCursorPosition(0);
 }
 
 void PrintOptionsWindow::changePrinter() {
     m_ctx.services.printDialog->choosePrinter();
-    m_text4->setText(m_ctx.services.printer->deviceName());
-    m_text4->setCursorPosition(0);
+    m_printerField->setText(m_ctx.services.printer->deviceName());
+    m_printerField->setCursorPosition(0);
 }
 
 void PrintOptionsWindow::changeFont() {

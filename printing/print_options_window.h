@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace tallyvan {
 
-// Form8, "Print Options": the printer and the print font before Your List is printed. Creating
+// The "Print Options" window: the printer and the print font before Your List is printed. Creating
 // it is loading it: the printer's name, the font from "DefFont", the preview, PrintCancel = 0.
 // "Print" only hides it, so it keeps what the user chose for the next printout; "Cancel" (or
 // Escape) sets PrintCancel to -1, and its owner then unloads it.
@@ -19,11 +19,11 @@ class PrintOptionsWindow : public QDialog {
 public:
     explicit PrintOptionsWindow(MainContext& ctx, QWidget* parent = nullptr);
 
-    void changePrinter();   // SSCommand5
-    void changeFont();      // SSCommand1
-    void setAsDefault();    // SSCommand2
-    void print();           // SSCommand3
-    void reject() override; // SSCommand4, Escape
+    void changePrinter();   // "change" beside the printer
+    void changeFont();      // "change" beside the font
+    void setAsDefault();    // "set as default"
+    void print();           // "Print"
+    void reject() override; // "Cancel", Escape
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,19 +34,19 @@ private:
     void placeOnScreen();
 
     MainContext& m_ctx;
-    QLabel* m_label2 = nullptr;
-    QLineEdit* m_text4 = nullptr; // printer box
-    QPushButton* m_ssCommand5 = nullptr;
-    QLabel* m_label4 = nullptr;
-    QLineEdit* m_text1 = nullptr; // font box
-    QPushButton* m_ssCommand1 = nullptr;
-    QLabel* m_label1 = nullptr;
-    QLineEdit* m_text3 = nullptr; // size box
-    QPushButton* m_ssCommand2 = nullptr;
-    QLabel* m_label3 = nullptr;
-    QLineEdit* m_text2 = nullptr; // preview box
-    QPushButton* m_ssCommand3 = nullptr;
-    QPushButton* m_ssCommand4 = nullptr;
+    QLabel* m_printerLabel = nullptr;
+    QLineEdit* m_printerField = nullptr;
+    QPushButton* m_changePrinterButton = nullptr;
+    QLabel* m_fontLabel = nullptr;
+    QLineEdit* m_fontField = nullptr;
+    QPushButton* m_changeFontButton = nullptr;
+    QLabel* m_sizeLabel = nullptr;
+    QLineEdit* m_sizeField = nullptr;
+    QPushButton* m_setAsDefaultButton = nullptr;
+    QLabel* m_previewLabel = nullptr;
+    QLineEdit* m_previewField = nullptr; // "Example" in the chosen font
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 } // namespace tallyvan

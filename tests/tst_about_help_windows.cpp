@@ -150,22 +150,22 @@ void TestAboutHelpWindows::aboutWindowLooksAsDesigned() {
     QCOMPARE(window.okButton()->geometry(), QRect(7080 / 15, 120 / 15, 1095 / 15, 375 / 15));
     QVERIFY(window.okButton()->isDefault());
 
-    QLabel* version = window.versionLabel();
-    QCOMPARE(version->objectName(), QStringLiteral("Label1"));
-    QCOMPARE(version->text(), QStringLiteral("Version 2.0.0"));
-    QCOMPARE(version->pos(), QPoint(600 / 15, 2040 / 15));
-    QCOMPARE(version->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(version->font().pointSizeF(), 18.0);
-    QVERIFY(version->font().bold());
+    QLabel* versionLabel = window.versionLabel();
+    QCOMPARE(versionLabel->objectName(), QStringLiteral("Label1"));
+    QCOMPARE(versionLabel->text(), QStringLiteral("Version 2.0.0"));
+    QCOMPARE(versionLabel->pos(), QPoint(600 / 15, 2040 / 15));
+    QCOMPARE(versionLabel->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(versionLabel->font().pointSizeF(), 18.0);
+    QVERIFY(versionLabel->font().bold());
 
-    QLabel* home = window.homePageLabel();
-    QCOMPARE(home->objectName(), QStringLiteral("Label2"));
-    QCOMPARE(home->text(), QStringLiteral("Tallyvan on the Web:   " TALLYVAN_HOME_PAGE));
-    QCOMPARE(home->text(), SplashWindow::homePageText());
-    QCOMPARE(home->pos(), QPoint(600 / 15, 2520 / 15));
-    QCOMPARE(home->font().pointSizeF(), 9.75);
-    QVERIFY(home->font().bold());
-    for (QLabel* label : {version, home}) {
+    QLabel* homePageLabel = window.homePageLabel();
+    QCOMPARE(homePageLabel->objectName(), QStringLiteral("Label2"));
+    QCOMPARE(homePageLabel->text(), QStringLiteral("Tallyvan on the Web:   " TALLYVAN_HOME_PAGE));
+    QCOMPARE(homePageLabel->text(), SplashWindow::homePageText());
+    QCOMPARE(homePageLabel->pos(), QPoint(600 / 15, 2520 / 15));
+    QCOMPARE(homePageLabel->font().pointSizeF(), 9.75);
+    QVERIFY(homePageLabel->font().bold());
+    for (QLabel* label : {versionLabel, homePageLabel}) {
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
         QVERIFY2(showsWholeText(label), qPrintable(label->objectName()));
         QVERIFY(window.rect().contains(label->geometry()));

@@ -74,16 +74,16 @@ void TestAddInItemWindow::looksAsDesigned() {
     QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(w.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
-    auto* label = w.findChild<QLabel*>(QStringLiteral("Label1"));
-    QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("Type in item to add to Master List"));
-    auto* add = w.findChild<QPushButton*>(QStringLiteral("SSCommand1"));
-    auto* done = w.findChild<QPushButton*>(QStringLiteral("SSCommand12"));
-    QVERIFY(add && done);
-    QCOMPARE(add->text(), QStringLiteral("&Add"));
-    QCOMPARE(add->toolTip(), QStringLiteral("Add this item to drag list."));
-    QCOMPARE(done->text(), QStringLiteral("&Done"));
-    QCOMPARE(done->toolTip(), QStringLiteral("Close Add-in window."));
+    auto* promptLabel = w.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(promptLabel);
+    QCOMPARE(promptLabel->text(), QStringLiteral("Type in item to add to Master List"));
+    auto* addButton = w.findChild<QPushButton*>(QStringLiteral("SSCommand1"));
+    auto* doneButton = w.findChild<QPushButton*>(QStringLiteral("SSCommand12"));
+    QVERIFY(addButton && doneButton);
+    QCOMPARE(addButton->text(), QStringLiteral("&Add"));
+    QCOMPARE(addButton->toolTip(), QStringLiteral("Add this item to drag list."));
+    QCOMPARE(doneButton->text(), QStringLiteral("&Done"));
+    QCOMPARE(doneButton->toolTip(), QStringLiteral("Close Add-in window."));
 
     QPlainTextEdit* box = w.textBox();
     QCOMPARE(box->objectName(), QStringLiteral("TextBox1"));

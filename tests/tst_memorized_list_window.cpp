@@ -42,15 +42,15 @@ struct Fixture {
     }
     QStringList shownItems() {
         QStringList items;
-        ListBox* list = window->itemList();
-        for (int row = 0; row < list->count(); ++row)
-            items.append(list->model()->index(row, 0).data().toString());
+        ListBox* itemList = window->itemList();
+        for (int row = 0; row < itemList->count(); ++row)
+            items.append(itemList->model()->index(row, 0).data().toString());
         return items;
     }
     void clickRow(int row) {
-        ListBox* list = window->itemList();
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        ListBox* itemList = window->itemList();
+        const QRect rect = itemList->visualRect(itemList->model()->index(row, 0));
+        QTest::mouseClick(itemList->viewport(), Qt::LeftButton, {}, rect.center());
     }
     void remove() { control<QPushButton>("SSCommand2")->click(); }
 
@@ -108,11 +108,12 @@ void TestMemorizedListWindow::looksAsDesigned() {
             QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
                      name);
     }
-    auto* remove = f.control<QPushButton>("SSCommand2");
-    QCOMPARE(remove->text(), QStringLiteral("Remove item and it's associations"));
-    QCOMPARE(remove->toolTip(), QStringLiteral("Remove highlighted list item"));
-    QCOMPARE(remove->geometry(), QRect(176, 283, 177, 25));
-    QVERIFY(remove->fontMetrics().horizontalAdvance(remove->text()) + 6 <= remove->width());
+    auto* removeButton = f.control<QPushButton>("SSCommand2");
+    QCOMPARE(removeButton->text(), QStringLiteral("Remove item and it's associations"));
+    QCOMPARE(removeButton->toolTip(), QStringLiteral("Remove highlighted list item"));
+    QCOMPARE(removeButton->geometry(), QRect(176, 283, 177, 25));
+    QVERIFY(removeButton->fontMetrics().horizontalAdvance(removeButton->text()) + 6 <=
+            removeButton->width());
     QCOMPARE(f.control<QPushButton>("SSCommand1")->text(), QStringLiteral("&Done"));
     QCOMPARE(f.control<QWidget>("List1")->geometry(), QRect(56, 24, 351, 108));
     const QList<std::pair<const char*, const char*>> buddies = {{"Label5", "List1"},

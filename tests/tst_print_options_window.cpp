@@ -1,4 +1,4 @@
-// The Print Options window (Form8): loading from "DefFont", the printer and font dialogs, the
+// The Print Options window: loading from "DefFont", the printer and font dialogs, the
 // preview, "set as default", and what "Print" and "Cancel" leave for the next printout.
 #include "fakes/main_window_harness.h"
 #include "fakes/print_options_driver.h"
@@ -75,12 +75,12 @@ void TestPrintOptionsWindow::loadsPrinterFontSizeAndPreview() {
     QCOMPARE(box(window, "Text4")->text(), QStringLiteral("Office Laser"));
     QCOMPARE(box(window, "Text1")->text(), QStringLiteral("Liberation Serif"));
     QCOMPARE(box(window, "Text3")->text(), QStringLiteral("12"));
-    QLineEdit* preview = box(window, "Text2");
-    QCOMPARE(preview->text(), QStringLiteral("Example"));
-    QCOMPARE(preview->font().family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(preview->font().pointSizeF(), 12.0);
-    QVERIFY(preview->font().italic());
-    QVERIFY(!preview->font().bold());
+    QLineEdit* previewField = box(window, "Text2");
+    QCOMPARE(previewField->text(), QStringLiteral("Example"));
+    QCOMPARE(previewField->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(previewField->font().pointSizeF(), 12.0);
+    QVERIFY(previewField->font().italic());
+    QVERIFY(!previewField->font().bold());
     QCOMPARE(h.state().printFont, serif);
     QCOMPARE(h.state().PrintCancel, qint16(0));
     for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
@@ -123,12 +123,13 @@ void TestPrintOptionsWindow::windowShapeAndAccessibility() {
     // TALLYVAN_SCREENSHOTS=<folder> keeps a picture of the window to look at.
     if (const QString folder = qEnvironmentVariable("TALLYVAN_SCREENSHOTS"); !folder.isEmpty())
         window.grab().save(QDir(folder).filePath(QStringLiteral("Form8.png")));
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 6 <= b->width(),
-                 qPrintable(b->objectName()));
-    for (QLabel* l : window.findChildren<QLabel*>())
-        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
-                 qPrintable(l->objectName()));
+    for (QPushButton* pushButton : window.findChildren<QPushButton*>())
+        QVERIFY2(pushButton->fontMetrics().horizontalAdvance(pushButton->text()) + 6 <=
+                     pushButton->width(),
+                 qPrintable(pushButton->objectName()));
+    for (QLabel* label : window.findChildren<QLabel*>())
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->objectName()));
 }
 
 void TestPrintOptionsWindow::missingOrBrokenDefFont_data() {

@@ -10,7 +10,7 @@ namespace tallyvan {
 
 class SoundCues;
 
-// Form6: the splash window's picture with the version and the home page, closed by OK.
+// The About window: the splash window's picture with the version and the home page, closed by OK.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
@@ -18,7 +18,7 @@ public:
 
     static QString versionText(); // "Version 2.0.0"
 
-    void okClicked(); // Click of SSCommand1
+    void okClicked(); // "OK", and Escape
 
     QPushButton* okButton() const { return m_okButton; }
     QLabel* versionLabel() const { return m_versionLabel; }

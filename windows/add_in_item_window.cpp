@@ -38,12 +38,12 @@ AddInItemWindow::AddInItemWindow(SortedStringList& masterList, qint16& masterLis
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    m_label = new QLabel(QStringLiteral("Type in item to add to Master List"), this);
-    m_label->setObjectName(QStringLiteral("Label1"));
+    m_promptLabel = new QLabel(QStringLiteral("Type in item to add to Master List"), this);
+    m_promptLabel->setObjectName(QStringLiteral("Label1"));
 
     m_textBox = new QPlainTextEdit(this);
     m_textBox->setObjectName(QStringLiteral("TextBox1"));
-    m_label->setBuddy(m_textBox);
+    m_promptLabel->setBuddy(m_textBox);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     font.setBold(true);
@@ -74,23 +74,23 @@ void AddInItemWindow::layOut() {
     // The window keeps its designed places and size where the texts fit in them; where the
     // system's fonts need more room, the label widens (and grows taller) and the buttons and the
     // window's edges move out by as much, so no text is ever cut off or hidden under a button.
-    const QRect label = twips(120, 60, 2900, 240);
-    const QSize labelNeeds = m_label->sizeHint();
-    const int widen = std::max(0, labelNeeds.width() - label.width());
-    const int grow = std::max(0, labelNeeds.height() - label.height());
-    m_label->setGeometry(label.adjusted(0, 0, widen, grow));
+    const QRect labelPlace = twips(120, 60, 2900, 240);
+    const QSize labelNeeds = m_promptLabel->sizeHint();
+    const int widen = std::max(0, labelNeeds.width() - labelPlace.width());
+    const int grow = std::max(0, labelNeeds.height() - labelPlace.height());
+    m_promptLabel->setGeometry(labelPlace.adjusted(0, 0, widen, grow));
     m_textBox->setGeometry(twips(120, 330, 2900, 720).adjusted(0, grow, widen, grow));
 
     int buttonWidth = twips(0, 0, 1110, 0).width();
     for (const QPushButton* button : {m_addButton, m_doneButton})
         buttonWidth = std::max(buttonWidth, button->sizeHint().width());
     const int buttonsWider = buttonWidth - twips(0, 0, 1110, 0).width();
-    QRect add = twips(3150, 120, 1110, 420).translated(widen, 0);
-    QRect done = twips(3150, 630, 1110, 420).translated(widen, grow);
-    add.setWidth(buttonWidth);
-    done.setWidth(buttonWidth);
-    m_addButton->setGeometry(add);
-    m_doneButton->setGeometry(done);
+    QRect addPlace = twips(3150, 120, 1110, 420).translated(widen, 0);
+    QRect donePlace = twips(3150, 630, 1110, 420).translated(widen, grow);
+    addPlace.setWidth(buttonWidth);
+    donePlace.setWidth(buttonWidth);
+    m_addButton->setGeometry(addPlace);
+    m_doneButton->setGeometry(donePlace);
 
     setFixedSize(twips(0, 0, 4395, 1215).size() + QSize(widen + buttonsWider, grow));
 }

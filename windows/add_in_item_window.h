@@ -14,7 +14,7 @@ namespace tallyvan {
 
 class SortedStringList;
 
-// Form1, "Add-in Item": the user types new names into the Master List, one after the other.
+// The "Add-in Item" window: the user types new names into the Master List, one after the other.
 // It keeps nothing of its own: every Add goes straight into the main window's Master List, marks
 // it changed and refreshes the scratch copy "Police".
 class AddInItemWindow : public QDialog {
@@ -23,8 +23,8 @@ public:
     AddInItemWindow(SortedStringList& masterList, qint16& masterListSaved,
                     const QString& policePath, MessageBoxes& messages, QWidget* parent = nullptr);
 
-    void addClicked();  // Click of SSCommand1
-    void doneClicked(); // Click of SSCommand12
+    void addClicked();  // "Add"
+    void doneClicked(); // "Done"
 
     QPlainTextEdit* textBox() const { return m_textBox; }
 
@@ -40,7 +40,7 @@ private:
     QString m_policePath;
     MessageBoxes& m_messages;
 
-    QLabel* m_label = nullptr;
+    QLabel* m_promptLabel = nullptr;
     QPlainTextEdit* m_textBox = nullptr;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_doneButton = nullptr;

@@ -6,7 +6,7 @@ class QPlainTextEdit;
 
 namespace tallyvan {
 
-// Form3, "Tallyvan Help": a fixed text the user can read and select but not change.
+// The "Tallyvan Help" window: a fixed text the user can read and select but not change.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:

@@ -57,31 +57,31 @@ MemorizedListWindow::MemorizedListWindow(MemorizedList& memorized, QWidget* pare
     setFixedSize(twips(0, 0, 6240, 4845).size());
 
     buildWindow();
-    connect(List1, &ListBox::click, this, &MemorizedListWindow::itemClicked);
-    connect(SSCommand2, &QPushButton::clicked, this, &MemorizedListWindow::removeClicked);
-    connect(SSCommand1, &QPushButton::clicked, this, &MemorizedListWindow::doneClicked);
+    connect(m_itemList, &ListBox::click, this, &MemorizedListWindow::itemClicked);
+    connect(m_removeButton, &QPushButton::clicked, this, &MemorizedListWindow::removeClicked);
+    connect(m_doneButton, &QPushButton::clicked, this, &MemorizedListWindow::doneClicked);
 }
 
 MemorizedListWindow::~MemorizedListWindow() {
     // The list shows m_copy: let it go first.
-    delete List1;
+    delete m_itemList;
 }
 
-QLineEdit* MemorizedListWindow::associationBox(const char* name, const char* labelName,
-                                               const QString& caption, int top,
-                                               Qt::Alignment captionAlignment) {
-    QLabel* label = plainLabel(this, labelName, caption, twips(120, top, 660, 255),
-                               captionAlignment | Qt::AlignVCenter);
-    auto* box = placed(new QLineEdit(this), name, twips(840, top, 5265, 285));
-    box->setReadOnly(true);
+QLineEdit* MemorizedListWindow::associationField(const char* name, const char* captionName,
+                                                 const QString& caption, int top,
+                                                 Qt::Alignment captionAlignment) {
+    QLabel* captionLabel = plainLabel(this, captionName, caption, twips(120, top, 660, 255),
+                                      captionAlignment | Qt::AlignVCenter);
+    auto* field = placed(new QLineEdit(this), name, twips(840, top, 5265, 285));
+    field->setReadOnly(true);
     // Display fields in the button face colours.
-    QPalette palette = box->palette();
+    QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
-    box->setPalette(palette);
-    label->setBuddy(box);
-    box->setAccessibleName(caption);
-    return box;
+    field->setPalette(palette);
+    captionLabel->setBuddy(field);
+    field->setAccessibleName(caption);
+    return field;
 }
 
 void MemorizedListWindow::buildWindow() {
@@ -89,63 +89,69 @@ void MemorizedListWindow::buildWindow() {
                twips(840, 120, 5295, 255));
     QLabel* itemLabel = plainLabel(this, "Label5", QStringLiteral("item"),
                                    twips(120, 360, 660, 255), Qt::AlignHCenter | Qt::AlignTop);
-    List1 = placed(new ListBox(this), "List1", twips(840, 360, 5265, 1620));
-    List1->setModel(&m_copy);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    itemLabel->setBuddy(List1);
-    List1->setAccessibleName(QStringLiteral("Memorized items"));
+    m_itemList = placed(new ListBox(this), "List1", twips(840, 360, 5265, 1620));
+    m_itemList->setModel(&m_copy);
+    m_itemList->setSelectionMode(QAbstractItemView::SingleSelection);
+    itemLabel->setBuddy(m_itemList);
+    m_itemList->setAccessibleName(QStringLiteral("Memorized items"));
 
     plainLabel(this, "Label7", QStringLiteral("Associations with the above highlighted list item:"),
                twips(840, 2400, 5055, 255));
-    Text1 = associationBox("Text1", "Label1", QStringLiteral("amt."), 2640, Qt::AlignHCenter);
-    Text2 = associationBox("Text2", "Label2", QStringLiteral("unit"), 3000, Qt::AlignHCenter);
-    Text3 = associationBox("Text3", "Label3", QStringLiteral("note"), 3360, Qt::AlignHCenter);
-    Text4 = associationBox("Text4", "Label4", QStringLiteral("category"), 3720, Qt::AlignLeft);
+    m_amountField =
+        associationField("Text1", "Label1", QStringLiteral("amt."), 2640, Qt::AlignHCenter);
+    m_unitField =
+        associationField("Text2", "Label2", QStringLiteral("unit"), 3000, Qt::AlignHCenter);
+    m_noteField =
+        associationField("Text3", "Label3", QStringLiteral("note"), 3360, Qt::AlignHCenter);
+    m_categoryField =
+        associationField("Text4", "Label4", QStringLiteral("category"), 3720, Qt::AlignLeft);
 
-    QLabel* note = plainLabel(
+    QLabel* removalNote = plainLabel(
         this, "Label8", QStringLiteral("Removing item only removes it from the memorized list."),
         twips(120, 4200, 2415, 495), Qt::AlignCenter);
-    note->setWordWrap(true);
-    note->setFrameStyle(QFrame::Box | QFrame::Plain);
-    note->setLineWidth(1);
-    note->setAutoFillBackground(true);
-    note->setBackgroundRole(QPalette::Base);
-    note->setForegroundRole(QPalette::Text);
+    removalNote->setWordWrap(true);
+    removalNote->setFrameStyle(QFrame::Box | QFrame::Plain);
+    removalNote->setLineWidth(1);
+    removalNote->setAutoFillBackground(true);
+    removalNote->setBackgroundRole(QPalette::Base);
+    removalNote->setForegroundRole(QPalette::Text);
 
-    SSCommand2 = placed(new QPushButton(QStringLiteral("Remove item and it's associations"), this),
-                        "SSCommand2", twips(2640, 4250, 2655, 375));
-    SSCommand2->setToolTip(QStringLiteral("Remove highlighted list item"));
-    SSCommand2->setAutoDefault(false);
-    SSCommand1 = placed(new QPushButton(QStringLiteral("&Done"), this), "SSCommand1",
-                        twips(5400, 4250, 735, 375));
-    SSCommand1->setAutoDefault(false);
+    m_removeButton =
+        placed(new QPushButton(QStringLiteral("Remove item and it's associations"), this),
+               "SSCommand2", twips(2640, 4250, 2655, 375));
+    m_removeButton->setToolTip(QStringLiteral("Remove highlighted list item"));
+    m_removeButton->setAutoDefault(false);
+    m_doneButton = placed(new QPushButton(QStringLiteral("&Done"), this), "SSCommand1",
+                          twips(5400, 4250, 735, 375));
+    m_doneButton->setAutoDefault(false);
 
-    const QList<QWidget*> chain = {List1, Text1, Text2, Text3, Text4, SSCommand2, SSCommand1};
+    const QList<QWidget*> chain = {m_itemList,      m_amountField,  m_unitField, m_noteField,
+                                   m_categoryField, m_removeButton, m_doneButton};
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     fitCaptions(this);
 }
 
 void MemorizedListWindow::itemClicked() {
-    const int k = List1->listIndex();
+    const int k = m_itemList->listIndex();
     if (k < 0 || k >= m_copy.rowCount())
         return;
     const MemorizedRecord& record = m_copy.at(k);
-    Text1->setText(record.amount);
-    Text2->setText(record.unit);
-    Text3->setText(record.note);
-    Text4->setText(record.category);
+    m_amountField->setText(record.amount);
+    m_unitField->setText(record.unit);
+    m_noteField->setText(record.note);
+    m_categoryField->setText(record.category);
 }
 
 void MemorizedListWindow::removeClicked() {
-    const int k = List1->listIndex();
+    const int k = m_itemList->listIndex();
     if (m_copy.rowCount() == 0 || k < 0)
         return;
     // The Memorized list first, the copy last, so k stays the row of the same record throughout.
     m_memorized.remove(k);
     m_copy.removeAt(k);
     // The boxes keep showing what was removed until another item is picked.
-    List1->setListIndex(-1);
+    m_itemList->setListIndex(-1);
 }
 
 void MemorizedListWindow::doneClicked() {

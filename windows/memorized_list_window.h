@@ -32,7 +32,7 @@ private:
     QList<MemorizedRecord> m_records;
 };
 
-// Form9, "Memorized list": shows the Memorized list item by item with what is remembered for
+// The "Memorized list" window: shows the Memorized list item by item with what is remembered for
 // the item picked, and removes records. It works on a copy made when it loads; every removal is
 // made in the Memorized list and in the copy at the same row, so the two stay in step.
 class MemorizedListWindow : public QDialog {
@@ -41,33 +41,33 @@ public:
     explicit MemorizedListWindow(MemorizedList& memorized, QWidget* parent = nullptr);
     ~MemorizedListWindow() override;
 
-    void itemClicked();   // Click of List1
-    void removeClicked(); // SSCommand2
-    void doneClicked();   // SSCommand1
+    void itemClicked();   // an item picked in the list
+    void removeClicked(); // "Remove item and it's associations"
+    void doneClicked();   // "Done"
 
-    ListBox* itemList() const { return List1; }
+    ListBox* itemList() const { return m_itemList; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
-    QLineEdit* associationBox(const char* name, const char* labelName, const QString& caption,
-                              int top, Qt::Alignment captionAlignment);
+    QLineEdit* associationField(const char* name, const char* captionName, const QString& caption,
+                                int top, Qt::Alignment captionAlignment);
 
     MemorizedList& m_memorized;
-    // The copy: List1 shows its items; amount, unit, note and category are the hidden lists
-    // List2 to List5.
+    // The copy: the item list shows its items; each record's amount, unit, note and category stay
+    // out of sight until its item is picked.
     MemorizedCopyModel m_copy;
     bool m_placed = false;
 
-    ListBox* List1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QPushButton* SSCommand1 = nullptr;
-    QPushButton* SSCommand2 = nullptr;
+    ListBox* m_itemList = nullptr;
+    QLineEdit* m_amountField = nullptr;
+    QLineEdit* m_unitField = nullptr;
+    QLineEdit* m_noteField = nullptr;
+    QLineEdit* m_categoryField = nullptr;
+    QPushButton* m_removeButton = nullptr;
+    QPushButton* m_doneButton = nullptr;
 };
 
 } // namespace tallyvan

@@ -117,31 +117,31 @@ void paintVan(QPainter& p) {
 
 SplashWindow::SplashWindow(int delayMs, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_picture(paintPicture()), m_label(new QLabel(homePageText(), this)),
-      m_timer(new QTimer(this)) {
+      m_picture(paintPicture()), m_homePageLabel(new QLabel(homePageText(), this)),
+      m_delayTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("Form4"));
     setAccessibleName(QStringLiteral("Tallyvan is starting"));
     setFixedSize(kPictureSize); // 8340 x 4110 twips
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 
-    m_label->setObjectName(QStringLiteral("Label1"));
-    m_label->setGeometry(40, 128, 393, 25); // 600,1920; 5895 x 375 twips
+    m_homePageLabel->setObjectName(QStringLiteral("Label1"));
+    m_homePageLabel->setGeometry(40, 128, 393, 25); // 600,1920; 5895 x 375 twips
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     font.setBold(true);
-    m_label->setFont(font);
-    m_label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = m_label->palette();
+    m_homePageLabel->setFont(font);
+    m_homePageLabel->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = m_homePageLabel->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
-    m_label->setPalette(palette);
+    m_homePageLabel->setPalette(palette);
 
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setSingleShot(true);
-    m_timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
-    m_timer->setInterval(delayMs);
-    connect(m_timer, &QTimer::timeout, this, &SplashWindow::timerElapsed);
-    m_timer->start();
+    m_delayTimer->setObjectName(QStringLiteral("Timer1"));
+    m_delayTimer->setSingleShot(true);
+    m_delayTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
+    m_delayTimer->setInterval(delayMs);
+    connect(m_delayTimer, &QTimer::timeout, this, &SplashWindow::timerElapsed);
+    m_delayTimer->start();
 }
 
 QString SplashWindow::homePageText() {

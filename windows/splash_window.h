@@ -8,8 +8,8 @@ class QTimer;
 
 namespace tallyvan {
 
-// Form4: the picture shown while the program starts. Its timer runs from the moment the window
-// is made and fires once; what happens then is up to whoever listens to timerElapsed().
+// The splash window: the picture shown while the program starts. Its timer runs from the moment the
+// window is made and fires once; what happens then is up to whoever listens to timerElapsed().
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
@@ -22,11 +22,11 @@ public:
     // The background picture, 556 x 274 pixels, 24-bit colour.
     static QImage paintPicture(qreal devicePixelRatio = 1.0);
 
-    QLabel* label() const { return m_label; }
-    QTimer* timer() const { return m_timer; }
+    QLabel* label() const { return m_homePageLabel; }
+    QTimer* timer() const { return m_delayTimer; }
 
 signals:
-    void timerElapsed(); // Timer1
+    void timerElapsed(); // the delay is over
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,8 +34,8 @@ protected:
 
 private:
     QImage m_picture;
-    QLabel* m_label = nullptr;
-    QTimer* m_timer = nullptr;
+    QLabel* m_homePageLabel = nullptr;
+    QTimer* m_delayTimer = nullptr;
 };
 
 } // namespace tallyvan

@@ -30,7 +30,7 @@ inline QPushButton* printOptionsButton(PrintOptionsWindow& window, const char* n
     return window.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-// Clicks "Print" (SSCommand3) or "Cancel" (SSCommand4) as soon as the window is shown.
+// Clicks the button of that object name ("Print" or "Cancel") as soon as the window is shown.
 inline void answerPrintOptions(const char* buttonName) {
     whenPrintOptionsShown([buttonName](PrintOptionsWindow& window) {
         printOptionsButton(window, buttonName)->click();
