@@ -1,5 +1,6 @@
 #include "core/sorted_string_list.h"
 #include "fakes/fake_services.h"
+#include "fakes/test_files.h"
 #include "windows/add_in_item_window.h"
 
 #include <QFile>
@@ -14,11 +15,6 @@
 using namespace tallyvan;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QByteArray records(const QStringList& texts) {
     QByteArray bytes;

@@ -1,4 +1,5 @@
 #include "fakes/main_window_harness.h"
+#include "fakes/test_files.h"
 #include "main_window/tool_window_commands.h"
 #include "platform/list_box.h"
 #include "windows/memorized_list_window.h"
@@ -13,11 +14,6 @@
 using namespace tallyvan;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QList<MemorizedRecord> threeRecords() {
     return {{"2", "lb", "apples", "green", "Fruit"},

@@ -2,6 +2,7 @@
 // preview, "set as default", and what "Print" and "Cancel" leave for the next printout.
 #include "fakes/main_window_harness.h"
 #include "fakes/print_options_driver.h"
+#include "fakes/test_files.h"
 #include "printing/def_font_file.h"
 #include "printing/print_options_window.h"
 #include "printing/print_your_list.h"
@@ -20,16 +21,6 @@ namespace {
 
 YourListEntry entry(const QString& item, const QString& category) {
     return YourListEntry{buildDisplayLine({}, {}, item, {}), {}, {}, item, {}, category};
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QLineEdit* box(QWidget& window, const char* name) {
