@@ -16,13 +16,6 @@ using namespace tallyvan;
 
 namespace {
 
-QByteArray records(const QStringList& texts) {
-    QByteArray bytes;
-    for (const QString& text : texts)
-        bytes += '"' + text.toLatin1() + "\"\r\n";
-    return bytes;
-}
-
 // One window on a Master List, with the flag and "Police" it writes to.
 struct Fixture {
     explicit Fixture(const QStringList& items = {}) {

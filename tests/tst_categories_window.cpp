@@ -1,5 +1,6 @@
 #include "core/list_files.h"
 #include "fakes/main_window_harness.h"
+#include "fakes/test_files.h"
 #include "main_window/tool_window_commands.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
@@ -17,23 +18,6 @@
 using namespace tallyvan;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray records(const QStringList& texts) {
-    QByteArray bytes;
-    for (const QString& text : texts)
-        bytes += '"' + text.toUtf8() + "\"\r\n";
-    return bytes;
-}
 
 const MessageRequest saveQuestion{QStringLiteral("Save current Category List?"),
                                   QStringLiteral("Tallyvan reminder"), MessageButtons::YesNo,
@@ -63,7 +47,7 @@ struct Fixture : MainWindowHarness {
         click("SSCommand1");
     }
     ListBox* list() { return control<ListBox>("List1"); }
-    QString label4() { return control<QLabel>("Label4")->text(); }
+    QString fileNameShown() { return control<QLabel>("Label4")->text(); }
     void selectFile(const QString& name) {
         auto* files = control<FileListBox>("File1");
         files->setListIndex(int(files->names().indexOf(name)));
@@ -168,7 +152,7 @@ void TestCategoriesWindow::loadsFromCatYAndLabels2() {
     CategoriesWindow& w = f.open();
     QCOMPARE(w.items(), (QStringList{"Dairy", "Fruit", "Fruit"}));
     QCOMPARE(f.box(), QStringList{"Box only"});
-    QCOMPARE(f.label4(), QStringLiteral("Shop"));
+    QCOMPARE(f.fileNameShown(), QStringLiteral("Shop"));
     QCOMPARE(f.state().CategoryFileLabel, QStringLiteral("Shop"));
     QVERIFY(f.state().CategoryListSaved);
     QCOMPARE(f.list()->listIndex(), -1);
@@ -182,7 +166,7 @@ void TestCategoriesWindow::loadsWithoutStateFiles() {
     f.state().CategoryFileLabel = "Earlier";
     CategoriesWindow& w = f.open();
     QVERIFY(w.items().isEmpty());
-    QCOMPARE(f.label4(), QStringLiteral("Earlier"));
+    QCOMPARE(f.fileNameShown(), QStringLiteral("Earlier"));
     w.close();
 }
 
@@ -319,7 +303,7 @@ void TestCategoriesWindow::openButton() {
     QCOMPARE(w.items(), (QStringList{"Dairy", "Fruit"}));
     QCOMPARE(f.box(), (QStringList{"Dairy", "Fruit"}));
     QCOMPARE(f.ui().categoryBox->text(), QString());
-    QCOMPARE(f.label4(), QStringLiteral("Shop"));
+    QCOMPARE(f.fileNameShown(), QStringLiteral("Shop"));
     QVERIFY(f.state().CategoryListSaved);
     QCOMPARE(f.state().CategoryFileLabel, QStringLiteral("Before")); // only a double-click sets it
     QCOMPARE(f.cues(), QStringList{"insert"});
@@ -342,7 +326,7 @@ void TestCategoriesWindow::openByDoubleClickSetsTheFileLabel() {
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, row.center());
     QCOMPARE(w.items(), QStringList{"Fruit"});
-    QCOMPARE(f.label4(), QStringLiteral("SHOP"));
+    QCOMPARE(f.fileNameShown(), QStringLiteral("SHOP"));
     QCOMPARE(f.state().CategoryFileLabel, QStringLiteral("SHOP"));
     w.close();
 }
@@ -438,7 +422,7 @@ void TestCategoriesWindow::closingYesSaves() {
     QCOMPARE(fileBytes(f.path("Labels2")), records({"Shop"}));
     QCOMPARE(f.state().CategoryFileLabel, QStringLiteral("Shop"));
     QVERIFY(f.state().CategoryListSaved);
-    QCOMPARE(f.label4(), QStringLiteral("Shop"));
+    QCOMPARE(f.fileNameShown(), QStringLiteral("Shop"));
     QVERIFY(f.cues().isEmpty());
 }
 
@@ -455,7 +439,7 @@ void TestCategoriesWindow::closingWithoutExtensionStaysOpen() {
     QCOMPARE(fileBytes(f.path("Shop")), records({"Fruit"}));
     QCOMPARE(fileBytes(f.path("CatY")), records({"Fruit"}));
     QVERIFY(!QFile::exists(f.path("Labels2")));
-    QCOMPARE(f.label4(), QStringLiteral("Before"));
+    QCOMPARE(f.fileNameShown(), QStringLiteral("Before"));
     QVERIFY(!f.state().CategoryListSaved);
     QCOMPARE(f.categories->focusWidget(), static_cast<QWidget*>(f.list()));
     // Closing again asks again.
@@ -506,7 +490,7 @@ void TestCategoriesWindow::closingWriteFailures() {
     const QString failed = blocked.isEmpty() ? f.path(chosen) : f.path(blocked);
     QVERIFY2(f.fake.messages.requests.last().text.contains(QDir::toNativeSeparators(failed)),
              qPrintable(f.fake.messages.requests.last().text));
-    QCOMPARE(f.label4(), QStringLiteral("Before"));
+    QCOMPARE(f.fileNameShown(), QStringLiteral("Before"));
     QCOMPARE(f.state().CategoryFileLabel, QStringLiteral("Before"));
     QVERIFY(!f.state().CategoryListSaved);
     f.fake.messages.expect(MessageAnswer::No);
@@ -519,13 +503,13 @@ void TestCategoriesWindow::escapeClosesThroughTheQuestion() {
     CategoriesWindow& w = f.open();
     QVERIFY(f.categoriesActive);
     f.add("Fruit");
-    auto* text1 = f.control<QLineEdit>("Text1");
-    QTest::keyClicks(text1, "Dairy");
-    QTest::keyClick(text1, Qt::Key_Return); // Enter adds nothing and does not close
+    auto* categoryEntry = f.control<QLineEdit>("Text1");
+    QTest::keyClicks(categoryEntry, "Dairy");
+    QTest::keyClick(categoryEntry, Qt::Key_Return); // Enter adds nothing and does not close
     QVERIFY(w.isVisible());
     QCOMPARE(w.items(), QStringList{"Fruit"});
     f.fake.messages.expect(MessageAnswer::No, "Save current Category List?");
-    QTest::keyClick(text1, Qt::Key_Escape);
+    QTest::keyClick(categoryEntry, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
 }
 

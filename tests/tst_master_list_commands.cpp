@@ -25,13 +25,6 @@ const QString filter = QStringLiteral("Master List(*.drl)|*.drl");
 const QString reminder = QStringLiteral("Current Master List has changed. Save first?");
 const QString overwrite = QStringLiteral("Overwrite existing file?");
 
-QByteArray records(const QStringList& texts) {
-    QByteArray bytes;
-    for (const QString& text : texts)
-        bytes += '"' + text.toLatin1() + "\"\r\n";
-    return bytes;
-}
-
 MessageRequest question(const QString& text, const QString& caption, MessageAnswer byDefault) {
     return MessageRequest{text, caption, MessageButtons::YesNo, MessageIcon::Question, byDefault};
 }

@@ -28,13 +28,6 @@ const QString askYourList = QStringLiteral("Save current Your List?");
 const QString askMasterList = QStringLiteral("Save current Master List?");
 const QByteArray emptyRecord("\"\"\r\n");
 
-QByteArray records(const QStringList& texts) {
-    QByteArray bytes;
-    for (const QString& text : texts)
-        bytes += '"' + text.toLatin1() + "\"\r\n";
-    return bytes;
-}
-
 MessageRequest closingQuestion(const QString& text) {
     return MessageRequest{text, QStringLiteral("Tallyvan reminder"), MessageButtons::YesNo,
                           MessageIcon::Question, MessageAnswer::Yes};

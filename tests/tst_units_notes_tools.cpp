@@ -1,5 +1,6 @@
 #include "core/list_files.h"
 #include "fakes/main_window_harness.h"
+#include "fakes/test_files.h"
 #include "main_window/tool_window_commands.h"
 #include "platform/combo_box.h"
 #include "tools/file_list_box.h"
@@ -18,23 +19,6 @@
 using namespace tallyvan;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray records(const QStringList& texts) {
-    QByteArray bytes;
-    for (const QString& text : texts)
-        bytes += '"' + text.toUtf8() + "\"\r\n";
-    return bytes;
-}
 
 // The focus is in `box` or in its edit part.
 bool holdsFocus(QWidget* focus, QWidget* box) {
@@ -257,9 +241,9 @@ void TestUnitsNotesTools::looksAsDesigned() {
     QCOMPARE(w.NoteListSaved(), qint16(-1));
     // Places inside the tabs count from the tab control's corner, tab row included.
     tabs->setCurrentIndex(1);
-    auto* text1 = f.control<QLineEdit>("Text1");
-    QCOMPARE(text1->mapTo(tabs, QPoint(0, 0)), QPoint(56, 104));
-    QCOMPARE(text1->size(), QSize(145, 22));
+    auto* unitEntry = f.control<QLineEdit>("Text1");
+    QCOMPARE(unitEntry->mapTo(tabs, QPoint(0, 0)), QPoint(56, 104));
+    QCOMPARE(unitEntry->size(), QSize(145, 22));
     f.fake.messages.expect(MessageAnswer::No);
     w.close();
 }
@@ -268,22 +252,22 @@ void TestUnitsNotesTools::enterInABoxClicksNothingAndEscapeClosesThroughTheQuest
     Fixture f({"kg"});
     UnitsNotesToolsWindow& w = f.open(1);
     QVERIFY(f.toolsActive);
-    auto* text1 = f.control<QLineEdit>("Text1");
-    text1->setFocus();
-    QTest::keyClicks(text1, "lb");
-    QTest::keyClick(text1, Qt::Key_Return);
+    auto* unitEntry = f.control<QLineEdit>("Text1");
+    unitEntry->setFocus();
+    QTest::keyClicks(unitEntry, "lb");
+    QTest::keyClick(unitEntry, Qt::Key_Return);
     QVERIFY(w.isVisible());
     QCOMPARE(f.state().units.items(), QStringList{"kg"});
-    QCOMPARE(text1->text(), QStringLiteral("lb"));
+    QCOMPARE(unitEntry->text(), QStringLiteral("lb"));
 
     f.click("SSCommand1");
     f.fake.messages.expect(MessageAnswer::Cancel);
-    QTest::keyClick(text1, Qt::Key_Escape);
+    QTest::keyClick(unitEntry, Qt::Key_Escape);
     QVERIFY(w.isVisible()); // Cancel: the user stays
     QCOMPARE(f.fake.messages.requests.size(), 1);
     QCOMPARE(f.fake.messages.requests[0], closingQuestion("Save changes to Units List?"));
     f.fake.messages.expect(MessageAnswer::No);
-    QTest::keyClick(text1, Qt::Key_Escape);
+    QTest::keyClick(unitEntry, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
     QVERIFY(f.fake.allAnswersUsed());
 }
@@ -322,23 +306,23 @@ void TestUnitsNotesTools::buttonEntryPoints() {
     h.ui().masterListBox->setFocus();
 
     int shownTab = -1;
-    QString label11, label12;
+    QString unitsFileShown, notesFileShown;
     QStringList cuesBeforeShown;
     QTimer::singleShot(0, [&] {
         auto* w = qobject_cast<UnitsNotesToolsWindow*>(QApplication::activeModalWidget());
         if (!w)
             return;
         shownTab = w->currentTab();
-        label11 = w->findChild<QLabel*>("Label11")->text();
-        label12 = w->findChild<QLabel*>("Label12")->text();
+        unitsFileShown = w->findChild<QLabel*>("Label11")->text();
+        notesFileShown = w->findChild<QLabel*>("Label12")->text();
         cuesBeforeShown = h.cues();
         w->close(); // the close box: no cue
     });
     h.window.findChild<QPushButton*>(button)->click();
 
     QCOMPARE(shownTab, tab);
-    QCOMPARE(label11, QStringLiteral("Metric"));
-    QCOMPARE(label12, QStringLiteral("Picnic"));
+    QCOMPARE(unitsFileShown, QStringLiteral("Metric"));
+    QCOMPARE(notesFileShown, QStringLiteral("Picnic"));
     QCOMPARE(cuesBeforeShown, QStringList{"click"});
     QCOMPARE(h.cues(), QStringList{"click"});
     QVERIFY(holdsFocus(h.window.focusWidget(), h.window.findChild<QWidget*>(focusAfter)));

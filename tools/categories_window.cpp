@@ -10,7 +10,6 @@
 #include "windows/save_target.h"
 #include "windows/window_placement.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,62 +49,63 @@ CategoriesWindow::CategoriesWindow(const Services& services, const QString& data
     m_items->setItems(readCategoryStateFile(directory));
     if (const std::optional<QString> label = readLabels2File(directory))
         *m_lists.CategoryFileLabel = *label;
-    Label4->setText(*m_lists.CategoryFileLabel);
+    m_fileNameLabel->setText(*m_lists.CategoryFileLabel);
 
-    connect(SSCommand1, &QPushButton::clicked, this, &CategoriesWindow::addClicked);
-    connect(SSCommand2, &QPushButton::clicked, this, &CategoriesWindow::deleteClicked);
-    connect(SSCommand3, &QPushButton::clicked, this, &CategoriesWindow::openClicked);
-    connect(File1, &ListBox::doubleClick, this, [this] { open(true); });
-    connect(SSCommand4, &QPushButton::clicked, this, &CategoriesWindow::doneClicked);
+    connect(m_okButton, &QPushButton::clicked, this, &CategoriesWindow::addClicked);
+    connect(m_deleteButton, &QPushButton::clicked, this, &CategoriesWindow::deleteClicked);
+    connect(m_openButton, &QPushButton::clicked, this, &CategoriesWindow::openClicked);
+    connect(m_savedListsBox, &ListBox::doubleClick, this, [this] { open(true); });
+    connect(m_doneButton, &QPushButton::clicked, this, &CategoriesWindow::doneClicked);
 }
 
 CategoriesWindow::~CategoriesWindow() {
     // The list box shows m_items: let it go first.
-    delete List1;
+    delete m_categoryListBox;
 }
 
 void CategoriesWindow::buildWindow() {
-    QLabel* label3 =
+    QLabel* fileNameCaption =
         borderedToolLabel(this, "Label3", QStringLiteral("Category list currently open:"),
                           twips(120, 240, 2055, 255));
-    Label4 = borderedToolLabel(this, "Label4", QString(), twips(2280, 240, 4095, 255));
-    nameField(label3, Label4);
+    m_fileNameLabel = borderedToolLabel(this, "Label4", QString(), twips(2280, 240, 4095, 255));
+    nameField(fileNameCaption, m_fileNameLabel);
 
-    QLabel* label2 = borderedToolLabel(this, "Label2", QStringLiteral("Saved category lists:"),
-                                       twips(120, 600, 2775, 315));
-    label2->setAlignment(Qt::AlignCenter);
-    label2->setFont(arialFont(9.75, true));
-    File1 = placeControl(new FileListBox(this), "File1", twips(120, 990, 2775, 3990));
-    File1->fill(m_dataDir, QStringLiteral("*.ctg*"));
-    nameField(label2, File1);
-    SSCommand3 = toolButton(this, "SSCommand3", QStringLiteral("Open highlighted category list"),
-                            QString(), twips(120, 5040, 2775, 375));
+    QLabel* savedListsCaption = borderedToolLabel(
+        this, "Label2", QStringLiteral("Saved category lists:"), twips(120, 600, 2775, 315));
+    savedListsCaption->setAlignment(Qt::AlignCenter);
+    savedListsCaption->setFont(arialFont(9.75, true));
+    m_savedListsBox = placeControl(new FileListBox(this), "File1", twips(120, 990, 2775, 3990));
+    m_savedListsBox->fill(m_dataDir, QStringLiteral("*.ctg*"));
+    nameField(savedListsCaption, m_savedListsBox);
+    m_openButton = toolButton(this, "SSCommand3", QStringLiteral("Open highlighted category list"),
+                              QString(), twips(120, 5040, 2775, 375));
 
-    QLabel* label1 = borderedToolLabel(
+    QLabel* entryCaption = borderedToolLabel(
         this, "Label1", QStringLiteral("Add a category and click OK"), twips(3240, 600, 2535, 255));
-    label1->setAlignment(Qt::AlignCenter);
-    Text1 = placeControl(new QLineEdit(this), "Text1", twips(3240, 840, 2535, 375));
-    nameField(label1, Text1);
-    SSCommand1 =
+    entryCaption->setAlignment(Qt::AlignCenter);
+    m_categoryEntryField = placeControl(new QLineEdit(this), "Text1", twips(3240, 840, 2535, 375));
+    nameField(entryCaption, m_categoryEntryField);
+    m_okButton =
         toolButton(this, "SSCommand1", QStringLiteral("OK"), QString(), twips(5880, 840, 480, 375));
-    SSCommand1->setAccessibleName(QStringLiteral("OK, add the category"));
+    m_okButton->setAccessibleName(QStringLiteral("OK, add the category"));
 
-    QLabel* label5 =
+    QLabel* categoryListCaption =
         borderedToolLabel(this, "Label5", QStringLiteral("Categories in category list:"),
                           twips(3240, 1560, 3135, 255));
-    label5->setAlignment(Qt::AlignCenter);
-    List1 = placeControl(new ListBox(this), "List1", twips(3240, 1800, 3135, 3180));
-    List1->setModel(m_items.get());
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    nameField(label5, List1);
-    SSCommand2 = toolButton(this, "SSCommand2", QStringLiteral("Delete highlighted category"),
-                            QString(), twips(3240, 5040, 3135, 375));
-    SSCommand4 = toolButton(this, "SSCommand4", QStringLiteral("Done"), QString(),
-                            twips(5160, 5520, 1215, 375));
+    categoryListCaption->setAlignment(Qt::AlignCenter);
+    m_categoryListBox = placeControl(new ListBox(this), "List1", twips(3240, 1800, 3135, 3180));
+    m_categoryListBox->setModel(m_items.get());
+    m_categoryListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    nameField(categoryListCaption, m_categoryListBox);
+    m_deleteButton = toolButton(this, "SSCommand2", QStringLiteral("Delete highlighted category"),
+                                QString(), twips(3240, 5040, 3135, 375));
+    m_doneButton = toolButton(this, "SSCommand4", QStringLiteral("Done"), QString(),
+                              twips(5160, 5520, 1215, 375));
 
     // Entry first: adding is what the window is mostly opened for.
-    const QList<QWidget*> chain = {Text1, SSCommand1, List1,     SSCommand2,
-                                   File1, SSCommand3, SSCommand4};
+    const QList<QWidget*> chain = {m_categoryEntryField, m_okButton,      m_categoryListBox,
+                                   m_deleteButton,       m_savedListsBox, m_openButton,
+                                   m_doneButton};
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     fitCaptions(this);
@@ -116,20 +116,20 @@ QStringList CategoriesWindow::items() const {
 }
 
 void CategoriesWindow::focusList() {
-    List1->setFocus();
+    m_categoryListBox->setFocus();
 }
 
 void CategoriesWindow::addClicked() {
-    const QString text = Text1->text();
+    const QString text = m_categoryEntryField->text();
     if (text.isEmpty()) {
         m_services.beep->beep();
-        Text1->setFocus();
+        m_categoryEntryField->setFocus();
         return;
     }
     if (m_items->indexOfExact(text) >= 0) {
         m_services.messages->inform(text + QStringLiteral(" is already a category."));
-        Text1->clear();
-        Text1->setFocus();
+        m_categoryEntryField->clear();
+        m_categoryEntryField->setFocus();
         return;
     }
     m_items->insert(text);
@@ -137,13 +137,13 @@ void CategoriesWindow::addClicked() {
     // second copy there would only show the same category twice.
     if (m_lists.categories->indexOfExact(text) < 0)
         m_lists.categories->insert(text);
-    Text1->clear();
-    Text1->setFocus();
+    m_categoryEntryField->clear();
+    m_categoryEntryField->setFocus();
     *m_lists.CategoryListSaved = false;
 }
 
 void CategoriesWindow::deleteClicked() {
-    const int kept = List1->listIndex();
+    const int kept = m_categoryListBox->listIndex();
     if (m_items->count() == 0 || kept < 0) {
         focusList();
         return;
@@ -155,7 +155,7 @@ void CategoriesWindow::deleteClicked() {
     removeEvery(*m_items, category);
     *m_lists.CategoryListSaved = false;
     if (m_items->count() > 0)
-        List1->setListIndex(kept < m_items->count() ? kept : m_items->count() - 1);
+        m_categoryListBox->setListIndex(kept < m_items->count() ? kept : m_items->count() - 1);
 }
 
 void CategoriesWindow::openClicked() {
@@ -163,9 +163,9 @@ void CategoriesWindow::openClicked() {
 }
 
 void CategoriesWindow::open(bool fromDoubleClick) {
-    const QString name = File1->selectedName();
+    const QString name = m_savedListsBox->selectedName();
     if (name.isEmpty()) {
-        File1->setFocus();
+        m_savedListsBox->setFocus();
         return;
     }
     m_services.sounds->play(Cue::Insert);
@@ -178,7 +178,7 @@ void CategoriesWindow::open(bool fromDoubleClick) {
     if (!categories) {
         m_services.messages->inform(QStringLiteral("%1 could not be opened.\n%2")
                                         .arg(QDir::toNativeSeparators(path), error));
-        File1->setFocus();
+        m_savedListsBox->setFocus();
         return;
     }
     m_lists.categoryBox->setCurrentIndex(-1);
@@ -186,10 +186,10 @@ void CategoriesWindow::open(bool fromDoubleClick) {
     m_items->setItems(std::move(categories->items));
     m_lists.categories->setItems(*m_items);
     *m_lists.CategoryListSaved = true;
-    Label4->setText(listTitleFromFileName(name, categoryExtension).value_or(name));
+    m_fileNameLabel->setText(listTitleFromFileName(name, categoryExtension).value_or(name));
     focusList();
     if (fromDoubleClick)
-        *m_lists.CategoryFileLabel = Label4->text();
+        *m_lists.CategoryFileLabel = m_fileNameLabel->text();
 }
 
 void CategoriesWindow::doneClicked() {
@@ -209,13 +209,7 @@ void CategoriesWindow::showEvent(QShowEvent* event) {
 }
 
 void CategoriesWindow::closeEvent(QCloseEvent* event) {
-    if (m_closed || runClosingSequence()) {
-        m_closed = true;
-        event->accept();
-        QDialog::done(QDialog::Accepted);
-        return;
-    }
-    event->ignore();
+    closeThroughClosingSequence(this, event, m_closed, [this] { return runClosingSequence(); });
 }
 
 bool CategoriesWindow::runClosingSequence() {
@@ -228,7 +222,7 @@ bool CategoriesWindow::runClosingSequence() {
         return true;
 
     FileDialogRequest request;
-    request.fileName = Label4->text();
+    request.fileName = m_fileNameLabel->text();
     request.filter = categoryFilter;
     request.filterIndex = 2;
     // The program asks nothing here, so the dialog itself must not replace a file unasked.
@@ -263,7 +257,7 @@ bool CategoriesWindow::runClosingSequence() {
         focusList();
         return false;
     }
-    Label4->setText(*title);
+    m_fileNameLabel->setText(*title);
     *m_lists.CategoryListSaved = true;
     *m_lists.CategoryFileLabel = *title;
     return true;

@@ -27,7 +27,7 @@ struct CategoryLists {
     QString* CategoryFileLabel = nullptr;
 };
 
-// Form7, "Categories": keeps the Category List. Its own list starts from "CatY", not from the
+// The "Categories" window: keeps the Category List. Its own list starts from "CatY", not from the
 // category box; every change goes to both.
 class CategoriesWindow : public QDialog {
     Q_OBJECT
@@ -36,10 +36,10 @@ public:
                      QWidget* parent = nullptr);
     ~CategoriesWindow() override;
 
-    void addClicked();    // SSCommand1 "OK"
-    void deleteClicked(); // SSCommand2
-    void openClicked();   // SSCommand3
-    void doneClicked();   // SSCommand4
+    void addClicked();    // the "OK" button beside the entry field
+    void deleteClicked(); // "Delete highlighted category"
+    void openClicked();   // "Open highlighted category list"
+    void doneClicked();   // "Done"
 
     QStringList items() const; // the category list box's items
 
@@ -59,18 +59,18 @@ private:
     Services m_services;
     QString m_dataDir;
     CategoryLists m_lists;
-    std::unique_ptr<SortedStringList> m_items; // List1's items
+    std::unique_ptr<SortedStringList> m_items; // the category list box's items
     bool m_placed = false;
     bool m_closed = false;
 
-    QLabel* Label4 = nullptr;
-    FileListBox* File1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    ListBox* List1 = nullptr;
-    QPushButton* SSCommand1 = nullptr;
-    QPushButton* SSCommand2 = nullptr;
-    QPushButton* SSCommand3 = nullptr;
-    QPushButton* SSCommand4 = nullptr;
+    QLabel* m_fileNameLabel = nullptr; // "Category list currently open:"
+    FileListBox* m_savedListsBox = nullptr;
+    QLineEdit* m_categoryEntryField = nullptr;
+    ListBox* m_categoryListBox = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_openButton = nullptr;
+    QPushButton* m_doneButton = nullptr;
 };
 
 } // namespace tallyvan

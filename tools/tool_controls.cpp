@@ -1,7 +1,9 @@
 #include "tools/tool_controls.h"
 
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +41,17 @@ void nameField(QLabel* caption, QWidget* field) {
     while (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     field->setAccessibleName(name.remove(QLatin1Char('&')).trimmed());
+}
+
+void closeThroughClosingSequence(QDialog* window, QCloseEvent* event, bool& closed,
+                                 const std::function<bool()>& closingSequence) {
+    if (closed || closingSequence()) {
+        closed = true;
+        event->accept();
+        window->QDialog::done(QDialog::Accepted);
+        return;
+    }
+    event->ignore();
 }
 
 bool ClosedComboWheelGuard::eventFilter(QObject* watched, QEvent* event) {

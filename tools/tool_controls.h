@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class QCloseEvent;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QRect;
@@ -26,6 +30,12 @@ QPushButton* toolButton(QWidget* parent, const char* name, const QString& captio
                         const QString& tooltip, const QRect& rect);
 // Names `field` for screen readers by its caption label.
 void nameField(QLabel* caption, QWidget* field);
+
+// The close of a tools window, whichever way it was asked for (close box, Escape, its own
+// button): the first time, `closingSequence` decides; once it has let the window go, the window
+// is done, accepted, and any later close goes through unasked. Otherwise the window stays open.
+void closeThroughClosingSequence(QDialog* window, QCloseEvent* event, bool& closed,
+                                 const std::function<bool()>& closingSequence);
 
 // Keeps the wheel from changing a closed drop-down box: a wheel turned while the pointer merely
 // crosses the box must not pick an item. An open list still scrolls.

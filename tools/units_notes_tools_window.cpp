@@ -8,7 +8,6 @@
 #include "windows/save_target.h"
 #include "windows/window_placement.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +48,111 @@ QLabel* messageLabel(QWidget* parent, const char* name, const QRect& rect) {
 
 } // namespace
 
+// What one kind of list shows on its two tabs, and where: every control's form name, kept as its
+// objectName, its text, and the places where the Units tabs and the Notes tabs were laid out
+// differently. The places both kinds share are in buildWordListTabs.
+struct WordListTabsLayout {
+    // A control's form name and its caption, or a button's tooltip.
+    struct Named {
+        const char* name;
+        const char* text;
+    };
+    // A place in twips inside the tab control: left, top, width, height.
+    struct Place {
+        int left, top, width, height;
+    };
+
+    int openSaveTab;
+    int addRemoveTab;
+    // "Open/Save"
+    Named savedListsCaption; // bold, over the file list
+    Place savedListsCaptionPlace;
+    const char* fileList;
+    Place fileListPlace;
+    Named fileNameCaption; // "... file currently open:"
+    Place fileNameCaptionPlace;
+    const char* fileNameLabel;
+    Named openButton;
+    Named saveButton;
+    Named newListButton;
+    // "Add/Remove"
+    Named title;
+    Named entryCaption;
+    const char* entryField;
+    Named addButton; // with its tooltip: every Add button reads "Add"
+    Named removeCaption;
+    Place removeCaptionPlace;
+    const char* removeBox;
+    Named removeButton; // with its tooltip: every Remove button reads "Remove"
+    const char* addMessageLabel;
+    const char* removeMessageLabel;
+};
+
+namespace {
+
+const WordListTabsLayout unitsTabsLayout{
+    .openSaveTab = UnitsNotesToolsWindow::UnitsOpenSave,
+    .addRemoveTab = UnitsNotesToolsWindow::UnitsAddRemove,
+    .savedListsCaption = {"Label8", "Saved Units lists:"},
+    .savedListsCaptionPlace = {240, 600, 1695, 255},
+    .fileList = "File1",
+    .fileListPlace = {240, 840, 2175, 1845},
+    .fileNameCaption = {"Label5", "Units file currently open:"},
+    .fileNameCaptionPlace = {2880, 585, 1815, 255},
+    .fileNameLabel = "Label11",
+    .openButton = {"SSCommand6", "Open Units list"},
+    .saveButton = {"SSCommand7", "Save Units list"},
+    .newListButton = {"SSCommand10", "New Units list"},
+    .title = {"Label10", "Add or Remove Units"},
+    .entryCaption = {"Label1", "Type in unit to ADD to Units List"},
+    .entryField = "Text1",
+    .addButton = {"SSCommand1", "Add unit."},
+    .removeCaption = {"Label2", "Choose unit to REMOVE from Units List"},
+    .removeCaptionPlace = {840, 2280, 3015, 255},
+    .removeBox = "Combo1",
+    .removeButton = {"SSCommand3", "Remove unit."},
+    .addMessageLabel = "Label13",
+    .removeMessageLabel = "Label14",
+};
+
+const WordListTabsLayout notesTabsLayout{
+    .openSaveTab = UnitsNotesToolsWindow::NotesOpenSave,
+    .addRemoveTab = UnitsNotesToolsWindow::NotesAddRemove,
+    .savedListsCaption = {"Label7", "Saved Notes lists:"},
+    .savedListsCaptionPlace = {240, 840, 1695, 255},
+    .fileList = "File2",
+    .fileListPlace = {240, 1080, 2175, 1845},
+    .fileNameCaption = {"Label6", "Notes file currently open:"},
+    .fileNameCaptionPlace = {2880, 580, 2295, 255},
+    .fileNameLabel = "Label12",
+    .openButton = {"SSCommand8", "Open Notes list"},
+    .saveButton = {"SSCommand9", "Save Notes list"},
+    .newListButton = {"SSCommand11", "New Notes list"},
+    .title = {"Label9", "Add or Remove Notes"},
+    .entryCaption = {"Label3", "Type in Note to ADD to Notes List"},
+    .entryField = "Text2",
+    .addButton = {"SSCommand4", "Add note."},
+    .removeCaption = {"Label4", "Choose Note to REMOVE from Notes List"},
+    .removeCaptionPlace = {840, 2280, 3135, 255},
+    .removeBox = "Combo2",
+    .removeButton = {"SSCommand5", "Remove note"},
+    .addMessageLabel = "Label15",
+    .removeMessageLabel = "Label16",
+};
+
+// Places inside the tab control are measured from its own corner, tab row included. The pages
+// begin below the tab row, which is known only once the control is laid out: the controls are
+// placed as if the pages began at the corner and moved up when first shown.
+QRect inTab(const WordListTabsLayout::Place& place) {
+    return twips(place.left, place.top, place.width, place.height);
+}
+
+QString textOf(const WordListTabsLayout::Named& control) {
+    return QString::fromLatin1(control.text);
+}
+
+} // namespace
+
 UnitsNotesToolsWindow::UnitsNotesToolsWindow(const Services& services, const QString& dataDir,
                                              const UnitsNotesLists& lists, QWidget* parent)
     : QDialog(parent), m_services(services), m_dataDir(dataDir), m_lists(lists),
@@ -79,32 +183,12 @@ UnitsNotesToolsWindow::UnitsNotesToolsWindow(const Services& services, const QSt
     m_notes = std::make_unique<WordListEditor>(WordListKind::notes(), m_services, m_dataDir,
                                                m_lists.notes, m_notesUi, tabShower);
 
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand1")), &QPushButton::clicked,
-            m_units.get(), &WordListEditor::add);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand3")), &QPushButton::clicked,
-            m_units.get(), &WordListEditor::remove);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand4")), &QPushButton::clicked,
-            m_notes.get(), &WordListEditor::add);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand5")), &QPushButton::clicked,
-            m_notes.get(), &WordListEditor::remove);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand6")), &QPushButton::clicked,
-            m_units.get(), &WordListEditor::open);
-    connect(m_unitsUi.fileList, &ListBox::doubleClick, m_units.get(), &WordListEditor::open);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand8")), &QPushButton::clicked,
-            m_notes.get(), &WordListEditor::open);
-    connect(m_notesUi.fileList, &ListBox::doubleClick, m_notes.get(), &WordListEditor::open);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand7")), &QPushButton::clicked,
-            m_units.get(), &WordListEditor::save);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand9")), &QPushButton::clicked,
-            m_notes.get(), &WordListEditor::save);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand10")), &QPushButton::clicked,
-            m_units.get(), &WordListEditor::newList);
-    connect(findChild<QPushButton*>(QStringLiteral("SSCommand11")), &QPushButton::clicked,
-            m_notes.get(), &WordListEditor::newList);
-    connect(SSCommand2, &QPushButton::clicked, this, &UnitsNotesToolsWindow::closeClicked);
+    connectEditor(m_units.get(), m_unitsUi, m_unitsButtons);
+    connectEditor(m_notes.get(), m_notesUi, m_notesButtons);
+    connect(m_closeButton, &QPushButton::clicked, this, &UnitsNotesToolsWindow::closeClicked);
 
-    Label11->setText(*m_lists.unitsFileLabel);
-    Label12->setText(*m_lists.notesFileLabel);
+    m_unitsUi.fileNameLabel->setText(*m_lists.unitsFileLabel);
+    m_notesUi.fileNameLabel->setText(*m_lists.notesFileLabel);
 }
 
 UnitsNotesToolsWindow::~UnitsNotesToolsWindow() {
@@ -126,106 +210,86 @@ void UnitsNotesToolsWindow::buildWindow() {
         QStringLiteral("Units Open/Save"), QStringLiteral("Units Add/Remove"),
         QStringLiteral("Notes Open/Save"), QStringLiteral("Notes Add/Remove")};
     for (int tab = 0; tab < 4; ++tab) {
-        auto* p = new QWidget;
-        p->setObjectName(QStringLiteral("SSTab1Page%1").arg(tab));
-        m_tabs->addTab(p, captions[tab]);
+        auto* tabPage = new QWidget;
+        tabPage->setObjectName(QStringLiteral("SSTab1Page%1").arg(tab));
+        m_tabs->addTab(tabPage, captions[tab]);
     }
-    // Places inside the tab control are measured from its own corner, tab row included. The
-    // pages begin below the tab row, which is known only once the control is laid out: the
-    // controls are placed as if the pages began at the corner and moved up when first shown.
-    const auto inTab = [](int left, int top, int width, int height) {
-        return twips(left, top, width, height);
-    };
 
-    // 0 "Units Open/Save"
-    QWidget* p = page(UnitsOpenSave);
-    QLabel* label8 = titleLabel(p, "Label8", QStringLiteral("Saved Units lists:"),
-                                inTab(240, 600, 1695, 255), arialFont(9.75, true));
-    m_unitsUi.fileList = placeControl(new FileListBox(p), "File1", inTab(240, 840, 2175, 1845));
-    m_unitsUi.fileList->fill(m_dataDir, WordListKind::units().pattern);
-    nameField(label8, m_unitsUi.fileList);
-    QLabel* label5 = toolLabel(p, "Label5", QStringLiteral("Units file currently open:"),
-                               inTab(2880, 585, 1815, 255));
-    Label11 = borderedToolLabel(p, "Label11", QString(), inTab(2880, 840, 2655, 255));
-    Label11->setAlignment(Qt::AlignCenter);
-    nameField(label5, Label11);
-    toolButton(p, "SSCommand6", QStringLiteral("Open Units list"), QString(),
-               inTab(2520, 2040, 1455, 315));
-    toolButton(p, "SSCommand7", QStringLiteral("Save Units list"), QString(),
-               inTab(4920, 2040, 1335, 315));
-    toolButton(p, "SSCommand10", QStringLiteral("New Units list"), QString(),
-               inTab(4920, 2520, 1335, 315));
-    m_unitsUi.fileName = Label11;
+    buildWordListTabs(unitsTabsLayout, WordListKind::units().pattern, m_unitsCopy.get(), guard,
+                      m_unitsUi, m_unitsButtons);
+    buildWordListTabs(notesTabsLayout, WordListKind::notes().pattern, m_notesCopy.get(), guard,
+                      m_notesUi, m_notesButtons);
 
-    // 1 "Units Add/Remove"
-    p = page(UnitsAddRemove);
-    QLabel* label10 = titleLabel(p, "Label10", QStringLiteral("Add or Remove Units"),
-                                 inTab(960, 720, 2895, 375), arialFont(12, true, false, true));
-    label10->setAlignment(Qt::AlignCenter);
-    QLabel* label1 = toolLabel(p, "Label1", QStringLiteral("Type in unit to ADD to Units List"),
-                               inTab(840, 1320, 2415, 255));
-    m_unitsUi.entryBox = placeControl(new QLineEdit(p), "Text1", inTab(840, 1560, 2175, 330));
-    nameField(label1, m_unitsUi.entryBox);
-    toolButton(p, "SSCommand1", QStringLiteral("Add"), QStringLiteral("Add unit."),
-               inTab(3120, 1560, 855, 315));
-    QLabel* label2 = toolLabel(p, "Label2", QStringLiteral("Choose unit to REMOVE from Units List"),
-                               inTab(840, 2280, 3015, 255));
-    m_unitsUi.copy = m_unitsCopy.get();
-    m_unitsUi.removeBox =
-        removeBox(p, "Combo1", m_unitsCopy.get(), inTab(840, 2520, 2175, 330), guard);
-    nameField(label2, m_unitsUi.removeBox);
-    toolButton(p, "SSCommand3", QStringLiteral("Remove"), QStringLiteral("Remove unit."),
-               inTab(3120, 2520, 855, 315));
-    m_unitsUi.addMessage = messageLabel(p, "Label13", inTab(4200, 1560, 2655, 615));
-    m_unitsUi.removeMessage = messageLabel(p, "Label14", inTab(4200, 2400, 2655, 615));
-
-    // 2 "Notes Open/Save"
-    p = page(NotesOpenSave);
-    QLabel* label7 = titleLabel(p, "Label7", QStringLiteral("Saved Notes lists:"),
-                                inTab(240, 840, 1695, 255), arialFont(9.75, true));
-    m_notesUi.fileList = placeControl(new FileListBox(p), "File2", inTab(240, 1080, 2175, 1845));
-    m_notesUi.fileList->fill(m_dataDir, WordListKind::notes().pattern);
-    nameField(label7, m_notesUi.fileList);
-    QLabel* label6 = toolLabel(p, "Label6", QStringLiteral("Notes file currently open:"),
-                               inTab(2880, 580, 2295, 255));
-    Label12 = borderedToolLabel(p, "Label12", QString(), inTab(2880, 840, 2655, 255));
-    Label12->setAlignment(Qt::AlignCenter);
-    nameField(label6, Label12);
-    toolButton(p, "SSCommand8", QStringLiteral("Open Notes list"), QString(),
-               inTab(2520, 2040, 1455, 315));
-    toolButton(p, "SSCommand9", QStringLiteral("Save Notes list"), QString(),
-               inTab(4920, 2040, 1335, 315));
-    toolButton(p, "SSCommand11", QStringLiteral("New Notes list"), QString(),
-               inTab(4920, 2520, 1335, 315));
-    m_notesUi.fileName = Label12;
-
-    // 3 "Notes Add/Remove"
-    p = page(NotesAddRemove);
-    QLabel* label9 = titleLabel(p, "Label9", QStringLiteral("Add or Remove Notes"),
-                                inTab(960, 720, 2895, 375), arialFont(12, true, false, true));
-    label9->setAlignment(Qt::AlignCenter);
-    QLabel* label3 = toolLabel(p, "Label3", QStringLiteral("Type in Note to ADD to Notes List"),
-                               inTab(840, 1320, 2415, 255));
-    m_notesUi.entryBox = placeControl(new QLineEdit(p), "Text2", inTab(840, 1560, 2175, 330));
-    nameField(label3, m_notesUi.entryBox);
-    toolButton(p, "SSCommand4", QStringLiteral("Add"), QStringLiteral("Add note."),
-               inTab(3120, 1560, 855, 315));
-    QLabel* label4 = toolLabel(p, "Label4", QStringLiteral("Choose Note to REMOVE from Notes List"),
-                               inTab(840, 2280, 3135, 255));
-    m_notesUi.copy = m_notesCopy.get();
-    m_notesUi.removeBox =
-        removeBox(p, "Combo2", m_notesCopy.get(), inTab(840, 2520, 2175, 330), guard);
-    nameField(label4, m_notesUi.removeBox);
-    toolButton(p, "SSCommand5", QStringLiteral("Remove"), QStringLiteral("Remove note"),
-               inTab(3120, 2520, 855, 315));
-    m_notesUi.addMessage = messageLabel(p, "Label15", inTab(4200, 1560, 2655, 615));
-    m_notesUi.removeMessage = messageLabel(p, "Label16", inTab(4200, 2400, 2655, 615));
-
-    SSCommand2 = toolButton(this, "SSCommand2", QStringLiteral("&Close"), QString(),
-                            twips(5040, 3360, 1335, 375));
+    m_closeButton = toolButton(this, "SSCommand2", QStringLiteral("&Close"), QString(),
+                               twips(5040, 3360, 1335, 375));
     // The Close button lies outside the tabs; the tab control comes first in the tab order.
-    QWidget::setTabOrder(m_tabs, SSCommand2);
+    QWidget::setTabOrder(m_tabs, m_closeButton);
     fitCaptions(this);
+}
+
+void UnitsNotesToolsWindow::buildWordListTabs(const WordListTabsLayout& layout,
+                                              const QString& filePattern, SortedStringList* copy,
+                                              QObject* wheelGuard, WordListControls& controls,
+                                              WordListButtons& buttons) {
+    controls.copy = copy;
+
+    // "Open/Save"
+    QWidget* tabPage = page(layout.openSaveTab);
+    QLabel* savedListsCaption =
+        titleLabel(tabPage, layout.savedListsCaption.name, textOf(layout.savedListsCaption),
+                   inTab(layout.savedListsCaptionPlace), arialFont(9.75, true));
+    controls.fileList =
+        placeControl(new FileListBox(tabPage), layout.fileList, inTab(layout.fileListPlace));
+    controls.fileList->fill(m_dataDir, filePattern);
+    nameField(savedListsCaption, controls.fileList);
+    QLabel* fileNameCaption =
+        toolLabel(tabPage, layout.fileNameCaption.name, textOf(layout.fileNameCaption),
+                  inTab(layout.fileNameCaptionPlace));
+    controls.fileNameLabel =
+        borderedToolLabel(tabPage, layout.fileNameLabel, QString(), inTab({2880, 840, 2655, 255}));
+    controls.fileNameLabel->setAlignment(Qt::AlignCenter);
+    nameField(fileNameCaption, controls.fileNameLabel);
+    buttons.open = toolButton(tabPage, layout.openButton.name, textOf(layout.openButton), QString(),
+                              inTab({2520, 2040, 1455, 315}));
+    buttons.save = toolButton(tabPage, layout.saveButton.name, textOf(layout.saveButton), QString(),
+                              inTab({4920, 2040, 1335, 315}));
+    buttons.newList = toolButton(tabPage, layout.newListButton.name, textOf(layout.newListButton),
+                                 QString(), inTab({4920, 2520, 1335, 315}));
+
+    // "Add/Remove"
+    tabPage = page(layout.addRemoveTab);
+    QLabel* title = titleLabel(tabPage, layout.title.name, textOf(layout.title),
+                               inTab({960, 720, 2895, 375}), arialFont(12, true, false, true));
+    title->setAlignment(Qt::AlignCenter);
+    QLabel* entryCaption = toolLabel(tabPage, layout.entryCaption.name, textOf(layout.entryCaption),
+                                     inTab({840, 1320, 2415, 255}));
+    controls.entryField =
+        placeControl(new QLineEdit(tabPage), layout.entryField, inTab({840, 1560, 2175, 330}));
+    nameField(entryCaption, controls.entryField);
+    buttons.add = toolButton(tabPage, layout.addButton.name, QStringLiteral("Add"),
+                             textOf(layout.addButton), inTab({3120, 1560, 855, 315}));
+    QLabel* removeCaption =
+        toolLabel(tabPage, layout.removeCaption.name, textOf(layout.removeCaption),
+                  inTab(layout.removeCaptionPlace));
+    controls.removeBox =
+        removeBox(tabPage, layout.removeBox, copy, inTab({840, 2520, 2175, 330}), wheelGuard);
+    nameField(removeCaption, controls.removeBox);
+    buttons.remove = toolButton(tabPage, layout.removeButton.name, QStringLiteral("Remove"),
+                                textOf(layout.removeButton), inTab({3120, 2520, 855, 315}));
+    controls.addMessageLabel =
+        messageLabel(tabPage, layout.addMessageLabel, inTab({4200, 1560, 2655, 615}));
+    controls.removeMessageLabel =
+        messageLabel(tabPage, layout.removeMessageLabel, inTab({4200, 2400, 2655, 615}));
+}
+
+void UnitsNotesToolsWindow::connectEditor(WordListEditor* editor, const WordListControls& controls,
+                                          const WordListButtons& buttons) {
+    connect(buttons.add, &QPushButton::clicked, editor, &WordListEditor::add);
+    connect(buttons.remove, &QPushButton::clicked, editor, &WordListEditor::remove);
+    connect(buttons.open, &QPushButton::clicked, editor, &WordListEditor::open);
+    connect(controls.fileList, &ListBox::doubleClick, editor, &WordListEditor::open);
+    connect(buttons.save, &QPushButton::clicked, editor, &WordListEditor::save);
+    connect(buttons.newList, &QPushButton::clicked, editor, &WordListEditor::newList);
 }
 
 void UnitsNotesToolsWindow::placePagesInTabs() {
@@ -263,13 +327,7 @@ void UnitsNotesToolsWindow::reject() {
 }
 
 void UnitsNotesToolsWindow::closeEvent(QCloseEvent* event) {
-    if (m_closed || runClosingSequence()) {
-        m_closed = true;
-        event->accept();
-        QDialog::done(QDialog::Accepted);
-        return;
-    }
-    event->ignore();
+    closeThroughClosingSequence(this, event, m_closed, [this] { return runClosingSequence(); });
 }
 
 bool UnitsNotesToolsWindow::runClosingSequence() {
@@ -277,8 +335,8 @@ bool UnitsNotesToolsWindow::runClosingSequence() {
         return false;
     if (m_units->askOnClosing() == WordListEditor::Closing::Stop)
         return false;
-    *m_lists.notesFileLabel = Label12->text();
-    *m_lists.unitsFileLabel = Label11->text();
+    *m_lists.notesFileLabel = m_notesUi.fileNameLabel->text();
+    *m_lists.unitsFileLabel = m_unitsUi.fileNameLabel->text();
     // The names stay with the main window for the next opening even when the file cannot be
     // written; only the next run would not see them, and the user is told so.
     QString error;

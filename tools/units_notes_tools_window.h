@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -18,6 +16,7 @@ namespace tallyvan {
 class ComboBox;
 class FileListBox;
 class SortedStringList;
+struct WordListTabsLayout;
 
 // What the tools window works on: the main window's unit and note boxes with their lists, and
 // the names of the files they came from, which outlive the window.
@@ -28,8 +27,8 @@ struct UnitsNotesLists {
     QString* notesFileLabel = nullptr;
 };
 
-// Form2, "units/notes tools": four tabs to open, save, add to and remove from the Units List and
-// the Notes List. Loaded afresh for every opening; its copies of the lists and its saved-flags
+// The "units/notes tools" window: four tabs to open, save, add to and remove from the Units List
+// and the Notes List. Loaded afresh for every opening; its copies of the lists and its saved-flags
 // live only as long as it does.
 class UnitsNotesToolsWindow : public QDialog {
     Q_OBJECT
@@ -48,7 +47,7 @@ public:
     WordListEditor& units() { return *m_units; }
     WordListEditor& notes() { return *m_notes; }
 
-    // Click of SSCommand2 "&Close": the click cue, then the closing sequence.
+    // Click of the "&Close" button: the click cue, then the closing sequence.
     void closeClicked();
 
 protected:
@@ -58,7 +57,22 @@ protected:
     void reject() override;
 
 private:
+    // The buttons of one kind's two tabs, which run its editor.
+    struct WordListButtons {
+        QPushButton* open = nullptr;
+        QPushButton* save = nullptr;
+        QPushButton* newList = nullptr;
+        QPushButton* add = nullptr;
+        QPushButton* remove = nullptr;
+    };
+
     void buildWindow();
+    // The "Open/Save" and "Add/Remove" tabs of one kind of list, as `layout` describes them.
+    void buildWordListTabs(const WordListTabsLayout& layout, const QString& filePattern,
+                           SortedStringList* copy, QObject* wheelGuard, WordListControls& controls,
+                           WordListButtons& buttons);
+    static void connectEditor(WordListEditor* editor, const WordListControls& controls,
+                              const WordListButtons& buttons);
     QWidget* page(int tab);
     // Moves the controls of every page to their places inside the laid-out tab control.
     void placePagesInTabs();
@@ -77,12 +91,11 @@ private:
     bool m_placed = false;
     bool m_closed = false;
 
-    // the controls, named as the handlers know them
-    QPushButton* SSCommand2 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
+    QPushButton* m_closeButton = nullptr;
     WordListControls m_unitsUi;
     WordListControls m_notesUi;
+    WordListButtons m_unitsButtons;
+    WordListButtons m_notesButtons;
 };
 
 } // namespace tallyvan

@@ -81,26 +81,26 @@ void WordListEditor::writeStateFile() {
 
 void WordListEditor::add() {
     // Taken exactly as typed: spaces and letter case are part of the item.
-    const QString text = m_ui.entryBox->text();
+    const QString text = m_ui.entryField->text();
     if (text.isEmpty()) {
         m_services.beep->beep();
-        m_ui.entryBox->setFocus();
+        m_ui.entryField->setFocus();
         return;
     }
     if (m_main.items->indexOfExact(text) >= 0) {
         m_services.messages->inform(m_kind.duplicateMessage);
-        m_ui.entryBox->clear();
-        m_ui.entryBox->setFocus();
+        m_ui.entryField->clear();
+        m_ui.entryField->setFocus();
         return;
     }
     m_services.sounds->play(Cue::Click);
-    m_ui.removeMessage->clear();
+    m_ui.removeMessageLabel->clear();
     m_main.items->insert(text);
     m_ui.copy->insert(text);
-    m_ui.addMessage->setText(text + m_kind.addedText);
+    m_ui.addMessageLabel->setText(text + m_kind.addedText);
     writeStateFile();
-    m_ui.entryBox->clear();
-    m_ui.entryBox->setFocus();
+    m_ui.entryField->clear();
+    m_ui.entryField->setFocus();
     m_saved = 0;
 }
 
@@ -119,11 +119,11 @@ void WordListEditor::remove() {
         return;
     }
     m_services.sounds->play(Cue::Delete);
-    m_ui.addMessage->clear();
+    m_ui.addMessageLabel->clear();
     // A list read from a file may hold the item more than once: every copy goes.
     removeEvery(*m_main.items, text);
     removeEvery(*m_ui.copy, text);
-    m_ui.removeMessage->setText(text + m_kind.removedText);
+    m_ui.removeMessageLabel->setText(text + m_kind.removedText);
     writeStateFile();
     m_saved = 0;
     focusRemoveBox();
@@ -134,15 +134,15 @@ void WordListEditor::remove() {
 void WordListEditor::newList() {
     // The list that is replaced is not asked about: the main window keeps none of it.
     m_services.sounds->play(Cue::Click);
-    m_ui.fileName->setText(untitled);
-    m_ui.entryBox->clear();
+    m_ui.fileNameLabel->setText(untitled);
+    m_ui.entryField->clear();
     clearBox(*m_ui.copy, m_ui.removeBox);
     clearBox(*m_main.items, m_main.box);
     m_saved = 0;
     // The tab first: a box on a page not shown cannot take the focus.
     m_showTab(m_kind.newListTab);
-    m_ui.entryBox->setFocus();
-    m_ui.addMessage->setText(m_kind.newListText);
+    m_ui.entryField->setFocus();
+    m_ui.addMessageLabel->setText(m_kind.newListText);
 }
 
 void WordListEditor::open() {
@@ -170,14 +170,14 @@ void WordListEditor::open() {
     m_ui.copy->setItems(std::move(contents->items));
     m_main.items->setItems(*m_ui.copy);
     m_saved = -1;
-    m_ui.fileName->setText(listTitleFromFileName(name, m_kind.extension).value_or(name));
+    m_ui.fileNameLabel->setText(listTitleFromFileName(name, m_kind.extension).value_or(name));
     focusRemoveBox();
 }
 
 void WordListEditor::takeSavedName(const FileChoice& choice) {
     if (const std::optional<QString> title =
             listTitleFromFileName(choice.title, m_kind.extension)) {
-        m_ui.fileName->setText(*title);
+        m_ui.fileNameLabel->setText(*title);
         m_saved = -1;
     }
 }
@@ -185,7 +185,7 @@ void WordListEditor::takeSavedName(const FileChoice& choice) {
 void WordListEditor::save() {
     m_services.sounds->play(Cue::Click);
     const std::optional<FileChoice> choice =
-        chooseSaveTarget(m_services, m_ui.fileName->text(), m_kind.filter);
+        chooseSaveTarget(m_services, m_ui.fileNameLabel->text(), m_kind.filter);
     if (!choice) {
         focusRemoveBox();
         return;
@@ -213,7 +213,7 @@ WordListEditor::Closing WordListEditor::askOnClosing() {
 
     m_services.sounds->play(Cue::Click);
     FileDialogRequest request;
-    request.fileName = m_ui.fileName->text();
+    request.fileName = m_ui.fileNameLabel->text();
     request.filter = m_kind.filter;
     request.filterIndex = 2;
     // The program asks nothing here, so the dialog itself must not replace a file unasked.

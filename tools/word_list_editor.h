@@ -41,13 +41,13 @@ struct MainWordList {
 
 // The tools window's controls for one kind of list.
 struct WordListControls {
-    SortedStringList* copy = nullptr; // the remove box's items
-    ComboBox* removeBox = nullptr;
-    QLineEdit* entryBox = nullptr;
-    QLabel* addMessage = nullptr;
-    QLabel* removeMessage = nullptr;
-    QLabel* fileName = nullptr;
-    FileListBox* fileList = nullptr;
+    SortedStringList* copy = nullptr;     // the remove box's items
+    ComboBox* removeBox = nullptr;        // "Choose ... to REMOVE"
+    QLineEdit* entryField = nullptr;      // "Type in ... to ADD"
+    QLabel* addMessageLabel = nullptr;    // what the last Add or New did
+    QLabel* removeMessageLabel = nullptr; // what the last Remove did
+    QLabel* fileNameLabel = nullptr;      // the name of the list's file, "Untitled" after New
+    FileListBox* fileList = nullptr;      // the saved lists of this kind
 };
 
 // Add, Remove, New, Open, Save and the closing question for one word list. Every change is made

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <sys/resource.h>
 
@@ -22,6 +23,14 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size() && file.flush();
+}
+
+// One record a line, each text quoted, in UTF-8: a word list as the program writes it.
+inline QByteArray records(const QStringList& texts) {
+    QByteArray bytes;
+    for (const QString& text : texts)
+        bytes += '"' + text.toUtf8() + "\"\r\n";
+    return bytes;
 }
 
 // While it lives, no regular file can grow beyond `bytes`: a full disk that even root cannot
