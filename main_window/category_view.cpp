@@ -1,8 +1,8 @@
 #include "category_view.h"
 
+#include "core/category_groups.h"
 #include "platform/list_box.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,20 +26,8 @@ bool CategoryView::isShown() const {
 }
 
 QStringList CategoryView::buildRows(const YourList& list, SortedStringList& categories) {
-    // One pass groups the entries under their categories, so a long list with many categories
-    // is never scanned once per category.
-    QHash<QString, QList<int>> entriesOf;
-    QStringList distinct;
-    for (int i = 0; i < list.count(); ++i) {
-        const QString& category = list.at(i).category;
-        auto found = entriesOf.find(category);
-        if (found == entriesOf.end()) {
-            distinct.append(category);
-            found = entriesOf.insert(category, {});
-        }
-        found->append(i);
-    }
-    categories.setItems(distinct);
+    const CategoryGroups groups = groupByCategory(list);
+    categories.setItems(groups.distinct);
 
     QStringList rows;
     rows.reserve(list.count() + 2 * categories.count());
@@ -48,7 +36,7 @@ QStringList CategoryView::buildRows(const YourList& list, SortedStringList& cate
     for (const QString& category : categories.items()) {
         rows.append(blank);
         rows.append(category);
-        for (int i : entriesOf.value(category))
+        for (int i : groups.rowsOf.value(category))
             rows.append(indent + list.at(i).displayLine);
     }
     return rows;

@@ -1,11 +1,11 @@
 #include "printing/print_your_list.h"
 
+#include "core/category_groups.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
 #include "printing/print_options_window.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
@@ -171,19 +171,9 @@ bool PrintYourList::printPlain() {
 
 bool PrintYourList::printGrouped() {
     const YourList& list = m_ctx.state.yourList;
-    // One pass groups the entries, so the printout never scans the list once per category.
-    QHash<QString, QList<int>> entriesOf;
-    QStringList distinct;
-    for (int i = 0; i < list.count(); ++i) {
-        auto found = entriesOf.find(list.at(i).category);
-        if (found == entriesOf.end()) {
-            distinct.append(list.at(i).category);
-            found = entriesOf.insert(list.at(i).category, {});
-        }
-        found->append(i);
-    }
+    const CategoryGroups groups = groupByCategory(list);
     SortedStringList& categories = m_ctx.state.scratchCategories;
-    categories.setItems(distinct);
+    categories.setItems(groups.distinct);
     m_ctx.ui.printProgress->setPercent(0);
 
     const PrintFont settings = printableFont(m_ctx.state.printFont);
@@ -212,7 +202,7 @@ bool PrintYourList::printGrouped() {
             return false;
         // The bar moves on for every entry of Your List, printed under this heading or not.
         int passed = 0;
-        for (int i : entriesOf.value(category)) {
+        for (int i : groups.rowsOf.value(category)) {
             advanceProgress(step, i - passed);
             if (!printLine(indent + list.at(i).displayLine, settings))
                 return false;

@@ -1,0 +1,41 @@
+#include "core/category_groups.h"
+
+#include <QSet>
+
+namespace tallyvan {
+
+CategoryGroups groupByCategory(const YourList& list) {
+    CategoryGroups groups;
+    for (int i = 0; i < list.count(); ++i) {
+        const QString& category = list.at(i).category;
+        auto found = groups.rowsOf.find(category);
+        if (found == groups.rowsOf.end()) {
+            groups.distinct.append(category);
+            found = groups.rowsOf.insert(category, {});
+        }
+        found->append(i);
+    }
+    return groups;
+}
+
+QStringList inShopOrder(const QStringList& alphabetical, const QStringList& shopOrder) {
+    if (shopOrder.isEmpty())
+        return alphabetical;
+    const QSet<QString> present(alphabetical.cbegin(), alphabetical.cend());
+    QStringList ordered;
+    ordered.reserve(alphabetical.size());
+    QSet<QString> placed;
+    for (const QString& category : shopOrder) {
+        if (present.contains(category) && !placed.contains(category)) {
+            ordered.append(category);
+            placed.insert(category);
+        }
+    }
+    for (const QString& category : alphabetical) {
+        if (!placed.contains(category))
+            ordered.append(category);
+    }
+    return ordered;
+}
+
+} // namespace tallyvan
