@@ -10,6 +10,7 @@
 #include "picture_icons.h"
 #include "platform/combo_box.h"
 #include "printing/print_your_list.h"
+#include "recent_files_menu.h"
 #include "shut_down.h"
 #include "status_bar_indicators.h"
 #include "tool_window_commands.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -67,10 +69,13 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             [this] { m_toolWindowCommands->showMemorizedList(); });
     connect(m_categoryView.get(), &CategoryView::shownChanged, m_menus,
             &MainMenus::setCategoryViewShown);
+    m_recentFiles = new RecentFilesMenu(m_menus->fileMenu()->findChild<QMenu*>("mnuOpen"), dataDir,
+                                        *m_masterListCommands, *m_yourListCommands, this);
 }
 
 MainWindow::~MainWindow() {
-    delete m_menus; // it watches the controls and the focus
+    delete m_recentFiles; // it opens lists through the commands
+    delete m_menus;       // it watches the controls and the focus
     m_printYourList.reset();
     m_categoryView.reset();
     m_toolWindowCommands.reset();

@@ -14,6 +14,7 @@ class ItemAdder;
 class MainMenus;
 class MasterListCommands;
 class PrintYourList;
+class RecentFilesMenu;
 class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
@@ -41,6 +42,7 @@ public:
     CategoryView& categoryView() { return *m_categoryView; }
     PrintYourList& printYourList() { return *m_printYourList; }
     MainMenus& menus() { return *m_menus; }
+    RecentFilesMenu& recentFiles() { return *m_recentFiles; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<CategoryView> m_categoryView;
     std::unique_ptr<PrintYourList> m_printYourList;
     MainMenus* m_menus = nullptr; // a child of the window
+    RecentFilesMenu* m_recentFiles = nullptr; // a child of the window
 };
 
 } // namespace tallyvan

@@ -104,6 +104,7 @@ void MasterListCommands::openChoice(const FileChoice& choice) {
     }
     const bool empty = contents->items.isEmpty();
     m_ctx.state.masterList.setItems(std::move(contents->items));
+    emit fileTaken(choice.fullName);
 
     if (!empty) {
         if (const std::optional<QString> title =
@@ -136,6 +137,7 @@ bool MasterListCommands::saveAs() {
         focusList();
         return false;
     }
+    emit fileTaken(choice->fullName);
     // An empty list is written, but leaves the title and the saved-flag as they were.
     if (m_ctx.state.masterList.count() == 0) {
         focusList();

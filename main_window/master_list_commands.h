@@ -25,6 +25,10 @@ public:
     // Where the scratch copy "Police" lives.
     QString policePath() const;
 
+signals:
+    // A list file was read whole or written: what Open Recent offers.
+    void fileTaken(const QString& path);
+
 private:
     enum class Reminder { NotAsked, No, Saved, NotSaved };
     // "Current Master List has changed. Save first?" when there are unsaved changes; runs Save

@@ -98,6 +98,7 @@ void YourListCommands::openChoice(const FileChoice& choice) {
         focusList();
         return;
     }
+    emit fileTaken(choice.fullName);
 
     const MainWindowControls& ui = m_ctx.ui;
     const QString title = yourListTitle(choice.title);
@@ -130,6 +131,7 @@ bool YourListCommands::saveAs() {
         focusList();
         return false;
     }
+    emit fileTaken(choice->fullName);
     m_ctx.ui.yourListTitle->setText(yourListTitle(choice->title));
     focusList();
     m_ctx.state.YourListSaved = -1;

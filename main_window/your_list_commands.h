@@ -28,6 +28,10 @@ public:
     // The position panel's text for an empty Your List: two spaces stand between 0 and "of".
     static QString emptyPositionText(int count);
 
+signals:
+    // A list file was read whole or written: what Open Recent offers.
+    void fileTaken(const QString& path);
+
 private:
     // Makes entry i the selected one and runs the selection handling once, also when i was
     // already selected (setting a list's selection by program always raises its Click).

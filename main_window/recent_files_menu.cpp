@@ -1,0 +1,92 @@
+#include "recent_files_menu.h"
+
+#include "master_list_commands.h"
+#include "your_list_commands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace tallyvan {
+
+namespace {
+
+// A file name shown in a menu: an ampersand in it is text, not an access key.
+QString menuText(const QString& text) {
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+RecentFilesMenu::RecentFilesMenu(QMenu* openMenu, const QString& dataDir,
+                                 MasterListCommands& masterList, YourListCommands& yourList,
+                                 QObject* parent)
+    : QObject(parent), m_statePath(QDir(dataDir).filePath(RecentFiles::fileName())),
+      m_masterList(masterList), m_yourList(yourList) {
+    m_files.read(m_statePath);
+    openMenu->addSeparator();
+    m_menu = openMenu->addMenu(QStringLiteral("Open &Recent"));
+    m_menu->setObjectName(QStringLiteral("recentFilesMenu"));
+    m_menu->menuAction()->setObjectName(QStringLiteral("recentFilesMenu"));
+    m_menu->setToolTipsVisible(true);
+    // Built when it opens, so a file deleted meanwhile shows greyed out.
+    connect(m_menu, &QMenu::aboutToShow, this, &RecentFilesMenu::rebuild);
+    rebuild();
+
+    connect(&masterList, &MasterListCommands::fileTaken, this,
+            [this](const QString& path) { take(RecentFiles::Kind::MasterList, path); });
+    connect(&yourList, &YourListCommands::fileTaken, this,
+            [this](const QString& path) { take(RecentFiles::Kind::YourList, path); });
+}
+
+void RecentFilesMenu::take(RecentFiles::Kind kind, const QString& path) {
+    m_files.add(kind, QFileInfo(path).absoluteFilePath());
+    store();
+}
+
+void RecentFilesMenu::store() {
+    // The list is a convenience: a folder that cannot take it costs the list, never a command.
+    m_files.write(m_statePath);
+}
+
+void RecentFilesMenu::rebuild() {
+    m_menu->clear();
+    int number = 0;
+    for (const RecentFiles::Entry& entry : m_files.entries()) {
+        ++number;
+        const QString kind = entry.kind == RecentFiles::Kind::MasterList
+                                 ? QStringLiteral("Master List")
+                                 : QStringLiteral("Your List");
+        const QString caption = QStringLiteral("&%1 %2 (%3)")
+                                    .arg(number % 10)
+                                    .arg(menuText(QFileInfo(entry.path).fileName()), kind);
+        QAction* action = m_menu->addAction(caption);
+        action->setToolTip(entry.path);
+        action->setStatusTip(entry.path);
+        action->setEnabled(QFileInfo(entry.path).isFile());
+        connect(action, &QAction::triggered, this, [this, entry] { open(entry); });
+    }
+    if (m_files.entries().isEmpty()) {
+        QAction* none = m_menu->addAction(QStringLiteral("No recent files"));
+        none->setEnabled(false);
+    }
+    m_menu->addSeparator();
+    QAction* clear = m_menu->addAction(QStringLiteral("&Clear Recent"));
+    clear->setObjectName(QStringLiteral("clearRecentFiles"));
+    clear->setEnabled(!m_files.entries().isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        m_files.clear();
+        store();
+    });
+}
+
+void RecentFilesMenu::open(const RecentFiles::Entry& entry) {
+    if (entry.kind == RecentFiles::Kind::MasterList)
+        m_masterList.openPath(entry.path);
+    else
+        m_yourList.openPath(entry.path);
+}
+
+} // namespace tallyvan
