@@ -147,8 +147,9 @@ void TestShutDown::yesWhoseSaveDidNotHappenAsksAgain() {
     QCOMPARE(run.fake.messages.requests.size(), 6);
     QVERIFY(!run.window->isVisible());
     QCOMPARE(fileBytes(dir.filePath("Food.drl")), records({"apples"}));
+    // "Recent" remembers the saved Master List for File > Open > Open Recent.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-             (QStringList{"CatY", "File", "Food.drl", "Memory", "NoteY", "UnitY"}));
+             (QStringList{"CatY", "File", "Food.drl", "Memory", "NoteY", "Recent", "UnitY"}));
 }
 
 void TestShutDown::titleFileWrittenBeforeTheMasterListQuestion() {
