@@ -76,8 +76,9 @@ void EntryEditor::addFieldShortcuts() {
     for (const auto& [field, key] : fields) {
         const QKeySequence keys(Qt::ALT | key);
         auto* shortcut = new QShortcut(keys, m_ctx.window);
-        connect(shortcut, &QShortcut::activated, field,
-                [field] { field->setFocus(Qt::ShortcutFocusReason); });
+        QWidget* target = field; // a structured binding cannot be captured by every compiler
+        connect(shortcut, &QShortcut::activated, target,
+                [target] { target->setFocus(Qt::ShortcutFocusReason); });
         field->setAccessibleDescription(keys.toString(QKeySequence::NativeText));
         m_fieldShortcuts.append(shortcut);
     }
