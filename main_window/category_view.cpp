@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QWidget>
 
 namespace tallyvan {
 
@@ -47,7 +48,10 @@ void CategoryView::run() {
     MainWindowState& state = m_ctx.state;
     if (state.yourList.count() == 0) {
         m_ctx.services.messages->inform(QStringLiteral("There are no items in Your List."));
-        return;
+        // A list emptied under the view must not keep the view, and the commands it disables,
+        // out of the user's reach: the view is hidden all the same.
+        if (!isShown())
+            return;
     }
 
     state.categoryView.setStringList({});
@@ -55,7 +59,11 @@ void CategoryView::run() {
     const QStringList rows = buildRows(state.yourList, state.scratchCategories);
 
     const bool shown = !isShown();
+    if (!shown)
+        setCoveredControlsReachable(true);
     ui.categoryViewBox->setVisible(shown);
+    if (shown)
+        setCoveredControlsReachable(false);
     ui.viewCategoriesButton->setText(shown ? kHideCaption : kViewCaption);
     ui.viewCategoriesButton->setToolTip(shown ? kHideTip : kViewTip);
     setListCommandsEnabled(!shown);
@@ -65,6 +73,36 @@ void CategoryView::run() {
     ui.listNamePanel()->clear();
     ui.positionPanel()->clear();
     emit shownChanged(shown);
+}
+
+void CategoryView::setCoveredControlsReachable(bool reachable) {
+    if (reachable) {
+        for (const auto& [widget, policy] : std::as_const(m_coveredFocusPolicies)) {
+            if (widget)
+                widget->setFocusPolicy(policy);
+        }
+        m_coveredFocusPolicies.clear();
+        return;
+    }
+    // The covered controls stay enabled (their commands are not disabled by the view), but the
+    // keyboard must not reach what nobody sees.
+    QWidget* view = m_ctx.ui.categoryViewBox;
+    QWidget* client = view->parentWidget();
+    QWidget* focus = client->window()->focusWidget();
+    bool focusCovered = false;
+    for (QWidget* widget : client->findChildren<QWidget*>()) {
+        if (widget->isWindow() || widget == m_ctx.ui.toolbar ||
+            m_ctx.ui.toolbar->isAncestorOf(widget) || widget == view || view->isAncestorOf(widget))
+            continue;
+        if (widget == focus)
+            focusCovered = true;
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        m_coveredFocusPolicies.append({widget, widget->focusPolicy()});
+        widget->setFocusPolicy(Qt::NoFocus);
+    }
+    if (focusCovered)
+        view->setFocus();
 }
 
 void CategoryView::setListCommandsEnabled(bool enabled) {

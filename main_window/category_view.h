@@ -2,14 +2,19 @@
 
 #include "context/main_context.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+
+#include <utility>
 
 namespace tallyvan {
 
 // Your List grouped under its categories (categoryViewBox), shown in place of both lists and hidden
 // again by the same toolbar button (viewCategoriesButton). The rows are a picture of Your List at
-// the moment of the click; they do not follow later changes.
+// the moment of the click; they do not follow later changes. While the view is shown, the
+// controls under it cannot take the keyboard focus.
 class CategoryView : public QObject {
     Q_OBJECT
 public:
@@ -31,8 +36,11 @@ signals:
 
 private:
     void setListCommandsEnabled(bool enabled);
+    // Takes the controls under the view out of the keyboard's reach, or gives them back.
+    void setCoveredControlsReachable(bool reachable);
 
     MainContext& m_ctx;
+    QList<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_coveredFocusPolicies;
 };
 
 } // namespace tallyvan

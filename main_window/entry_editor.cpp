@@ -9,9 +9,12 @@
 #include "platform/text_box.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 namespace tallyvan {
 
@@ -37,6 +40,7 @@ void ThrottledPump::pump() {
 EntryEditor::EntryEditor(MainContext& ctx, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_pump(ctx.services.pump) {
     connectControls();
+    addFieldShortcuts();
 }
 
 void EntryEditor::connectControls() {
@@ -54,6 +58,35 @@ void EntryEditor::connectControls() {
     connect(ui.enterTypedChangesButton, &QPushButton::clicked, this,
             &EntryEditor::typedChangesClicked);
     connect(ui.yourListScrollBar, &ScrollBar::changed, this, &EntryEditor::scrollBarChanged);
+    // Return on an entry goes on to edit it.
+    connect(ui.yourListBox, &ListBox::returnPressed, this,
+            [this] { m_ctx.ui.amountBox->setFocus(Qt::ShortcutFocusReason); });
+}
+
+void EntryEditor::addFieldShortcuts() {
+    const MainWindowControls& ui = m_ctx.ui;
+    // The captions keep their text as it is, so the keys are not underlined there; a screen
+    // reader finds them in each field's description. The menu bar owns Alt+F, Alt+T, Alt+H and
+    // Alt+E.
+    const std::pair<QWidget*, Qt::Key> fields[] = {{ui.itemField, Qt::Key_I},
+                                                   {ui.amountBox, Qt::Key_A},
+                                                   {ui.unitBox, Qt::Key_U},
+                                                   {ui.noteBox, Qt::Key_N},
+                                                   {ui.categoryBox, Qt::Key_C}};
+    for (const auto& [field, key] : fields) {
+        const QKeySequence keys(Qt::ALT | key);
+        auto* shortcut = new QShortcut(keys, m_ctx.window);
+        QWidget* target = field; // a structured binding cannot be captured by every compiler
+        connect(shortcut, &QShortcut::activated, target,
+                [target] { target->setFocus(Qt::ShortcutFocusReason); });
+        field->setAccessibleDescription(keys.toString(QKeySequence::NativeText));
+        m_fieldShortcuts.append(shortcut);
+    }
+}
+
+void EntryEditor::setFieldShortcutsEnabled(bool enabled) {
+    for (QShortcut* shortcut : std::as_const(m_fieldShortcuts))
+        shortcut->setEnabled(enabled);
 }
 
 std::optional<int> EntryEditor::wholeNumberValue(const QString& amount, const QLocale& locale) {

@@ -3,10 +3,13 @@
 #include "context/main_context.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QLocale>
 #include <QObject>
 
 #include <optional>
+
+class QShortcut;
 
 namespace tallyvan {
 
@@ -64,8 +67,13 @@ public:
     // How often the item-field change rule may let queued events run (tests use 0).
     ThrottledPump& pump() { return m_pump; }
 
+    // Alt+I, Alt+A, Alt+U, Alt+N and Alt+C move the focus to the item field, the amount box and
+    // the unit, note and category boxes; off while the fields lie out of sight.
+    void setFieldShortcutsEnabled(bool enabled);
+
 private:
     void connectControls();
+    void addFieldShortcuts();
     bool itemFieldEmpty() const;
     // The storing handlings without an item to store: beep, focus the item field, empty `box`.
     void refuseWithoutItem(ComboBox* box);
@@ -75,6 +83,7 @@ private:
 
     MainContext& m_ctx;
     ThrottledPump m_pump;
+    QList<QShortcut*> m_fieldShortcuts; // children of the window
 };
 
 } // namespace tallyvan

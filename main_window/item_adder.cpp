@@ -126,6 +126,9 @@ private:
 ItemAdder::ItemAdder(MainContext& ctx, QObject* parent)
     : QObject(parent), m_ctx(ctx), m_pump(ctx.services.pump) {
     connect(ctx.ui.masterListBox, &ListBox::doubleClick, this, &ItemAdder::masterListDoubleClicked);
+    // The keyboard's way to the double-click.
+    connect(ctx.ui.masterListBox, &ListBox::returnPressed, this,
+            &ItemAdder::masterListDoubleClicked);
     connect(ctx.ui.addAllButton, &QPushButton::clicked, this, &ItemAdder::addAll);
     connect(ctx.ui.addSelectedButton, &QPushButton::clicked, this, &ItemAdder::addSelected);
 }

@@ -20,7 +20,7 @@ class ItemAdder : public QObject {
 public:
     explicit ItemAdder(MainContext& ctx, QObject* parent = nullptr);
 
-    void masterListDoubleClicked(); // DblClick of masterListBox
+    void masterListDoubleClicked(); // DblClick of masterListBox, and Return on its current row
     void addAll();                  // Click of addAllButton
     void addSelected();             // Click of addSelectedButton
 

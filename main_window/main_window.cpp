@@ -69,6 +69,8 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             [this] { m_toolWindowCommands->showMemorizedList(); });
     connect(m_categoryView.get(), &CategoryView::shownChanged, m_menus,
             &MainMenus::setCategoryViewShown);
+    connect(m_categoryView.get(), &CategoryView::shownChanged, this,
+            [this](bool shown) { m_entryEditor->setFieldShortcutsEnabled(!shown); });
     m_recentFiles = new RecentFilesMenu(m_menus->fileMenu()->findChild<QMenu*>("mnuOpen"), dataDir,
                                         *m_masterListCommands, *m_yourListCommands, this);
 }

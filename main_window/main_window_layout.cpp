@@ -382,6 +382,9 @@ void setTabOrder(const MainWindowControls& ui) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     ui.amountSpinner->setFocusPolicy(Qt::StrongFocus);
     ui.yourListScrollBar->setFocusPolicy(Qt::StrongFocus);
+    // The window opens on the Master List, where the work starts; the first control of the
+    // chain would be "Create a new Master List", which Space would run unasked.
+    ui.masterListBox->setFocus();
 }
 
 } // namespace

@@ -44,8 +44,9 @@ QAction* MainMenus::addEntry(QMenu* menu, const char* name, const QString& capti
 QAction* MainMenus::addButtonEntry(QMenu* menu, const char* name, const QString& caption,
                                    QPushButton* button) {
     QAction* action = addEntry(menu, name, caption);
-    // Signal to signal: whoever handles the button handles the entry too.
-    connect(action, &QAction::triggered, button, &QPushButton::clicked);
+    // Whoever handles the button handles the entry too. click() does nothing on a disabled
+    // button, so an entry cannot run a command whose button is out of reach.
+    connect(action, &QAction::triggered, button, [button] { button->click(); });
     return action;
 }
 
@@ -171,8 +172,12 @@ void MainMenus::connectList(ListBox* list, QMenu* popup) {
     list->installEventFilter(this);
 }
 
-void MainMenus::popupAt(ListBox* list, QMenu* popup, const QPoint& viewportPos) {
+bool MainMenus::popupAt(ListBox* list, QMenu* popup, const QPoint& viewportPos) {
+    // The category view covers both lists: what lies under it opens nothing.
+    if (m_categoryViewShown)
+        return false;
     popup->popup(list->viewport()->mapToGlobal(viewportPos));
+    return true;
 }
 
 void MainMenus::popupAtCurrentRow(ListBox* list, QMenu* popup) {
@@ -184,7 +189,10 @@ void MainMenus::popupAtCurrentRow(ListBox* list, QMenu* popup) {
         if (list->viewport()->rect().intersects(rowRect))
             pos = rowRect.bottomLeft();
     }
-    popupAt(list, popup, pos);
+    // Opened from the keyboard, the pop-up starts on its first entry, so the arrow keys and a
+    // screen reader both begin there.
+    if (popupAt(list, popup, pos) && !popup->actions().isEmpty())
+        popup->setActiveAction(popup->actions().first());
 }
 
 bool MainMenus::eventFilter(QObject* watched, QEvent* event) {
@@ -216,6 +224,11 @@ void MainMenus::listFocused(ListBox* list) {
 }
 
 void MainMenus::setCategoryViewShown(bool shown) {
+    m_categoryViewShown = shown;
+    if (shown) {
+        for (QMenu* popup : {m_masterListPopup, m_yourListPopup})
+            popup->close();
+    }
     for (QMenu* menu : {m_fileMenu, m_helpMenu}) {
         menu->menuAction()->setEnabled(!shown);
         // The entries go with their menu, keyboard shortcuts included.

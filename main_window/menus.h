@@ -16,8 +16,8 @@ struct MainContext;
 class ListBox;
 
 // The menu bar of the main window, the pop-up menus of the Master List and of Your List, and the
-// keyboard ways into them. An entry that does what a button does emits that button's clicked
-// signal, so entry and button always run the same handler.
+// keyboard ways into them. An entry that does what a button does clicks that button, so entry and
+// button always run the same handler, and only while the button is enabled.
 class MainMenus : public QObject {
     Q_OBJECT
 public:
@@ -54,7 +54,8 @@ private:
                             QPushButton* button);
     QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption);
     void connectList(ListBox* list, QMenu* popup);
-    void popupAt(ListBox* list, QMenu* popup, const QPoint& viewportPos);
+    // False when the pop-up may not open now.
+    bool popupAt(ListBox* list, QMenu* popup, const QPoint& viewportPos);
     void popupAtCurrentRow(ListBox* list, QMenu* popup);
     void listFocused(ListBox* list);
 
@@ -65,6 +66,7 @@ private:
     QMenu* m_helpMenu = nullptr;
     QMenu* m_masterListPopup = nullptr;
     QMenu* m_yourListPopup = nullptr;
+    bool m_categoryViewShown = false;
 };
 
 } // namespace tallyvan

@@ -1,6 +1,7 @@
 #include "tool_window_commands.h"
 
 #include "platform/combo_box.h"
+#include "platform/list_box.h"
 #include "tools/categories_window.h"
 #include "tools/units_notes_tools_window.h"
 #include "windows/memorized_list_window.h"
@@ -33,8 +34,16 @@ void ToolWindowCommands::runUnitsNotesTools(int tab, QWidget* focusAfter) {
         window.showTab(tab);
         window.exec();
     }
-    if (focusAfter)
-        focusAfter->setFocus();
+    focusAfterToolWindow(focusAfter);
+}
+
+void ToolWindowCommands::focusAfterToolWindow(QWidget* box) {
+    // The Tools menu stays open while Your List is shown by categories; the boxes then lie under
+    // the view, and the focus goes to what the user sees.
+    if (!m_ctx.ui.categoryViewBox->isHidden())
+        m_ctx.ui.categoryViewBox->setFocus();
+    else if (box)
+        box->setFocus();
 }
 
 void ToolWindowCommands::openUnitsClicked() {
@@ -65,8 +74,11 @@ void ToolWindowCommands::runCategories() {
     MainWindowState& state = m_ctx.state;
     const CategoryLists lists{&state.categories, m_ctx.ui.categoryBox, &state.CategoryListSaved,
                               &state.CategoryFileLabel};
-    CategoriesWindow window(m_ctx.services, state.dataDir, lists, m_ctx.window);
-    window.exec();
+    {
+        CategoriesWindow window(m_ctx.services, state.dataDir, lists, m_ctx.window);
+        window.exec();
+    }
+    focusAfterToolWindow(nullptr);
 }
 
 void ToolWindowCommands::editCategoriesClicked() {
@@ -78,8 +90,11 @@ void ToolWindowCommands::openCategoriesClicked() {
 }
 
 void ToolWindowCommands::showMemorizedList() {
-    MemorizedListWindow window(m_ctx.state.memorized, m_ctx.window);
-    window.exec();
+    {
+        MemorizedListWindow window(m_ctx.state.memorized, m_ctx.window);
+        window.exec();
+    }
+    focusAfterToolWindow(nullptr);
 }
 
 } // namespace tallyvan

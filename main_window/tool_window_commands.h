@@ -31,6 +31,8 @@ private:
     // Shows the tools window modally on `tab`; the box, if any, takes the focus afterwards.
     void runUnitsNotesTools(int tab, QWidget* focusAfter);
     void runCategories();
+    // After a tools window: `box` (if any) takes the focus, unless the category view covers it.
+    void focusAfterToolWindow(QWidget* box);
 
     MainContext& m_ctx;
 };

@@ -1,8 +1,12 @@
 #include "platform/list_box.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <utility>
@@ -198,6 +202,51 @@ void ListBox::focusInEvent(QFocusEvent* event) {
     if (hadNone && listIndex() >= 0 && selectionModel())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     --m_rowsChanging;
+    // The mark on the first row comes and goes with the focus.
+    if (listIndex() < 0)
+        viewport()->update(firstRowRect());
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    if (listIndex() < 0)
+        viewport()->update(firstRowRect());
+}
+
+QRect ListBox::firstRowRect() const {
+    if (count() == 0)
+        return {};
+    return visualRect(model()->index(0, modelColumn(), rootIndex()));
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && listIndex() >= 0) {
+        event->accept();
+        emit returnPressed();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void ListBox::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    // A list with the focus and no current row would show no sign of the focus at all: its
+    // first row, where the arrow keys start, carries the focus mark without becoming current.
+    if (!hasFocus() || listIndex() >= 0)
+        return;
+    const QRect row = firstRowRect();
+    if (row.isEmpty() || !row.intersects(event->rect()))
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = row;
+    option.backgroundColor = palette().color(QPalette::Base);
+    // Some styles draw the mark only after a keyboard focus move; the mark is all the list shows
+    // of its focus, so it is drawn however the focus came.
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -225,6 +274,8 @@ void ListBox::repaintAtFlush() {
 }
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (!previous.isValid() && hasFocus())
+        viewport()->update(firstRowRect()); // the stand-in focus mark goes
     // The view would repaint both rows and scroll to the new one at every move. A
     // single-selection list has no selection anchor to keep, and its rows are never edited, so
     // while a deferral is open that is all the view does here, and it is done once at the flush.

@@ -10,8 +10,8 @@ namespace tallyvan {
 // click() whenever the current row changes, by the user or through setListIndex(), but not when
 // rows are inserted or removed by the program; doubleClick() on a double-click anywhere in the
 // list; scrolled() when the user scrolls the list; rightMouseDown() for pop-up menus (the right
-// button leaves the selection alone). When the program removes the current row, the list is left
-// with no current row (-1) and says nothing.
+// button leaves the selection alone); returnPressed() for Return or Enter on the current row. When
+// the program removes the current row, the list is left with no current row (-1) and says nothing.
 //
 // While a DisplayDeferral is open, the list still changes its current row and raises its events
 // at once, but brings the row into sight and repaints changed rows only when the deferral
@@ -42,11 +42,15 @@ signals:
     void doubleClick();
     void scrolled();
     void rightMouseDown(const QPoint& pos, Qt::KeyboardModifiers modifiers);
+    void returnPressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -61,6 +65,7 @@ private:
     void endProgramChange();
     void currentRowMoved();
     void repaintAtFlush();
+    QRect firstRowRect() const;
 
     int m_rowsChanging = 0;        // > 0 while the program inserts, removes or resets rows
     bool m_currentRemoved = false; // the current row is among the rows being removed

@@ -1,5 +1,7 @@
 #include "platform/scroll_bar.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace tallyvan {
@@ -72,6 +74,20 @@ void ScrollBar::applyRange(bool maxMoved) {
     m_value = after;
     if (after != before)
         emit changed();
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    // Qt inverts a horizontal scroll bar's controls, which runs its Left and Right keys against
+    // its arrow buttons. Each key moves the way the arrow button on its side does; Page Up and
+    // Page Down keep Qt's own steps.
+    const int key = event->key();
+    if (orientation() == Qt::Horizontal && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const bool towardsEnd = (key == Qt::Key_Right) != isRightToLeft();
+        triggerAction(towardsEnd ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 void ScrollBar::sliderChange(SliderChange change) {

@@ -28,6 +28,7 @@ signals:
 
 protected:
     void sliderChange(SliderChange change) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int direction() const;

@@ -76,6 +76,8 @@ private slots:
     void doubleClickOneItemWithoutAutoComplete();
     void doubleClickAppliesMemorizedRecord();
     void doubleClickByMouse();
+    void returnOnAMasterListRowAdds_data();
+    void returnOnAMasterListRowAdds();
     void doubleClickAddsEverySelectedItemInOrder();
     void doubleClickOnEmptyMasterListOnlyPlaysInsertCue();
 
@@ -183,6 +185,35 @@ void TestAddItems::doubleClickByMouse() {
     QVERIFY(row.isValid());
 
     QTest::mouseDClick(master->viewport(), Qt::LeftButton, {}, row.center());
+
+    QCOMPARE(h.entries(), QList<YourListEntry>{fresh("bread")});
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("bread"));
+    QCOMPARE(h.cues(), QStringList{"insert"});
+}
+
+void TestAddItems::returnOnAMasterListRowAdds_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// The keyboard's double-click: the row reached by the arrow keys is added.
+void TestAddItems::returnOnAMasterListRowAdds() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Harness h;
+    QVERIFY(h.active);
+    h.ui().autoCompleteBox->setChecked(false);
+    h.setMasterList({"apples", "bread", "milk"});
+    ListBox* master = h.ui().masterListBox;
+    master->setFocus();
+    QTest::keyClick(master, Qt::Key_Down);
+    QTest::keyClick(master, Qt::Key_Down);
+    QCOMPARE(master->listIndex(), 1);
+    h.fake.clearRecords();
+
+    QTest::keyClick(master, key, modifiers);
 
     QCOMPARE(h.entries(), QList<YourListEntry>{fresh("bread")});
     QCOMPARE(h.ui().itemField->text(), QStringLiteral("bread"));

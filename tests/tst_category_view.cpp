@@ -1,10 +1,16 @@
 // The category view: Your List grouped under sorted categories in List8, switched by SSCommand23.
 #include "fakes/main_window_harness.h"
 #include "main_window/category_view.h"
+#include "main_window/menus.h"
 #include "platform/list_box.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 
 using namespace tallyvan;
@@ -29,6 +35,8 @@ private slots:
     void rowsGroupUnderSortedCategories();
     void showAndHideSwitchCaptionTooltipAndButtons();
     void emptyYourListLeavesTheViewAsItWas();
+    void emptiedUnderTheViewTheCommandStillHidesIt();
+    void keyboardReachesOnlyWhatIsSeen();
     void rowsAreAPictureOfTheMomentOfTheClick();
     void statusPanelsAreEmptiedOnEachSwitch();
     void theViewCoversBothLists();
@@ -127,18 +135,83 @@ void TestCategoryView::emptyYourListLeavesTheViewAsItWas() {
     QCOMPARE(h.ui().viewCategoriesButton->toolTip(), startTip);
     QVERIFY(h.ui().openYourListButton->isEnabled());
     QCOMPARE(shownChanged.size(), 0);
-
-    // Shown, then Your List emptied: the view stays shown with its old rows.
-    h.yourList().append(entry("tea", "Drinks"));
-    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
-    h.yourList().clear();
-    h.fake.messages.expect(MessageAnswer::Ok, noItems);
-    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
-    QVERIFY(h.ui().categoryViewBox->isVisible());
-    QCOMPARE(h.ui().viewCategoriesButton->text(), QStringLiteral("Hide categories"));
-    QVERIFY(!h.ui().openYourListButton->isEnabled());
-    QCOMPARE(h.state().categoryView.stringList().size(), 3);
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+}
+
+// Your List emptied while the view is shown (its buttons stay enabled under the view): the
+// command still says so, but hides the view and gives every command back.
+void TestCategoryView::emptiedUnderTheViewTheCommandStillHidesIt() {
+    MainWindowHarness h;
+    QVERIFY(h.active);
+    const MainWindowControls& ui = h.ui();
+    MainMenus& menus = h.window.menus();
+    h.yourList().append(entry("tea", "Drinks"));
+    QTest::mouseClick(ui.viewCategoriesButton, Qt::LeftButton);
+    QVERIFY(!menus.fileMenu()->menuAction()->isEnabled());
+    ui.clearYourListButton->click();
+    QCOMPARE(h.yourList().count(), 0);
+
+    h.fake.messages.expect(MessageAnswer::Ok, noItems);
+    QTest::mouseClick(ui.viewCategoriesButton, Qt::LeftButton);
+    QCOMPARE(h.fake.messages.requests, QList<MessageRequest>{MessageRequest{noItems}});
+    QVERIFY(ui.categoryViewBox->isHidden());
+    QCOMPARE(ui.viewCategoriesButton->text(), QStringLiteral("View categories"));
+    QCOMPARE(ui.viewCategoriesButton->toolTip(), viewTip);
+    QCOMPARE(h.state().categoryView.stringList(), QStringList());
+    for (QPushButton* button :
+         {ui.newMasterListButton, ui.openMasterListButton, ui.saveMasterListButton,
+          ui.openYourListButton, ui.saveYourListButton})
+        QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    QVERIFY(menus.fileMenu()->menuAction()->isEnabled());
+    QVERIFY(menus.helpMenu()->menuAction()->isEnabled());
+    for (QMenu* menu : {menus.fileMenu(), menus.helpMenu()})
+        for (QAction* action : menu->findChildren<QAction*>())
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    // The controls under the view take the keyboard again.
+    QCOMPARE(ui.masterListBox->focusPolicy(), Qt::StrongFocus);
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+}
+
+// While the view is shown, Tab and Shift+Tab meet only the controls that can be seen, a control
+// under the view that had the focus hands it to the view, and hiding the view gives every control
+// its own focus policy back.
+void TestCategoryView::keyboardReachesOnlyWhatIsSeen() {
+    MainWindowHarness h;
+    QVERIFY(h.active);
+    const MainWindowControls& ui = h.ui();
+    h.yourList().append(entry("tea", "Drinks"));
+    QWidget* client = h.window.centralWidget();
+    QHash<QWidget*, Qt::FocusPolicy> policies;
+    for (QWidget* w : client->findChildren<QWidget*>())
+        policies.insert(w, w->focusPolicy());
+
+    ui.yourListBox->setFocus();
+    ui.viewCategoriesButton->click(); // a click by program leaves the focus where it was
+    QVERIFY(ui.categoryViewBox->isVisible());
+    QCOMPARE(QApplication::focusWidget(), ui.categoryViewBox);
+
+    const QList<QWidget*> seen = {ui.printButton, ui.viewCategoriesButton, ui.categoryViewBox};
+    for (Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+        QSet<QWidget*> met;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(seen.contains(focus), qPrintable(focus ? focus->objectName() : "<none>"));
+            met.insert(focus);
+        }
+        QCOMPARE(met.size(), seen.size());
+    }
+
+    // Space on the focused toggle hides the view again.
+    ui.viewCategoriesButton->setFocus();
+    QTest::keyClick(ui.viewCategoriesButton, Qt::Key_Space);
+    QVERIFY(ui.categoryViewBox->isHidden());
+    for (auto it = policies.cbegin(); it != policies.cend(); ++it)
+        QVERIFY2(it.key()->focusPolicy() == it.value(), qPrintable(it.key()->objectName()));
+    ui.viewCategoriesButton->setFocus();
+    for (int i = 0; i < 6 && QApplication::focusWidget() != ui.autoCompleteBox; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.autoCompleteBox);
 }
 
 void TestCategoryView::rowsAreAPictureOfTheMomentOfTheClick() {

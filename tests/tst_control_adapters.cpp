@@ -81,6 +81,9 @@ private slots:
     void userClicksAndKeysRaiseClick();
     void rightButtonAndDoubleClick();
     void focusKeepsListWithoutCurrentRow();
+    void focusMarksTheFirstRowWithoutMakingItCurrent();
+    void returnOnTheCurrentRow_data();
+    void returnOnTheCurrentRow();
     void scrolledOnlyWhenTheUserScrolls();
     void extendedSelectionIsSetSilently();
     void hundredThousandRows();
@@ -92,6 +95,8 @@ private slots:
     void movingABoundBeyondTheValue();
     void maximumBelowMinimum();
     void arrowsAndTroughByMouse();
+    void keysStepLikeTheArrowButtons_data();
+    void keysStepLikeTheArrowButtons();
     void draggingScrollsAndReleaseChanges();
     // TextBox
     void textBoxChangedExactlyWhenTextDiffers_data();
@@ -292,6 +297,66 @@ void TestControlAdapters::focusKeepsListWithoutCurrentRow() {
     click.clear();
     QApplication::sendEvent(&f.list, &focusIn);
     QCOMPARE(f.list.listIndex(), 3);
+    QCOMPARE(click.count(), 0);
+}
+
+void TestControlAdapters::focusMarksTheFirstRowWithoutMakingItCurrent() {
+    ListFixture f(5);
+    f.list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.list));
+    QSignalSpy click(&f.list, &ListBox::click);
+    const QRect first = f.list.visualRect(f.model.index(0));
+    const QRect rest =
+        f.list.visualRect(f.model.index(1)).united(f.list.visualRect(f.model.index(4)));
+
+    f.list.clearFocus();
+    QVERIFY(!f.list.hasFocus());
+    const QImage unfocused = f.list.viewport()->grab().toImage();
+    f.list.setFocus(Qt::TabFocusReason);
+    QVERIFY(f.list.hasFocus());
+    const QImage focused = f.list.viewport()->grab().toImage();
+
+    const qreal ratio = focused.devicePixelRatio();
+    const auto part = [ratio](const QImage& image, const QRect& rect) {
+        return image.copy(QRect(rect.topLeft() * ratio, rect.size() * ratio));
+    };
+    QVERIFY(part(focused, first) != part(unfocused, first));
+    QCOMPARE(part(focused, rest), part(unfocused, rest));
+    QCOMPARE(f.list.listIndex(), -1);
+    QCOMPARE(click.count(), 0);
+
+    // Once another row is current, the mark leaves the first row.
+    f.list.setListIndex(2);
+    QCOMPARE(part(f.list.viewport()->grab().toImage(), first), part(unfocused, first));
+}
+
+void TestControlAdapters::returnOnTheCurrentRow_data() {
+    QTest::addColumn<int>("current");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("raised");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Return on a row") << 2 << Qt::Key_Return << none << 1;
+    QTest::newRow("keypad Enter on a row")
+        << 2 << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Return without a current row") << -1 << Qt::Key_Return << none << 0;
+    QTest::newRow("Ctrl+Return is not Return")
+        << 2 << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("Space is not Return") << 2 << Qt::Key_Space << none << 0;
+}
+
+void TestControlAdapters::returnOnTheCurrentRow() {
+    QFETCH(int, current);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, raised);
+    ListFixture f(5);
+    f.list.setListIndex(current);
+    QSignalSpy returnPressed(&f.list, &ListBox::returnPressed);
+    QSignalSpy click(&f.list, &ListBox::click);
+    QTest::keyClick(&f.list, key, modifiers);
+    QCOMPARE(returnPressed.count(), raised);
+    QCOMPARE(f.list.listIndex(), current);
     QCOMPARE(click.count(), 0);
 }
 
@@ -501,6 +566,52 @@ void TestControlAdapters::arrowsAndTroughByMouse() {
     QCOMPARE(bar.current(), 101);
     QCOMPARE(changed.count(), 2);
     QCOMPARE(scrolled.count(), 0);
+}
+
+void TestControlAdapters::keysStepLikeTheArrowButtons_data() {
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Right from 0") << 32767 << 0 << Qt::Key_Right << 1;
+    QTest::newRow("Left from 5") << 32767 << 5 << Qt::Key_Left << 4;
+    QTest::newRow("Left at the minimum") << 32767 << 0 << Qt::Key_Left << 0;
+    QTest::newRow("Right at the maximum") << 3 << 3 << Qt::Key_Right << 3;
+    QTest::newRow("Page Down from 0") << 32767 << 0 << Qt::Key_PageDown << 100;
+    QTest::newRow("Page Up from 250") << 32767 << 250 << Qt::Key_PageUp << 150;
+    // A list's bar with its maximum below the minimum: Right still runs towards the maximum.
+    QTest::newRow("Right, maximum below minimum") << -1 << 0 << Qt::Key_Right << -1;
+    QTest::newRow("Left, maximum below minimum") << -1 << -1 << Qt::Key_Left << 0;
+}
+
+void TestControlAdapters::keysStepLikeTheArrowButtons() {
+    QFETCH(int, max);
+    QFETCH(int, start);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, expected);
+    ScrollBar bar;
+    bar.setMax(max);
+    bar.setLargeChange(100);
+    bar.setCurrent(start);
+    QCOMPARE(bar.current(), start);
+    QSignalSpy changed(&bar, &ScrollBar::changed);
+    QTest::keyClick(&bar, key);
+    QCOMPARE(bar.current(), expected);
+    QCOMPARE(changed.count(), expected == start ? 0 : 1);
+
+    // The key moves the way the arrow button on its side does.
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        ScrollBar clicked;
+        clicked.setMax(max);
+        clicked.setCurrent(start);
+        clicked.resize(300, 17);
+        clicked.show();
+        const QRect arrow =
+            scrollBarPart(clicked, key == Qt::Key_Right ? QStyle::SC_ScrollBarAddLine
+                                                        : QStyle::SC_ScrollBarSubLine);
+        QTest::mouseClick(&clicked, Qt::LeftButton, {}, arrow.center());
+        QCOMPARE(clicked.current(), expected);
+    }
 }
 
 void TestControlAdapters::draggingScrollsAndReleaseChanges() {

@@ -10,10 +10,13 @@
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -85,6 +88,11 @@ private slots:
     void spinnerSteps_data();
     void spinnerSteps();
     void spinnerDownToZeroKeepsAmount();
+    void barsFollowTheArrowKeys_data();
+    void barsFollowTheArrowKeys();
+    void returnOnAYourListEntryGoesToTheAmount();
+    void altKeysLeadToTheFields_data();
+    void altKeysLeadToTheFields();
 
     void dropDownScrollCues();
 
@@ -650,6 +658,128 @@ void TestEntryEditor::spinnerDownToZeroKeepsAmount() {
     QCOMPARE(h.ui().amountBox->text(), QStringLiteral("1"));
     QCOMPARE(h.yourList().at(0), entry("1", "bag", "oats"));
     QVERIFY(h.cues().isEmpty());
+}
+
+void TestEntryEditor::barsFollowTheArrowKeys_data() {
+    QTest::addColumn<bool>("yourListBar");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<int>("selected");
+    // The spinner at 0 with an empty amount (entry "oats" of three selected).
+    QTest::newRow("spinner Right") << false << Qt::Key_Right << 1 << "1" << 0;
+    QTest::newRow("spinner Left") << false << Qt::Key_Left << 0 << "" << 0;
+    QTest::newRow("spinner Page Down") << false << Qt::Key_PageDown << 100 << "100" << 0;
+    QTest::newRow("spinner Page Up") << false << Qt::Key_PageUp << 0 << "" << 0;
+    // The Your List bar on entry 1 of three.
+    QTest::newRow("Your List bar Right") << true << Qt::Key_Right << 2 << "" << 2;
+    QTest::newRow("Your List bar Left") << true << Qt::Key_Left << 0 << "" << 0;
+    QTest::newRow("Your List bar Page Down") << true << Qt::Key_PageDown << 2 << "" << 2;
+    QTest::newRow("Your List bar Page Up") << true << Qt::Key_PageUp << 0 << "" << 0;
+}
+
+void TestEntryEditor::barsFollowTheArrowKeys() {
+    QFETCH(bool, yourListBar);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, value);
+    QFETCH(QString, amount);
+    QFETCH(int, selected);
+    Harness h;
+    QVERIFY(h.active);
+    h.setAutoComplete(false);
+    h.fillYourList({entry("", "", "oats"), entry("", "", "rice"), entry("", "", "tea")});
+    h.select(yourListBar ? 1 : 0);
+    ScrollBar* bar = yourListBar ? h.ui().yourListScrollBar : h.ui().amountSpinner;
+    bar->setFocus();
+    h.fake.clearRecords();
+
+    QTest::keyClick(bar, key);
+
+    QCOMPARE(bar->current(), value);
+    QCOMPARE(h.ui().yourListBox->listIndex(), selected);
+    if (!yourListBar) {
+        QCOMPARE(h.ui().amountBox->text(), amount);
+        QCOMPARE(h.yourList().at(0).amount, amount);
+    }
+}
+
+void TestEntryEditor::returnOnAYourListEntryGoesToTheAmount() {
+    Harness h;
+    QVERIFY(h.active);
+    h.setAutoComplete(false);
+    h.fillYourList({entry("2", "lb", "apples"), entry("", "", "tea")});
+    ListBox* list = h.ui().yourListBox;
+
+    // No entry yet: Return has nothing to edit.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(h.focus(), list);
+
+    h.select(0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->listIndex(), 1);
+    list->setFocus();
+    h.fake.clearRecords();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(h.focus(), h.ui().amountBox);
+    QCOMPARE(list->listIndex(), 1);
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("tea"));
+    QCOMPARE(h.yourList().count(), 2);
+    QCOMPARE(h.cues(), QStringList());
+}
+
+void TestEntryEditor::altKeysLeadToTheFields_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("item") << Qt::Key_I << "Text1"
+                          << "item:";
+    QTest::newRow("amount") << Qt::Key_A << "TextBox2"
+                            << "amt:";
+    QTest::newRow("unit") << Qt::Key_U << "Combo1"
+                          << "unit:";
+    QTest::newRow("note") << Qt::Key_N << "Combo2"
+                          << "note:";
+    QTest::newRow("category") << Qt::Key_C << "Combo3"
+                              << "category:";
+}
+
+void TestEntryEditor::altKeysLeadToTheFields() {
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, field);
+    QFETCH(QString, caption);
+    Harness h;
+    QVERIFY(h.active);
+    auto* target = h.window.findChild<QWidget*>(field);
+    QVERIFY(target);
+    h.ui().masterListBox->setFocus();
+
+    QTest::keyClick(h.ui().masterListBox, key, Qt::AltModifier);
+
+    QWidget* focus = h.focus();
+    QVERIFY2(focus == target || target->isAncestorOf(focus),
+             qPrintable(focus ? focus->objectName() : QStringLiteral("<none>")));
+    const QString keys = QKeySequence(Qt::ALT | key).toString(QKeySequence::NativeText);
+    QVERIFY2(target->accessibleDescription().contains(keys),
+             qPrintable(target->accessibleDescription()));
+    // The caption reads as it did, with no access-key mark.
+    bool captionFound = false;
+    for (QLabel* l : h.window.findChildren<QLabel*>()) {
+        if (l->buddy() == target) {
+            QCOMPARE(l->text(), caption);
+            captionFound = true;
+        }
+    }
+    QVERIFY(captionFound);
+    // The key is no menu's: neither of the menu bar's titles nor of the Edit menu to come.
+    const QChar letter = QKeySequence(key).toString().at(0).toLower();
+    QVERIFY(letter != u'e');
+    for (QAction* menu : h.window.menuBar()->actions()) {
+        const qsizetype amp = menu->text().indexOf(QLatin1Char('&'));
+        QVERIFY(amp >= 0);
+        QVERIFY2(menu->text().at(amp + 1).toLower() != letter, qPrintable(menu->text()));
+    }
 }
 
 void TestEntryEditor::dropDownScrollCues() {

@@ -96,6 +96,7 @@ private slots:
     void statusBarPanels();
     void insertKeyPanel();
     void tabOrderRunsDownEachSide();
+    void focusStartsOnTheMasterList();
     void centredWhenShown();
 
     void loadFillsListsSorted();
@@ -632,6 +633,22 @@ void TestMainWindowStartup::insertKeyPanel() {
     QVERIFY(ins->isEnabled());
     QTest::keyClick(window.windowHandle(), Qt::Key_Insert);
     QVERIFY(!ins->isEnabled());
+}
+
+// Not on "Create a new Master List", which a Space would run on a saved list without a question.
+void TestMainWindowStartup::focusStartsOnTheMasterList() {
+    MainWindow& window = makeWindow();
+    window.load();
+    window.state().masterList.setItems({QStringLiteral("apples"), QStringLiteral("pears")});
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.ui().masterListBox);
+    QCOMPARE(window.ui().masterListBox->listIndex(), -1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(window.state().masterList.count(), 2);
+    QVERIFY(m_fake->messages.requests.isEmpty());
 }
 
 void TestMainWindowStartup::tabOrderRunsDownEachSide() {

@@ -98,6 +98,11 @@ private slots:
     void keyboardOpensThePopupAtTheCurrentRow_data();
     void keyboardOpensThePopupAtTheCurrentRow();
     void tabOrderRunsThroughTheWindow();
+    void entryOfADisabledButtonDoesNothing_data();
+    void entryOfADisabledButtonDoesNothing();
+    void underTheCategoryViewNoListCommandRuns();
+    void toolsWindowsHandTheFocusToWhatIsSeen_data();
+    void toolsWindowsHandTheFocusToWhatIsSeen();
 };
 
 void TestMenus::menuTree_data() {
@@ -595,6 +600,8 @@ void TestMenus::keyboardOpensThePopupAtTheCurrentRow() {
     list->setFocus();
     QTest::keySequence(list, keys);
     QVERIFY(popup->isVisible());
+    // Opened by the keyboard, it starts on its first entry.
+    QCOMPARE(popup->activeAction(), popup->actions().first());
     const QRect row = list->visualRect(list->model()->index(1, 0));
     QCOMPARE(popup->pos(), list->viewport()->mapToGlobal(row.bottomLeft()));
     // The pop-up answers the keyboard: Escape closes it and nothing runs.
@@ -655,6 +662,157 @@ void TestMenus::tabOrderRunsThroughTheWindow() {
     for (QWidget* w : expected)
         names.append(w->objectName());
     QCOMPARE(order, names);
+}
+
+void TestMenus::entryOfADisabledButtonDoesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("button");
+    const char* const rows[][2] = {
+        {"mnuOpenDrag", "SSCommand4"},    {"mnuOpenYour", "SSCommand5"},
+        {"mnuSaveDrag", "SSCommand3"},    {"mnuSaveYour", "SSCommand6"},
+        {"mnuPrint", "SSCommand11"},      {"mnuTunits", "SSCommand22"},
+        {"mnuTnotes", "SSCommand21"},     {"mnuTCategories", "SSCommand24"},
+        {"mnuOpenD", "SSCommand4"},       {"mnuSaveD", "SSCommand3"},
+        {"mnuClearD", "SSCommand7"},      {"mnuAddNewD", "SSCommand10"},
+        {"mnuRemoveItemD", "SSCommand2"}, {"mnuOpenY", "SSCommand5"},
+        {"mnuSaveY", "SSCommand6"},       {"mnuClearY", "SSCommand8"},
+        {"mnuPrintY", "SSCommand11"},     {"mnuRemoveItemY", "SSCommand13"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+}
+
+// An entry runs its button only while that button is enabled.
+void TestMenus::entryOfADisabledButtonDoesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QString, button);
+    MainWindowHarness h;
+    h.state().masterList.setItems({QStringLiteral("apples"), QStringLiteral("pears")});
+    h.ui().masterListBox->setListIndex(0);
+    YourListEntry entry;
+    entry.item = QStringLiteral("milk");
+    entry.category = QStringLiteral("Uncategorized");
+    h.yourList().append(entry);
+    h.ui().yourListBox->setListIndex(0);
+    h.state().YourListSaved = -1;
+    h.state().MasterListSaved = -1;
+    h.fake.clearRecords();
+    auto* target = h.window.findChild<QPushButton*>(button);
+    QVERIFY(target);
+    target->setEnabled(false);
+    ButtonSpies buttons(h.ui());
+    const QStringList masterBefore = h.state().masterList.items();
+    QAction* action = h.window.menus().entry(name);
+    QVERIFY(action);
+    {
+        ModalCloser closer;
+        action->trigger();
+        QTest::qWait(30);
+        QCOMPARE(closer.seen, QStringList());
+    }
+    QCOMPARE(buttons.clicked(), QStringList());
+    QVERIFY(h.fake.files.calls.isEmpty());
+    QVERIFY(h.fake.messages.requests.isEmpty());
+    QCOMPARE(h.cues(), QStringList());
+    QCOMPARE(h.state().masterList.items(), masterBefore);
+    QCOMPARE(h.yourList().count(), 1);
+
+    // Enabled again, the same entry runs it.
+    target->setEnabled(true);
+    if (name.contains(QLatin1String("Open")))
+        h.fake.files.expectCancel(FileDialogKind::Open);
+    if (name.contains(QLatin1String("Save")))
+        h.fake.files.expectCancel(FileDialogKind::Save);
+    ModalCloser closer;
+    action->trigger();
+    QCOMPARE(buttons.clicked(), QStringList{button});
+}
+
+// The category view disables the list-file buttons and covers the rest: no menu entry, pop-up or
+// shortcut reaches a list command, while the Tools menu still works.
+void TestMenus::underTheCategoryViewNoListCommandRuns() {
+    MainWindowHarness h;
+    QVERIFY(h.active);
+    const MainWindowControls& ui = h.ui();
+    MainMenus& menus = h.window.menus();
+    h.state().masterList.setItems({QStringLiteral("apples")});
+    YourListEntry entry;
+    entry.item = QStringLiteral("milk");
+    entry.category = QStringLiteral("Uncategorized");
+    h.yourList().append(entry);
+    ui.masterListBox->setListIndex(0);
+    QTest::mouseClick(ui.viewCategoriesButton, Qt::LeftButton);
+    QVERIFY(ui.categoryViewBox->isVisible());
+    h.fake.clearRecords();
+    ButtonSpies buttons(h.ui());
+
+    for (const char* name : {"mnuOpenDrag", "mnuOpenYour", "mnuSaveDrag", "mnuSaveYour", "mnuOpenD",
+                             "mnuSaveD", "mnuOpenY", "mnuSaveY"})
+        menus.entry(QString::fromLatin1(name))->trigger();
+    for (int key : {Qt::Key_O, Qt::Key_S})
+        QTest::keyClick(ui.categoryViewBox, Qt::Key(key), Qt::ControlModifier);
+    // Even a list that is made to take the focus opens no pop-up, by key or by mouse.
+    for (ListBox* list : {ui.masterListBox, ui.yourListBox}) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Menu);
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    }
+    QVERIFY(!menus.masterListPopup()->isVisible());
+    QVERIFY(!menus.yourListPopup()->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(buttons.clicked(), QStringList());
+    QVERIFY(h.fake.files.calls.isEmpty());
+    QCOMPARE(h.yourList().count(), 1);
+    QCOMPARE(h.state().masterList.count(), 1);
+
+    // The field shortcuts do not lead under the view either.
+    ui.categoryViewBox->setFocus();
+    QTest::keyClick(ui.categoryViewBox, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), ui.categoryViewBox);
+}
+
+void TestMenus::toolsWindowsHandTheFocusToWhatIsSeen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("modal");
+    QTest::newRow("units") << "mnuTunits"
+                           << "Form2";
+    QTest::newRow("notes") << "mnuTnotes"
+                           << "Form2";
+    QTest::newRow("categories") << "mnuTCategories"
+                                << "Form7";
+    QTest::newRow("memorized list") << "mnuMemList"
+                                    << "Form9";
+}
+
+void TestMenus::toolsWindowsHandTheFocusToWhatIsSeen() {
+    QFETCH(QString, name);
+    QFETCH(QString, modal);
+    MainWindowHarness h;
+    QVERIFY(h.active);
+    YourListEntry entry;
+    entry.item = QStringLiteral("milk");
+    h.yourList().append(entry);
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
+    QVERIFY(h.ui().categoryViewBox->isVisible());
+    {
+        ModalCloser closer;
+        h.window.menus().entry(name)->trigger();
+        QCOMPARE(closer.seen, QStringList{modal});
+    }
+    QWidget* focus = h.window.focusWidget();
+    QVERIFY(focus);
+    QVERIFY2(focus == h.ui().categoryViewBox || h.ui().toolbar->isAncestorOf(focus),
+             qPrintable(focus->objectName()));
+
+    // With the view hidden, the box the window worked on takes the focus, as before.
+    QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
+    if (name == QLatin1String("mnuTunits")) {
+        ModalCloser closer;
+        h.window.menus().entry(name)->trigger();
+        QCOMPARE(h.window.focusWidget(), h.ui().unitBox);
+    }
 }
 
 QTEST_MAIN(TestMenus)

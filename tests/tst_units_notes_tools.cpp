@@ -138,6 +138,8 @@ private slots:
     void open_data();
     void open();
     void openByDoubleClick();
+    void theFocusedControlIsShown_data();
+    void theFocusedControlIsShown();
     void openNothingSelected();
     void openUnreadableKeepsList();
     void openEmptyFile();
@@ -617,7 +619,8 @@ void TestUnitsNotesTools::open() {
     QCOMPARE(f.control<QLabel>(kind->fileName)->text(), label);
     QCOMPARE(kind->units ? w.UnitListSaved() : w.NoteListSaved(), qint16(-1));
     QCOMPARE(f.cues(), QStringList{"insert"});
-    QCOMPARE(w.currentTab(), kind->units ? 0 : 2);
+    // The remove box takes the focus, so its tab comes forward.
+    QCOMPARE(w.currentTab(), kind->units ? 1 : 3);
     QVERIFY(f.fake.messages.requests.isEmpty());
     w.close();
 }
@@ -635,6 +638,45 @@ void TestUnitsNotesTools::openByDoubleClick() {
     QCOMPARE(f.control<QLabel>("Label11")->text(), QStringLiteral("Metric"));
     QVERIFY(holdsFocus(f.tools->focusWidget(), f.control<ComboBox>("Combo1")));
     w.close();
+}
+
+void TestUnitsNotesTools::theFocusedControlIsShown_data() {
+    QTest::addColumn<const Kind*>("kind");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Open Units list") << &unitsKind << true;
+    QTest::newRow("Save Units list") << &unitsKind << false;
+    QTest::newRow("Open Notes list") << &notesKind << true;
+    QTest::newRow("Save Notes list") << &notesKind << false;
+}
+
+// Open and Save end with the focus in the remove box of the other tab: that tab is shown, and
+// what the user types next lands where it can be seen.
+void TestUnitsNotesTools::theFocusedControlIsShown() {
+    QFETCH(const Kind*, kind);
+    QFETCH(bool, open);
+    Fixture f({"g"}, {"ripe"});
+    const QString fileName = kind->units ? "Metric.unt" : "Picnic.nts";
+    QVERIFY(writeBytes(f.path(fileName), records({"kg", "lb"})));
+    const int openSaveTab = kind->units ? 0 : 2;
+    UnitsNotesToolsWindow& w = f.open(openSaveTab);
+    QVERIFY(f.toolsActive);
+    if (open) {
+        f.select(kind->fileList, fileName);
+        f.click(kind->open);
+    } else {
+        f.fake.files.expectSave(f.path("Saved" + fileName.mid(fileName.indexOf('.'))));
+        f.click(kind->save);
+    }
+
+    auto* removeBox = f.control<ComboBox>(kind->removeBox);
+    QVERIFY(holdsFocus(f.tools->focusWidget(), removeBox));
+    QCOMPARE(w.currentTab(), openSaveTab + 1);
+    QVERIFY(removeBox->isVisible());
+    QTest::keyClicks(f.tools->focusWidget(), QStringLiteral("kg"));
+    QCOMPARE(removeBox->text(), QStringLiteral("kg"));
+    QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
+    w.close();
+    QVERIFY(f.fake.messages.requests.isEmpty());
 }
 
 void TestUnitsNotesTools::openNothingSelected() {

@@ -68,6 +68,9 @@ WordListEditor::WordListEditor(const WordListKind& kind, const Services& service
       m_ui(controls), m_showTab(std::move(showTab)) {}
 
 void WordListEditor::focusRemoveBox() {
+    // Open and Save end here from the other tab: a box on a page not shown takes no keys, so its
+    // page comes forward first.
+    m_showTab(m_kind.newListTab);
     m_ui.removeBox->setFocus();
 }
 

@@ -27,7 +27,7 @@ struct WordListKind {
     QString extension;        // cut from file names for the file-name label
     QString pattern;          // the file list's wildcard
     QString filter;           // the Save dialog's one filter
-    int newListTab = 0;       // the tab New brings up
+    int newListTab = 0;       // the Add/Remove tab, which New, Open and Save bring up
 
     static const WordListKind& units();
     static const WordListKind& notes();
