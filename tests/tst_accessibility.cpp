@@ -274,6 +274,11 @@ void TestAccessibility::clockPanelsKeepTheirNames() {
         QCOMPARE(p.panel->accessibleName(), QString::fromLatin1(p.name));
         QCOMPARE(spokenName(p.panel), QString::fromLatin1(p.name));
         QCOMPARE(spokenValue(p.panel), QString::fromLatin1(p.shown));
+        // Screen readers on Linux read the text, not the value.
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(p.panel)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QString::fromLatin1(p.shown));
     }
 }
 
