@@ -6,6 +6,7 @@
 #include "platform/list_box.h"
 #include "platform/progress_panel.h"
 #include "platform/scroll_bar.h"
+#include "platform/spoken_panels.h"
 #include "platform/text_box.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon,
 }
 
 QFrame* panel(QWidget* parent, const char* name, const QRect& rect) {
-    auto* f = place(new QFrame(parent), name, rect);
+    auto* f = place(new ToolbarPanel(parent), name, rect);
     f->setFrameStyle(QFrame::Panel | QFrame::Raised);
     f->setLineWidth(1);
     return f;
@@ -174,6 +175,8 @@ void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowStat
     ui.deleteMasterItemButton = button(client, "SSCommand2", QStringLiteral("delete selected item"),
                                        QStringLiteral("Delete selected item from Master List"),
                                        twips(2040, 4965, 2010, 270));
+    ui.deleteMasterItemButton->setAccessibleName(
+        QStringLiteral("delete selected item from Master List"));
 
     ui.printProgress = place(new ProgressPanel(client), "SSPanel1", twips(4260, 0, 180, 5265));
 }
@@ -187,11 +190,13 @@ QLabel* editorCaption(QWidget* client, const char* name, const QString& text, in
 void wordListButtons(QWidget* client, int top, QLabel*& stripLabel, const char* stripName,
                      QPushButton*& edit, const char* editName, const QString& editCaption,
                      const QString& editTip, QPushButton*& open, const char* openName,
-                     const QString& openTip) {
+                     const QString& openTip, const QString& openSpoken) {
     stripLabel = strip(client, stripName, twips(7680, top, 1575, 315));
     edit = button(client, editName, editCaption, editTip, twips(7725, top + 30, 840, 255));
     open =
         button(client, openName, QStringLiteral("Open"), openTip, twips(8565, top + 30, 660, 255));
+    // Three buttons read "Open": each is told apart by the list it opens.
+    open->setAccessibleName(QStringLiteral("Open ") + openSpoken);
 }
 
 void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
@@ -221,7 +226,8 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
     wordListButtons(client, 1680, ui.unitButtonStrip, "Label14", ui.editUnitsButton, "SSCommand22",
                     QStringLiteral("Edit units"),
                     QStringLiteral("Add or Remove items \"units list\""), ui.openUnitsButton,
-                    "SSCommand9", QStringLiteral("Open saved units list"));
+                    "SSCommand9", QStringLiteral("Open saved units list"),
+                    QStringLiteral("units file"));
 
     ui.noteCaption = editorCaption(client, "Label1", QStringLiteral("note:"), 2025);
     ui.noteBox = comboBox(client, "Combo2", state.notes, twips(5280, 2025, 2415, 315));
@@ -229,15 +235,17 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
     wordListButtons(client, 2025, ui.noteButtonStrip, "Label15", ui.editNotesButton, "SSCommand21",
                     QStringLiteral("Edit notes"),
                     QStringLiteral("Add or Remove items \"notes list\""), ui.openNotesButton,
-                    "SSCommand15", QStringLiteral("Open saved notes list"));
+                    "SSCommand15", QStringLiteral("Open saved notes list"),
+                    QStringLiteral("notes file"));
 
     ui.categoryCaption = editorCaption(client, "Label16", QStringLiteral("category:"), 2370);
     ui.categoryBox = comboBox(client, "Combo3", state.categories, twips(5280, 2370, 2415, 315));
     nameField(ui.categoryCaption, ui.categoryBox);
-    wordListButtons(
-        client, 2370, ui.categoryButtonStrip, "Label17", ui.editCategoriesButton, "SSCommand24",
-        QStringLiteral("Edit cat."), QStringLiteral("Add or Remove items \"category list\""),
-        ui.openCategoriesButton, "SSCommand25", QStringLiteral("Open saved category list"));
+    wordListButtons(client, 2370, ui.categoryButtonStrip, "Label17", ui.editCategoriesButton,
+                    "SSCommand24", QStringLiteral("Edit cat."),
+                    QStringLiteral("Add or Remove items \"category list\""),
+                    ui.openCategoriesButton, "SSCommand25",
+                    QStringLiteral("Open saved category list"), QStringLiteral("category file"));
 }
 
 void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
@@ -278,6 +286,8 @@ void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState&
     ui.deleteYourEntryButton =
         button(client, "SSCommand13", QStringLiteral("delete selected item"),
                QStringLiteral("Delete selected Your List item"), twips(6225, 4965, 1815, 270));
+    ui.deleteYourEntryButton->setAccessibleName(
+        QStringLiteral("delete selected item from Your List"));
     ui.clearYourListButton =
         button(client, "SSCommand8", QStringLiteral("clear list"),
                QStringLiteral("Clear Your List"), twips(8040, 4965, 1080, 270));
@@ -296,8 +306,11 @@ void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
     const int widths[8] = {56, 76, 24, 36, 40, 32, 0, 120};
     const QString texts[8] = {
         {}, {}, {}, QStringLiteral("NUM"), QStringLiteral("CAPS"), QStringLiteral("INS"), {}, {}};
+    // The clock panels keep one name while their text ticks.
+    const QString spokenNames[8] = {QStringLiteral("time"), QStringLiteral("date")};
     for (int i = 0; i < 8; ++i) {
-        auto* p = new QLabel(texts[i], bar);
+        auto* p = spokenNames[i].isEmpty() ? new QLabel(bar) : new ValueLabel(spokenNames[i], bar);
+        p->setText(texts[i]);
         p->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         p->setAlignment(i < 6 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);

@@ -31,6 +31,28 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // As in Qt's own box: the drop-down list first, so a reader can tell "2 of 5" and tools can
+    // see the items while the box is closed, then the edit part.
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        if (child->object() == box()->view())
+            return 0;
+        if (box()->lineEdit() && child->object() == box()->lineEdit())
+            return 1;
+        return -1;
+    }
+
     // The typing goes to the edit part, as in Qt's own box.
     QAccessibleInterface* focusChild() const override {
         return QAccessible::queryAccessibleInterface(box()->lineEdit());

@@ -1,8 +1,15 @@
 #include "platform/qt_message_boxes.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace tallyvan {
 
@@ -22,12 +29,51 @@ QMessageBox::StandardButton standardButton(MessageAnswer answer) {
     return QMessageBox::NoButton;
 }
 
+// Qt's message box wraps its text only between words, so an item or a path wider than the box
+// runs off its edge. Words wider than the box's usual width get a zero-width break chance
+// between every two letters, which wraps them where they reach the edge and shows nothing.
+QString breakableText(const QString& text, const QFontMetrics& metrics, int widest) {
+    const QChar breakChance(0x200B);
+    QString result;
+    qsizetype wordStart = 0;
+    const auto takeWord = [&](qsizetype end) {
+        const QString word = text.mid(wordStart, end - wordStart);
+        if (metrics.horizontalAdvance(word) <= widest) {
+            result += word;
+            return;
+        }
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+        qsizetype from = 0;
+        for (qsizetype to = letters.toNextBoundary(); to > 0; to = letters.toNextBoundary()) {
+            if (from > 0)
+                result += breakChance;
+            result += word.mid(from, to - from);
+            from = to;
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace()) {
+            takeWord(i);
+            result += text.at(i);
+            wordStart = i + 1;
+        }
+    }
+    takeWord(text.size());
+    return result;
+}
+
 } // namespace
 
 void QtMessageBoxes::prepare(QMessageBox& box, const MessageRequest& request) {
-    box.setText(request.text);
-    box.setWindowTitle(request.caption);
     box.setTextFormat(Qt::PlainText);
+    // Half the screen, at most 500 pixels: where Qt's box starts to wrap its text.
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int widest = screen ? std::min(screen->availableGeometry().width() / 2, 500) : 500;
+    box.setText(breakableText(request.text, box.fontMetrics(), widest));
+    // A screen reader reads the text as it was written, without the break chances.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(request.text);
+    box.setWindowTitle(request.caption);
     box.setIcon(request.icon == MessageIcon::Question ? QMessageBox::Question
                                                       : QMessageBox::NoIcon);
     switch (request.buttons) {

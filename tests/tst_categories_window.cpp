@@ -6,7 +6,9 @@
 #include "platform/list_box.h"
 #include "tools/categories_window.h"
 #include "tools/file_list_box.h"
+#include "tools/tool_controls.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -69,6 +71,7 @@ private slots:
     void looksAsDesigned();
     void loadsFromCatYAndLabels2();
     void loadsWithoutStateFiles();
+    void longFileNameIsCutWhenShownOnly();
     void add();
     void addDuplicateAndCase();
     void addEmptyBeeps();
@@ -137,7 +140,9 @@ void TestCategoriesWindow::looksAsDesigned() {
     QCOMPARE(f.control<QLabel>("Label2")->buddy(), f.control<QWidget>("File1"));
     QCOMPARE(f.control<QLabel>("Label1")->buddy(), f.control<QWidget>("Text1"));
     QCOMPARE(f.control<QLabel>("Label5")->buddy(), f.control<QWidget>("List1"));
-    for (const char* name : {"File1", "Text1", "List1", "Label4"})
+    // The file-name label speaks the name it shows; its caption leads to it.
+    QCOMPARE(f.control<QLabel>("Label3")->buddy(), f.control<QWidget>("Label4"));
+    for (const char* name : {"File1", "Text1", "List1"})
         QVERIFY2(!f.control<QWidget>(name)->accessibleName().isEmpty(), name);
     QCOMPARE(f.control<QWidget>("List1")->geometry(), QRect(216, 120, 209, 212));
     w.close();
@@ -157,6 +162,29 @@ void TestCategoriesWindow::loadsFromCatYAndLabels2() {
     QVERIFY(f.state().CategoryListSaved);
     QCOMPARE(f.list()->listIndex(), -1);
     w.close();
+}
+
+void TestCategoriesWindow::longFileNameIsCutWhenShownOnly() {
+    Fixture f;
+    const QString name = QStringLiteral(
+        "Camping trip to the mountains with both families and all of their dogs, cats and bikes");
+    QVERIFY(writeBytes(f.path("Labels2"), records({name})));
+    f.open();
+    auto* label = f.control<FileNameLabel>("Label4");
+    QVERIFY(label);
+    QVERIFY(label->fontMetrics().horizontalAdvance(name) > label->contentsRect().width());
+    QCOMPARE(label->text(), name);
+    const QString shown = label->shownText();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() > 10, qPrintable(shown));
+    QVERIFY(name.startsWith(shown.chopped(1)));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), name);
+    bool captioned = false;
+    for (const auto& [other, relation] : spoken->relations(QAccessible::Label))
+        captioned = captioned || other->object() == f.control<QLabel>("Label3");
+    QVERIFY(captioned);
+    f.categories->close();
 }
 
 void TestCategoriesWindow::loadsWithoutStateFiles() {

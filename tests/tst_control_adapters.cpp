@@ -10,6 +10,7 @@
 #include "platform/text_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -110,6 +111,7 @@ private slots:
     void comboBoxScrolledWhenItsListScrolls();
     void comboBoxReturnIsTypingNotPicking();
     void comboBoxWheelWithoutFocusChangesNothing();
+    void closedComboBoxExposesItsItemsToScreenReaders();
     // Deferred display
     void deferredTextsRaiseEventsAtOnceAndShowAtFlush();
     void typingOverADeferredTextKeepsWhatWasTyped();
@@ -705,6 +707,51 @@ void TestControlAdapters::comboBoxSetTextRaisesNothing() {
     QCOMPARE(click.count(), 0);
     QCOMPARE(scrolled.count(), 0);
     QCOMPARE(items.rowCount(), 2); // nothing typed or set becomes an item
+}
+
+void TestControlAdapters::closedComboBoxExposesItsItemsToScreenReaders() {
+    QStringListModel items({QStringLiteral("g"), QStringLiteral("kg"), QStringLiteral("lb"),
+                            QStringLiteral("oz"), QStringLiteral("pt")});
+    QWidget window;
+    auto* box = new ComboBox(&window);
+    box->setModel(&items);
+    box->setAccessibleName(QStringLiteral("unit"));
+    box->setCurrentIndex(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!box->view()->isVisible());
+
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(spoken);
+    // Its own name and its text as its value, not the text as its name.
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("unit"));
+    QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("kg"));
+
+    // The drop-down list, then the edit part, as Qt's own box gives them.
+    QCOMPARE(spoken->childCount(), 2);
+    QAccessibleInterface* list = spoken->child(0);
+    QAccessibleInterface* edit = spoken->child(1);
+    QVERIFY(list && edit);
+    QCOMPARE(list->object(), box->view());
+    QCOMPARE(edit->object(), box->lineEdit());
+    QCOMPARE(spoken->indexOfChild(list), 0);
+    QCOMPARE(spoken->indexOfChild(edit), 1);
+    QCOMPARE(spoken->indexOfChild(QAccessible::queryAccessibleInterface(&window)), -1);
+    QVERIFY(!spoken->child(2));
+
+    // Every item is there to be read, in order, and the list knows how many there are.
+    QAccessibleTableInterface* table = list->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), items.rowCount());
+    for (int row = 0; row < items.rowCount(); ++row) {
+        QAccessibleInterface* cell = table->cellAt(row, 0);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), items.stringList().at(row));
+    }
+    // Items that come later are seen too.
+    items.insertRows(5, 1);
+    items.setData(items.index(5), QStringLiteral("qt"));
+    QCOMPARE(table->rowCount(), 6);
 }
 
 void TestControlAdapters::comboBoxClickWhenUserPicksAnItem() {

@@ -13,11 +13,13 @@
 #include "platform/real_services.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -28,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtEndian>
 
@@ -140,6 +143,8 @@ private slots:
     void cueWhoseSoundFailedStaysSilent();
     void messageBoxShowsTextButtonsAndDefault_data();
     void messageBoxShowsTextButtonsAndDefault();
+    void messageBoxWrapsLongWordsInsideItself_data();
+    void messageBoxWrapsLongWordsInsideItself();
     void fileDialogFilters_data();
     void fileDialogFilters();
     void fileDialogsAsShown();
@@ -307,6 +312,65 @@ void TestQtServices::messageBoxShowsTextButtonsAndDefault() {
     QCOMPARE(shownDefault, defaultButton);
     QCOMPARE(parent, &window);
     QCOMPARE(got, answer);
+}
+
+void TestQtServices::messageBoxWrapsLongWordsInsideItself_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("untouched");
+    const QString item(150, QLatin1Char('w'));
+    QTest::newRow("long item") << item + QStringLiteral(" is already a category.") << false;
+    QTest::newRow("long path") << QStringLiteral("/home/pat/") + item +
+                                      QStringLiteral(".ctg could not be opened.\nNo such file")
+                               << false;
+    QTest::newRow("long words in Arabic")
+        << QString(90, QChar(0x0628)) + QStringLiteral(" ") + QString(90, QChar(0x0633)) << false;
+    QTest::newRow("short words stay as they are")
+        << QStringLiteral("This unit already is in the list.") << true;
+}
+
+void TestQtServices::messageBoxWrapsLongWordsInsideItself() {
+    QFETCH(QString, text);
+    QFETCH(bool, untouched);
+    QWidget window;
+    QMessageBox box(&window);
+    QtMessageBoxes::prepare(box, MessageRequest{text});
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QVERIFY(box.rect().contains(label->geometry()));
+
+    // Laid out as the label lays out its text, every line fits inside the label, and the label
+    // is tall enough for all of them.
+    QTextLayout layout(QString(label->text()).replace(QLatin1Char('\n'), QChar::LineSeparator),
+                       label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    QStringList overflowing;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        ++lines;
+        if (line.naturalTextWidth() > label->contentsRect().width())
+            overflowing << QStringLiteral("line %1 is %2 wide in %3")
+                               .arg(lines)
+                               .arg(line.naturalTextWidth())
+                               .arg(label->contentsRect().width());
+    }
+    layout.endLayout();
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));
+    QVERIFY(label->height() >= lines * label->fontMetrics().lineSpacing());
+
+    // The words themselves are unchanged: shown and spoken as written.
+    QString shown = box.text();
+    if (untouched)
+        QCOMPARE(shown, text);
+    QCOMPARE(shown.remove(QChar(0x200B)), text);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), text);
 }
 
 // ----------------------------------------------------------------------------- file dialogs

@@ -4,8 +4,10 @@
 #include "main_window/tool_window_commands.h"
 #include "platform/combo_box.h"
 #include "tools/file_list_box.h"
+#include "tools/tool_controls.h"
 #include "tools/units_notes_tools_window.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 
 using namespace tallyvan;
@@ -120,6 +123,8 @@ private slots:
     void buttonEntryPoints();
     void menuEntryPointKeepsFocusAndPlaysNothing();
     void labelsCarriedBetweenOpenings();
+    void fileNameLabelShowsAndSpeaksTheName_data();
+    void fileNameLabelShowsAndSpeaksTheName();
 
     void add_data();
     void add();
@@ -153,6 +158,7 @@ private slots:
     void saveFailureIsReported();
     void emptyListSavesEmptyFile();
     void stateFileFailureIsReported();
+    void stateFileFailureIsToldOncePerOpening();
 
     void closingWithoutChangesAsksNothing();
     void closingAsksNotesFirst();
@@ -372,6 +378,74 @@ void TestUnitsNotesTools::labelsCarriedBetweenOpenings() {
     });
     h.window.toolWindowCommands().openUnitsNotesTools();
     QCOMPARE(secondLabel, QStringLiteral("Metric"));
+}
+
+void TestUnitsNotesTools::fileNameLabelShowsAndSpeaksTheName_data() {
+    QTest::addColumn<const Kind*>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("units") << &unitsKind << QStringLiteral("Label5");
+    QTest::newRow("notes") << &notesKind << QStringLiteral("Label6");
+}
+
+void TestUnitsNotesTools::fileNameLabelShowsAndSpeaksTheName() {
+    QFETCH(const Kind*, kind);
+    QFETCH(QString, caption);
+    Fixture f;
+    const QString name =
+        QStringLiteral("Weekend at the lake with the whole family and the neighbours");
+    (kind->units ? f.state().UnitsFileLabel : f.state().NotesFileLabel) = name;
+    f.open(kind->units ? UnitsNotesToolsWindow::UnitsOpenSave
+                       : UnitsNotesToolsWindow::NotesOpenSave);
+    auto* label = f.control<FileNameLabel>(kind->fileName);
+    QVERIFY(label);
+    QVERIFY2(label->fontMetrics().horizontalAdvance(name) > label->contentsRect().width(),
+             "the name must be too long for the label");
+
+    // The text stays whole: it goes to "Labels" when the window closes.
+    QCOMPARE(label->text(), name);
+    // What is painted is the beginning of the name, cut at its end.
+    const QString shown = label->shownText();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() > 10, qPrintable(shown));
+    QVERIFY(name.startsWith(shown.chopped(1)));
+    const auto painted = [label](const QString& text) {
+        QLabel plain(text);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(label->font());
+        plain.setPalette(label->palette());
+        plain.setAlignment(label->alignment());
+        plain.setFrameStyle(label->frameStyle());
+        plain.setLineWidth(label->lineWidth());
+        plain.resize(label->size());
+        return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage onScreen = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen, painted(shown));
+    QVERIFY(onScreen != painted(name)); // a plain label would show the middle of the name
+
+    // The pointer resting on it shows the whole name.
+    const QPoint centre = label->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, label->mapToGlobal(centre));
+    QApplication::sendEvent(label, &help);
+    QCOMPARE(label->toolTip(), name);
+    QCOMPARE(QToolTip::text(), name);
+    QToolTip::hideText();
+
+    // A screen reader hears the name itself, and the caption as its label.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), name);
+    bool captioned = false;
+    for (const auto& [other, relation] : spoken->relations(QAccessible::Label))
+        captioned = captioned || other->object() == f.control<QLabel>(qPrintable(caption));
+    QVERIFY(captioned);
+
+    // A short name shows whole, and the tooltip follows it.
+    label->setText(QStringLiteral("Metric"));
+    QCOMPARE(label->shownText(), QStringLiteral("Metric"));
+    QApplication::sendEvent(label, &help);
+    QCOMPARE(label->toolTip(), QStringLiteral("Metric"));
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Metric"));
+    QToolTip::hideText();
 }
 
 void TestUnitsNotesTools::add_data() {
@@ -878,6 +952,47 @@ void TestUnitsNotesTools::stateFileFailureIsReported() {
     QCOMPARE(f.state().notes.items(), QStringList{"ripe"});
     f.fake.messages.expect(MessageAnswer::No);
     w.close();
+}
+
+void TestUnitsNotesTools::stateFileFailureIsToldOncePerOpening() {
+    Fixture f({"kg"}, {"ripe"});
+    // Folders where the scratch copies go: neither can be written.
+    QVERIFY(QDir(f.dir.path()).mkdir("Units"));
+    QVERIFY(QDir(f.dir.path()).mkdir("Notes"));
+    UnitsNotesToolsWindow& w = f.open(UnitsNotesToolsWindow::UnitsAddRemove);
+    f.fake.messages.expect(MessageAnswer::Ok);
+    f.type("Text1", "lb");
+    f.click("SSCommand1");
+    QCOMPARE(f.fake.messages.requests.size(), 1);
+    QVERIFY(f.fake.messages.requests[0].text.contains(QDir::toNativeSeparators(f.path("Units"))));
+    f.type("Text1", "oz");
+    f.click("SSCommand1");
+    f.pick("Combo1", "kg");
+    f.click("SSCommand3");
+    w.showTab(UnitsNotesToolsWindow::NotesAddRemove);
+    f.type("Text2", "soft");
+    f.click("SSCommand4");
+    QCOMPARE(f.fake.messages.requests.size(), 1);
+    // Every change went through all the same.
+    QCOMPARE(f.state().units.items(), (QStringList{"lb", "oz"}));
+    QCOMPARE(f.state().notes.items(), (QStringList{"ripe", "soft"}));
+    f.fake.messages.expect(MessageAnswer::No);
+    f.fake.messages.expect(MessageAnswer::No);
+    w.close();
+    QVERIFY(!w.isVisible());
+
+    // The next opening tells it again, once.
+    f.fake.clearRecords();
+    UnitsNotesToolsWindow& again = f.open(UnitsNotesToolsWindow::NotesAddRemove);
+    f.fake.messages.expect(MessageAnswer::Ok);
+    f.type("Text2", "hard");
+    f.click("SSCommand4");
+    f.type("Text2", "crisp");
+    f.click("SSCommand4");
+    QCOMPARE(f.fake.messages.requests.size(), 1);
+    QVERIFY(f.fake.messages.requests[0].text.contains(QDir::toNativeSeparators(f.path("Notes"))));
+    f.fake.messages.expect(MessageAnswer::No);
+    again.close();
 }
 
 void TestUnitsNotesTools::closingWithoutChangesAsksNothing() {

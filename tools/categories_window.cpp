@@ -67,8 +67,10 @@ void CategoriesWindow::buildWindow() {
     QLabel* fileNameCaption =
         borderedToolLabel(this, "Label3", QStringLiteral("Category list currently open:"),
                           twips(120, 240, 2055, 255));
-    m_fileNameLabel = borderedToolLabel(this, "Label4", QString(), twips(2280, 240, 4095, 255));
-    nameField(fileNameCaption, m_fileNameLabel);
+    auto* fileNameLabel = new FileNameLabel(this, "Label4", twips(2280, 240, 4095, 255));
+    fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    captionFileName(fileNameCaption, fileNameLabel);
+    m_fileNameLabel = fileNameLabel;
 
     QLabel* savedListsCaption = borderedToolLabel(
         this, "Label2", QStringLiteral("Saved category lists:"), twips(120, 600, 2775, 315));

@@ -5,8 +5,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
-#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 namespace tallyvan {
 
@@ -24,6 +25,55 @@ QLabel* borderedToolLabel(QWidget* parent, const char* name, const QString& text
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     return label;
+}
+
+FileNameLabel::FileNameLabel(QWidget* parent, const char* name, const QRect& rect)
+    : QLabel(parent) {
+    placeControl(this, name, rect);
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::PlainText);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+}
+
+QRect FileNameLabel::textRect() const {
+    const int inset = margin();
+    QRect rect = contentsRect().adjusted(inset, inset, -inset, -inset);
+    // The same indent Qt's label keeps from its frame on the side the text is aligned to.
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - inset;
+    const Qt::Alignment side = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (indent <= 0)
+        return rect;
+    if (side & Qt::AlignLeft)
+        rect.setLeft(rect.left() + indent);
+    else if (side & Qt::AlignRight)
+        rect.setRight(rect.right() - indent);
+    return rect;
+}
+
+QString FileNameLabel::shownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
+}
+
+bool FileNameLabel::event(QEvent* event) {
+    // The tooltip follows the name however the name was set.
+    if (event->type() == QEvent::ToolTip && toolTip() != text())
+        setToolTip(text());
+    return QLabel::event(event);
+}
+
+void FileNameLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, textRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
+}
+
+void captionFileName(QLabel* caption, FileNameLabel* fileNameLabel) {
+    caption->setBuddy(fileNameLabel);
 }
 
 QPushButton* toolButton(QWidget* parent, const char* name, const QString& caption,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QObject>
 #include <QString>
 
@@ -7,7 +8,6 @@
 
 class QCloseEvent;
 class QDialog;
-class QLabel;
 class QPushButton;
 class QRect;
 class QWidget;
@@ -24,6 +24,29 @@ template <class Widget> Widget* placeControl(Widget* widget, const char* name, c
 QLabel* toolLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect);
 QLabel* borderedToolLabel(QWidget* parent, const char* name, const QString& text,
                           const QRect& rect);
+// A sunken label that shows the name of the file a list came from. A name too long for the label
+// is cut at its end when painted, and the pointer resting on it shows the whole name; text() is
+// always the whole name. A screen reader hears the name itself: the caption beside it leads to
+// it through the caption's buddy, not by lending it its words.
+class FileNameLabel : public QLabel {
+    Q_OBJECT
+public:
+    FileNameLabel(QWidget* parent, const char* name, const QRect& rect);
+
+    // What is painted: the name, cut at its end with an ellipsis when it does not fit.
+    QString shownText() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect textRect() const;
+};
+
+// Makes `caption` the label of `fileNameLabel` for screen readers.
+void captionFileName(QLabel* caption, FileNameLabel* fileNameLabel);
+
 // No button is a default one: Enter typed in a box clicks nothing (a dialog would otherwise make
 // the first button after the box its default). Space clicks the button that has the focus.
 QPushButton* toolButton(QWidget* parent, const char* name, const QString& caption,

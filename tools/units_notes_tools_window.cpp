@@ -151,6 +151,15 @@ QString textOf(const WordListTabsLayout::Named& control) {
     return QString::fromLatin1(control.text);
 }
 
+// Both kinds have an "Add" and a "Remove" button; a screen reader tells them apart by their
+// tooltips ("Add unit").
+void nameByTooltip(QPushButton* button) {
+    QString name = button->toolTip();
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    button->setAccessibleName(name);
+}
+
 } // namespace
 
 UnitsNotesToolsWindow::UnitsNotesToolsWindow(const Services& services, const QString& dataDir,
@@ -179,9 +188,11 @@ UnitsNotesToolsWindow::UnitsNotesToolsWindow(const Services& services, const QSt
 
     const auto tabShower = [this](int tab) { showTab(tab); };
     m_units = std::make_unique<WordListEditor>(WordListKind::units(), m_services, m_dataDir,
-                                               m_lists.units, m_unitsUi, tabShower);
+                                               m_lists.units, m_unitsUi, tabShower,
+                                               m_scratchFailureReported);
     m_notes = std::make_unique<WordListEditor>(WordListKind::notes(), m_services, m_dataDir,
-                                               m_lists.notes, m_notesUi, tabShower);
+                                               m_lists.notes, m_notesUi, tabShower,
+                                               m_scratchFailureReported);
 
     connectEditor(m_units.get(), m_unitsUi, m_unitsButtons);
     connectEditor(m_notes.get(), m_notesUi, m_notesButtons);
@@ -245,10 +256,10 @@ void UnitsNotesToolsWindow::buildWordListTabs(const WordListTabsLayout& layout,
     QLabel* fileNameCaption =
         toolLabel(tabPage, layout.fileNameCaption.name, textOf(layout.fileNameCaption),
                   inTab(layout.fileNameCaptionPlace));
-    controls.fileNameLabel =
-        borderedToolLabel(tabPage, layout.fileNameLabel, QString(), inTab({2880, 840, 2655, 255}));
-    controls.fileNameLabel->setAlignment(Qt::AlignCenter);
-    nameField(fileNameCaption, controls.fileNameLabel);
+    auto* fileNameLabel =
+        new FileNameLabel(tabPage, layout.fileNameLabel, inTab({2880, 840, 2655, 255}));
+    captionFileName(fileNameCaption, fileNameLabel);
+    controls.fileNameLabel = fileNameLabel;
     buttons.open = toolButton(tabPage, layout.openButton.name, textOf(layout.openButton), QString(),
                               inTab({2520, 2040, 1455, 315}));
     buttons.save = toolButton(tabPage, layout.saveButton.name, textOf(layout.saveButton), QString(),
@@ -268,6 +279,7 @@ void UnitsNotesToolsWindow::buildWordListTabs(const WordListTabsLayout& layout,
     nameField(entryCaption, controls.entryField);
     buttons.add = toolButton(tabPage, layout.addButton.name, QStringLiteral("Add"),
                              textOf(layout.addButton), inTab({3120, 1560, 855, 315}));
+    nameByTooltip(buttons.add);
     QLabel* removeCaption =
         toolLabel(tabPage, layout.removeCaption.name, textOf(layout.removeCaption),
                   inTab(layout.removeCaptionPlace));
@@ -276,6 +288,7 @@ void UnitsNotesToolsWindow::buildWordListTabs(const WordListTabsLayout& layout,
     nameField(removeCaption, controls.removeBox);
     buttons.remove = toolButton(tabPage, layout.removeButton.name, QStringLiteral("Remove"),
                                 textOf(layout.removeButton), inTab({3120, 2520, 855, 315}));
+    nameByTooltip(buttons.remove);
     controls.addMessageLabel =
         messageLabel(tabPage, layout.addMessageLabel, inTab({4200, 1560, 2655, 615}));
     controls.removeMessageLabel =

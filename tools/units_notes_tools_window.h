@@ -90,6 +90,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     bool m_placed = false;
     bool m_closed = false;
+    bool m_scratchFailureReported = false;
 
     QPushButton* m_closeButton = nullptr;
     WordListControls m_unitsUi;

@@ -63,9 +63,11 @@ const WordListKind& WordListKind::notes() {
 
 WordListEditor::WordListEditor(const WordListKind& kind, const Services& services,
                                const QString& dataDir, MainWordList main, WordListControls controls,
-                               std::function<void(int)> showTab, QObject* parent)
+                               std::function<void(int)> showTab, bool& scratchFailureReported,
+                               QObject* parent)
     : QObject(parent), m_kind(kind), m_services(services), m_dataDir(dataDir), m_main(main),
-      m_ui(controls), m_showTab(std::move(showTab)) {}
+      m_ui(controls), m_showTab(std::move(showTab)),
+      m_scratchFailureReported(scratchFailureReported) {}
 
 void WordListEditor::focusRemoveBox() {
     // Open and Save end here from the other tab: a box on a page not shown takes no keys, so its
@@ -75,11 +77,14 @@ void WordListEditor::focusRemoveBox() {
 }
 
 void WordListEditor::writeStateFile() {
-    // A scratch copy nothing reads back; the user still hears when it cannot be kept.
+    // A scratch copy nothing reads back; the user still hears when it cannot be kept, but once:
+    // a message after every change would read as if the change itself had failed.
     const QString path = QDir(m_dataDir).filePath(m_kind.stateFileName);
     QString error;
-    if (!writeItemListFile(path, m_main.items->items(), &error))
+    if (!writeItemListFile(path, m_main.items->items(), &error) && !m_scratchFailureReported) {
+        m_scratchFailureReported = true;
         reportSaveFailure(m_services, path, error);
+    }
 }
 
 void WordListEditor::add() {

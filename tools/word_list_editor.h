@@ -57,7 +57,7 @@ class WordListEditor : public QObject {
 public:
     WordListEditor(const WordListKind& kind, const Services& services, const QString& dataDir,
                    MainWordList main, WordListControls controls, std::function<void(int)> showTab,
-                   QObject* parent = nullptr);
+                   bool& scratchFailureReported, QObject* parent = nullptr);
 
     void add();
     void remove();
@@ -86,6 +86,9 @@ private:
     MainWordList m_main;
     WordListControls m_ui;
     std::function<void(int)> m_showTab;
+    // Shared by the editors of one opening of the window: a scratch copy that cannot be written
+    // is told once, not after every Add and Remove.
+    bool& m_scratchFailureReported;
     qint16 m_saved = -1;
 };
 
