@@ -335,7 +335,7 @@ void TestSaveFaultsInWindows::toolsWindowStateFilesKeepTheOldOnes() {
     QVERIFY(inject(fs, fault));
     h.fake.messages.expect(MessageAnswer::Ok);
     addWord(w.get(), unitsControls, QStringLiteral("kg"));
-    h.fake.messages.expect(MessageAnswer::Ok);
+    // The scratch copies' failure is told once for the window: the Notes one goes unsaid.
     addWord(w.get(), notesControls, QStringLiteral("fresh"));
     h.fake.messages.expect(MessageAnswer::No, QStringLiteral("Save changes to Notes List?"));
     h.fake.messages.expect(MessageAnswer::No, QStringLiteral("Save changes to Units List?"));
@@ -345,10 +345,9 @@ void TestSaveFaultsInWindows::toolsWindowStateFilesKeepTheOldOnes() {
 
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
     const QList<MessageRequest>& shown = h.fake.messages.requests;
-    QCOMPARE(shown.size(), 5);
+    QCOMPARE(shown.size(), 4);
     verifySaveFailure(shown.at(0), fs.filePath(statefile::Units));
-    verifySaveFailure(shown.at(1), fs.filePath(statefile::Notes));
-    verifySaveFailure(shown.at(4), fs.filePath(statefile::Labels));
+    verifySaveFailure(shown.at(3), fs.filePath(statefile::Labels));
     // The names stay with this run even though the next one will not see them.
     QVERIFY(!w->isVisible());
     QCOMPARE(h.state().units.items(), QStringList{QStringLiteral("kg")});

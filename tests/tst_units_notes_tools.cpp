@@ -151,6 +151,7 @@ private slots:
     void saveFailureIsReported();
     void emptyListSavesEmptyFile();
     void stateFileFailureIsReported();
+    void stateFileFailureIsReportedOncePerOpening();
 
     void closingWithoutChangesAsksNothing();
     void closingAsksNotesFirst();
@@ -836,6 +837,39 @@ void TestUnitsNotesTools::stateFileFailureIsReported() {
     QCOMPARE(f.state().notes.items(), QStringList{"ripe"});
     f.fake.messages.expect(MessageAnswer::No);
     w.close();
+}
+
+void TestUnitsNotesTools::stateFileFailureIsReportedOncePerOpening() {
+    Fixture f;
+    // Folders where both scratch copies go: every write of either fails.
+    QVERIFY(QDir(f.dir.path()).mkdir("Units"));
+    QVERIFY(QDir(f.dir.path()).mkdir("Notes"));
+    for (int opening = 1; opening <= 2; ++opening) {
+        UnitsNotesToolsWindow& w = f.open(1);
+        f.fake.clearRecords();
+        f.fake.messages.expect(MessageAnswer::Ok);
+        f.type("Text1", QStringLiteral("kg%1").arg(opening));
+        f.click("SSCommand1");
+        f.type("Text2", QStringLiteral("ripe%1").arg(opening));
+        f.click("SSCommand4");
+        f.type("Text1", QStringLiteral("lb%1").arg(opening));
+        f.click("SSCommand1");
+        f.pick("Combo1", QStringLiteral("kg%1").arg(opening));
+        f.click("SSCommand3");
+        f.pick("Combo2", QStringLiteral("ripe%1").arg(opening));
+        f.click("SSCommand5");
+        QCOMPARE(f.fake.messages.requests.size(), 1);
+        QVERIFY(
+            f.fake.messages.requests[0].text.contains(QDir::toNativeSeparators(f.path("Units"))));
+        // Every add and remove went through all the same.
+        QVERIFY(f.state().units.items().contains(QStringLiteral("lb%1").arg(opening)));
+        QVERIFY(!f.state().units.items().contains(QStringLiteral("kg%1").arg(opening)));
+        QVERIFY(!f.state().notes.items().contains(QStringLiteral("ripe%1").arg(opening)));
+        f.fake.messages.expect(MessageAnswer::No);
+        f.fake.messages.expect(MessageAnswer::No);
+        w.close();
+        QVERIFY(!w.isVisible());
+    }
 }
 
 void TestUnitsNotesTools::closingWithoutChangesAsksNothing() {

@@ -182,6 +182,7 @@ UnitsNotesToolsWindow::UnitsNotesToolsWindow(const Services& services, const QSt
                                                m_lists.units, m_unitsUi, tabShower);
     m_notes = std::make_unique<WordListEditor>(WordListKind::notes(), m_services, m_dataDir,
                                                m_lists.notes, m_notesUi, tabShower);
+    m_notes->shareScratchFailureReport(*m_units);
 
     connectEditor(m_units.get(), m_unitsUi, m_unitsButtons);
     connectEditor(m_notes.get(), m_notesUi, m_notesButtons);

@@ -72,11 +72,18 @@ void WordListEditor::focusRemoveBox() {
 }
 
 void WordListEditor::writeStateFile() {
-    // A scratch copy nothing reads back; the user still hears when it cannot be kept.
+    // A scratch copy nothing reads back; the user still hears when it cannot be kept, once: said
+    // after every Add and Remove it reads as if the item had not been added.
     const QString path = QDir(m_dataDir).filePath(m_kind.stateFileName);
     QString error;
-    if (!writeItemListFile(path, m_main.items->items(), &error))
-        reportSaveFailure(m_services, path, error);
+    if (writeItemListFile(path, m_main.items->items(), &error) || *m_scratchFailureReported)
+        return;
+    *m_scratchFailureReported = true;
+    reportSaveFailure(m_services, path, error);
+}
+
+void WordListEditor::shareScratchFailureReport(const WordListEditor& other) {
+    m_scratchFailureReported = other.m_scratchFailureReported;
 }
 
 void WordListEditor::add() {

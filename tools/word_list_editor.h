@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -70,6 +71,9 @@ public:
     // chose Cancel or the chosen file could not be written: the window stays open.
     Closing askOnClosing();
 
+    // A failed write of the scratch copies is reported at most once for both editors together.
+    void shareScratchFailureReport(const WordListEditor& other);
+
     // -1: nothing unsaved since the window loaded; 0: unsaved changes.
     qint16 savedFlag() const { return m_saved; }
 
@@ -87,6 +91,7 @@ private:
     WordListControls m_ui;
     std::function<void(int)> m_showTab;
     qint16 m_saved = -1;
+    std::shared_ptr<bool> m_scratchFailureReported = std::make_shared<bool>(false);
 };
 
 } // namespace tallyvan
