@@ -7,7 +7,16 @@
 namespace tallyvan {
 
 QString HelpCommands::homePage() {
-    return QStringLiteral(TALLYVAN_HOME_PAGE);
+    return webAddress(QStringLiteral(TALLYVAN_HOME_PAGE));
+}
+
+// An address set as "www.example.org" is still a web page: the desktop and the browser take only
+// whole addresses, so it would open nothing.
+QString HelpCommands::webAddress(const QString& address) {
+    if (address.isEmpty() || address.contains(QLatin1String("://")) ||
+        address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+        return address;
+    return QStringLiteral("https://") + address;
 }
 
 QString HelpCommands::supportMailLink() {

@@ -14,7 +14,9 @@ class HelpCommands {
 public:
     explicit HelpCommands(MainContext& ctx) : m_ctx(ctx) {}
 
+    // The product's home page, "https://" put in front when it was set without a scheme.
     static QString homePage();
+    static QString webAddress(const QString& address);
     // "MAILTO:" + address + "?Subject=Tallyvan Support", the space left as it is: the desktop
     // hand-off encodes it.
     static QString supportMailLink();

@@ -18,6 +18,10 @@ public:
 
     bool choosePrinter() override;
 
+    // Copies and page range back to one whole copy: of the dialog's choices only the printer
+    // counts.
+    static void keepOnlyThePrinter(QPrinter& printer);
+
     // The window the dialog is shown over (the main window once it exists).
     void setParent(QWidget* parent) { m_parent = parent; }
 

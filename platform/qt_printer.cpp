@@ -7,6 +7,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace tallyvan {
 
@@ -20,6 +24,13 @@ bool pdfIsWhole(const QString& fileName) {
     if (!file.open(QIODevice::ReadOnly) || file.size() < tail || !file.seek(file.size() - tail))
         return false;
     return file.read(tail).trimmed().endsWith("%%EOF");
+}
+
+// Qt hands a finished job to the print system and keeps its answer to itself: a job sent to a
+// print server that has stopped ends as if it had been printed. A printer the print system no
+// longer knows right after the job is the one sign left that the job went nowhere.
+bool printerReachable(const QString& name) {
+    return !QPrinterInfo::printerInfo(name).isNull();
 }
 
 } // namespace
@@ -69,6 +80,19 @@ void QtPrinter::setFont(const PrintFont& font) {
         m_painter->setFont(QFont(m_font, m_printer));
 }
 
+// Home printers cannot print right up to the edge; a PDF printed at actual size on one must not
+// lose its first letters either. Never inside what the printer itself cannot reach.
+void QtPrinter::setMargins() {
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins();
+    const QMarginsF margins(
+        std::max(least.left(), kLeastMarginMm), std::max(least.top(), kLeastMarginMm),
+        std::max(least.right(), kLeastMarginMm), std::max(least.bottom(), kLeastMarginMm));
+    m_printer->setFullPage(false);
+    m_printer->setPageMargins(margins, QPageLayout::Millimeter);
+}
+
 void QtPrinter::fail(const QString& why) {
     m_failed = true;
     if (m_error.isEmpty())
@@ -89,6 +113,7 @@ bool QtPrinter::beginDocument() {
         m_printer->setOutputFileName(m_outputFile);
         m_usingOutputFile = true;
     }
+    setMargins();
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer)) {
         // Qt gives no reason of its own; say which output could not be opened.
@@ -108,22 +133,62 @@ bool QtPrinter::beginDocument() {
     return true;
 }
 
-void QtPrinter::printLine(const QString& text) {
-    if (!beginDocument())
-        return;
-    const QFontMetricsF metrics(m_painter->font(), m_printer);
+// Starts a new page when a line of `height` no longer fits under the lines printed so far.
+bool QtPrinter::makeRoomFor(double height) {
     const double pageHeight =
         m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
-    if (m_y > 0 && m_y + metrics.height() > pageHeight) {
+    if (m_y > 0 && m_y + height > pageHeight) {
         if (!m_printer->newPage()) {
             fail(QStringLiteral("The printer %1 could not start a new page.").arg(deviceName()));
-            return;
+            return false;
         }
         ++m_pages;
         m_y = 0;
     }
-    m_painter->drawText(QPointF(0, m_y + metrics.ascent()), text);
-    m_y += metrics.lineSpacing();
+    return true;
+}
+
+void QtPrinter::printLine(const QString& text) {
+    if (!beginDocument())
+        return;
+    const QFontMetricsF metrics(m_painter->font(), m_printer);
+    const double width = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width();
+
+    // The page reads left to right whatever the script: left alone, a right-to-left entry would
+    // take its leading spaces to its right end and lose its indent.
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(text, m_painter->font(), m_printer);
+    layout.setTextOption(option);
+
+    // A line wider than the paper goes on under its own indent rather than off the edge.
+    qsizetype spaces = 0;
+    while (spaces < text.size() && text.at(spaces) == QLatin1Char(' '))
+        ++spaces;
+    const double indent = std::min(metrics.horizontalAdvance(text.left(spaces)), width / 2);
+
+    layout.beginLayout();
+    QList<QTextLine> lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const bool first = lines.isEmpty();
+        line.setLineWidth(first ? width : width - indent);
+        line.setPosition(QPointF(first ? 0 : indent, lines.size() * metrics.lineSpacing()));
+        lines.append(line);
+    }
+    layout.endLayout();
+
+    if (lines.isEmpty()) { // an empty text still takes one line of the font
+        if (makeRoomFor(metrics.height()))
+            m_y += metrics.lineSpacing();
+        return;
+    }
+    for (const QTextLine& line : lines) {
+        if (!makeRoomFor(metrics.height()))
+            return;
+        line.draw(m_painter.get(), QPointF(0, m_y - line.y()));
+        m_y += metrics.lineSpacing();
+    }
 }
 
 bool QtPrinter::endDocument() {
@@ -135,6 +200,11 @@ bool QtPrinter::endDocument() {
             !pdfIsWhole(m_printer->outputFileName())) {
             fail(QStringLiteral("The file %1 could not be written.")
                      .arg(QFileInfo(m_printer->outputFileName()).absoluteFilePath()));
+            printed = false;
+        }
+        if (printed && m_printer->outputFormat() == QPrinter::NativeFormat &&
+            !printerReachable(m_printer->printerName())) {
+            fail(QStringLiteral("The printer %1 could not be reached.").arg(deviceName()));
             printed = false;
         }
     }

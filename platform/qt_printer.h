@@ -13,8 +13,9 @@ class QPrinter;
 namespace tallyvan {
 
 // Prints lines of text one under the other in the current font, starting a new page when the
-// next line would not fit. The document starts with the first line and ends with
-// endDocument(); a document without lines prints nothing.
+// next line would not fit. A line wider than the page goes on in further lines under its own
+// indent (its leading spaces). Every page keeps margins of at least kLeastMarginMm. The document
+// starts with the first line and ends with endDocument(); a document without lines prints nothing.
 class QtPrinter : public Printer {
 public:
     // Prints on `printer`, which the print dialog may have pointed at another device.
@@ -37,11 +38,15 @@ public:
 
     int pagesStarted() const { return m_pages; }
 
+    static constexpr double kLeastMarginMm = 15;
+
     // What the printer box shows when there is no printer.
     static QString noPrinterName();
 
 private:
     bool beginDocument();
+    void setMargins();
+    bool makeRoomFor(double height);
     void fail(const QString& why);
     void forgetOutputFile();
 

@@ -25,12 +25,19 @@ bool toBool(const QVariant& value) {
     return isNumber && number != 0;
 }
 
+// A size no printer or screen font takes (inf, nan, 1e30, a fraction of a point) would print a
+// blank page or a giant title: it counts as no size at all, as a missing field does.
 double toSize(const QVariant& value) {
-    if (value.typeId() == QMetaType::Double)
-        return value.toDouble();
-    bool isNumber = false;
-    const double number = value.toString().trimmed().toDouble(&isNumber);
-    return isNumber ? number : 0;
+    double number = 0;
+    if (value.typeId() == QMetaType::Double) {
+        number = value.toDouble();
+    } else {
+        bool isNumber = false;
+        number = value.toString().trimmed().toDouble(&isNumber);
+        if (!isNumber)
+            return 0;
+    }
+    return number >= kSmallestFontSize && number <= kLargestFontSize ? number : 0;
 }
 
 } // namespace

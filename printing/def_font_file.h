@@ -11,8 +11,12 @@ namespace tallyvan {
 
 QString defFontPath(const QString& dataDir);
 
+// The sizes, in points, that "DefFont" may give; any other reads as a missing size.
+inline constexpr double kSmallestFontSize = 1;
+inline constexpr double kLargestFontSize = 400;
+
 // The font "DefFont" holds. A missing or unreadable file, or a field it lacks, gives the empty
-// value: an empty name, bold and italic off, size 0.
+// value: an empty name, bold and italic off, size 0. A size outside 1 to 400 points reads as 0.
 PrintFont readDefFont(const QString& dataDir);
 
 // Creates or replaces "DefFont"; false with `error` when it cannot be written (the old file then

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
     libx11-dev
     poppler-utils xvfb xauth
     cups cups-bsd

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace tallyvan;
@@ -49,6 +51,7 @@ private slots:
     void helpWindowHoldsTheTextUnchanged();
     void helpWindowIsLockedButSelectable();
     void helpWindowLooksAsDesigned();
+    void helpTextShowsWholeWithoutScrolling();
     void aboutWindowLooksAsDesigned();
     void aboutOkPlaysClickAndCloses_data();
     void aboutOkPlaysClickAndCloses();
@@ -124,7 +127,9 @@ void TestAboutHelpWindows::helpWindowLooksAsDesigned() {
     HelpWindow window;
     QCOMPARE(window.objectName(), QStringLiteral("Form3"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tallyvan Help"));
-    QCOMPARE(window.size(), QSize(4710 / 15, 2910 / 15));
+    // At least the designed size; larger where the font needs it to show the text whole.
+    QVERIFY(window.width() >= 4710 / 15);
+    QVERIFY(window.height() >= 2910 / 15);
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -132,8 +137,33 @@ void TestAboutHelpWindows::helpWindowLooksAsDesigned() {
     QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no task bar entry
     QVERIFY(window.isModal());
     QCOMPARE(window.textBox()->objectName(), QStringLiteral("Text1"));
-    QCOMPARE(window.textBox()->geometry(), QRect(0, 120 / 15, 4695 / 15, 2775 / 15));
+    QCOMPARE(window.textBox()->pos(), QPoint(0, 120 / 15));
+    QVERIFY(window.textBox()->width() >= 4695 / 15);
+    QVERIFY(window.textBox()->height() >= 2775 / 15);
+    QVERIFY(window.rect().contains(window.textBox()->geometry()));
     QVERIFY(!window.textBox()->accessibleName().isEmpty());
+}
+
+// Every line on one line of the box, the last one in sight, and nothing to scroll.
+void TestAboutHelpWindows::helpTextShowsWholeWithoutScrolling() {
+    HelpWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPlainTextEdit* box = window.textBox();
+    QCOMPARE(box->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!box->verticalScrollBar()->isVisible());
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    const QRect viewport = box->viewport()->rect();
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        QCOMPARE(block.layout()->lineCount(), 1);
+        const QTextLine line = block.layout()->lineAt(0);
+        QVERIFY2(line.naturalTextWidth() <= line.width(), qPrintable(block.text()));
+        QTextCursor end(block);
+        end.movePosition(QTextCursor::EndOfBlock);
+        QVERIFY2(viewport.contains(box->cursorRect(end)), qPrintable(block.text()));
+    }
 }
 
 void TestAboutHelpWindows::aboutWindowLooksAsDesigned() {

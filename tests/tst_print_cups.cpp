@@ -60,6 +60,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void exampleGoesThroughTheQueue();
+    void jobLostWithTheSchedulerIsReported(); // stops the scheduler: last
 
 private:
     QString startScheduler();
@@ -234,6 +235,32 @@ void TestPrintCups::exampleGoesThroughTheQueue() {
     }
     QCOMPARE(lines,
              QStringList({"Picnic List", "Bread", "c", "Drinks", "a", "d", "Uncategorized", "b"}));
+}
+
+// Qt hands the finished job to CUPS and drops CUPS's answer; what is left to see is that the queue
+// cannot be reached any more once the job was handed over.
+void TestPrintCups::jobLostWithTheSchedulerIsReported() {
+    MainWindowHarness h;
+    QPrinter device(QPrinter::HighResolution);
+    QtPrinter printer(device);
+    h.window.context().services.printer = &printer;
+    QCOMPARE(printer.deviceName(), queue);
+    QFile::remove(m_output);
+
+    m_cupsd.terminate();
+    QVERIFY(m_cupsd.waitForFinished(10000));
+    h.yourList().append(entry("tea", "Drinks"));
+    h.fake.messages.expect(MessageAnswer::Ok);
+    answerPrintOptions("SSCommand3");
+    h.ui().printButton->click();
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    QCOMPARE(h.fake.messages.requests.size(), 1);
+    QCOMPARE(h.fake.messages.requests.at(0).text,
+             QStringLiteral("Your List was not printed. The printer %1 could not be reached.")
+                 .arg(queue));
+    QCOMPARE(h.ui().printProgress->percent(), 0);
+    QCOMPARE(h.fake.cursor.states, QList<bool>({true, false}));
+    QVERIFY(!QFileInfo::exists(m_output));
 }
 
 QTEST_MAIN(TestPrintCups)

@@ -137,6 +137,16 @@ void TestPrintOptionsWindow::missingOrBrokenDefFont_data() {
                                 << "0" << true << false;
     QTest::newRow("whole") << QByteArray("\"Arial\",#FALSE#,#TRUE#,9.75\r\n") << "Arial"
                            << "9.75" << false << true;
+    // A size no font takes reads as a missing one; name and flags still count.
+    for (const char* size : {"inf", "-inf", "nan", "1e30", "401", "0.5", "-10", "0"})
+        QTest::newRow(qPrintable(QStringLiteral("size %1").arg(QLatin1String(size))))
+            << QByteArray("\"Arial\",#TRUE#,#TRUE#,") + size + "\r\n"
+            << "Arial"
+            << "0" << true << true;
+    QTest::newRow("size 1") << QByteArray("\"Arial\",#FALSE#,#FALSE#,1\r\n") << "Arial"
+                            << "1" << false << false;
+    QTest::newRow("size 400") << QByteArray("\"Arial\",#FALSE#,#FALSE#,400\r\n") << "Arial"
+                              << "400" << false << false;
 }
 
 void TestPrintOptionsWindow::missingOrBrokenDefFont() {

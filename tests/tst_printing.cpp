@@ -2,6 +2,7 @@
 // progress bar, the wait cursor, the category view hidden first, the messages and the stops.
 #include "fakes/main_window_harness.h"
 #include "fakes/print_options_driver.h"
+#include "fakes/test_files.h"
 #include "main_window/category_view.h"
 #include "platform/list_box.h"
 #include "printing/def_font_file.h"
@@ -72,6 +73,7 @@ private slots:
     void cancelTouchesNothing();
     void yourListEmptiedByAQueuedEventShowsTheMessage();
     void shownCategoryViewIsHiddenFirst();
+    void noDefFontPrintsInTheApplicationFontAt10_data();
     void noDefFontPrintsInTheApplicationFontAt10();
     void failingPrinterIsReported_data();
     void failingPrinterIsReported();
@@ -297,17 +299,33 @@ void TestPrinting::shownCategoryViewIsHiddenFirst() {
     QVERIFY(h.ui().categoryViewBox->isHidden());
 }
 
+void TestPrinting::noDefFontPrintsInTheApplicationFontAt10_data() {
+    QTest::addColumn<QByteArray>("bytes"); // "<none>": no "DefFont"
+    QTest::addColumn<QString>("family");   // empty: the application font's
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("no file") << QByteArray("<none>") << QString() << false;
+    // A size no font takes is a missing size: the name and flags are kept, the size is 10.
+    for (const char* size : {"inf", "nan", "1e30", "-inf", "1000"})
+        QTest::newRow(size) << QByteArray("\"Liberation Serif\",#FALSE#,#TRUE#,") + size + "\r\n"
+                            << "Liberation Serif" << true;
+}
+
 void TestPrinting::noDefFontPrintsInTheApplicationFontAt10() {
-    MainWindowHarness h; // no "DefFont"
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    MainWindowHarness h;
+    if (bytes != "<none>")
+        QVERIFY(writeBytes(defFontPath(h.dir.path()), bytes));
     h.yourList().append(entry("tea", "Uncategorized"));
     answerPrintOptions("SSCommand3");
     h.ui().printButton->click();
-    QCOMPARE(h.state().printFont, (PrintFont{QString(), false, false, 0, false}));
-    const QString family = QApplication::font().family();
+    QCOMPARE(h.state().printFont, (PrintFont{family, false, italic, 0, false}));
+    const QString printed = family.isEmpty() ? QApplication::font().family() : family;
     QCOMPARE(h.fake.printer.lines,
-             (QList<PrintedLine>{{"Untitled", PrintFont{family, true, false, 15, true}},
-                                 {"", PrintFont{family, false, false, 15, false}},
-                                 {"tea", PrintFont{family, false, false, 10, false}}}));
+             (QList<PrintedLine>{{"Untitled", PrintFont{printed, true, italic, 15, true}},
+                                 {"", PrintFont{printed, false, italic, 15, false}},
+                                 {"tea", PrintFont{printed, false, italic, 10, false}}}));
 }
 
 void TestPrinting::failingPrinterIsReported_data() {

@@ -18,6 +18,7 @@
 #include <QAudioDevice>
 #include <QCryptographicHash>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,8 @@ private slots:
     void fileDialogFilters();
     void fileDialogsAsShown();
     void fontDialogStartsFromAndReturnsThePrintFont();
+    void fontDialogOkWithoutAChangeKeepsTheFont_data();
+    void fontDialogOkWithoutAChangeKeepsTheFont();
     void printDialogKeepsThePrinterForTheNextPrintout();
     void printerWritesPdfWithTheLines();
     void printerWithoutOutputFailsQuietly();
@@ -513,6 +516,49 @@ void TestQtServices::fontDialogStartsFromAndReturnsThePrintFont() {
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
+void TestQtServices::fontDialogOkWithoutAChangeKeepsTheFont_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<double>("size");
+    // DejaVu Sans calls its faces Book and Oblique (and has a lighter face as well); Liberation
+    // Sans calls them Regular and Italic; DejaVu Sans Mono has no lighter face.
+    for (const char* family : {"DejaVu Sans", "Liberation Sans", "DejaVu Sans Mono"}) {
+        const QString name = QString::fromLatin1(family);
+        QTest::newRow(qPrintable(name + " plain 10.5")) << name << false << false << 10.5;
+        QTest::newRow(qPrintable(name + " italic 9.75")) << name << false << true << 9.75;
+        QTest::newRow(qPrintable(name + " bold 12")) << name << true << false << 12.0;
+        QTest::newRow(qPrintable(name + " bold italic 8.25")) << name << true << true << 8.25;
+    }
+}
+
+void TestQtServices::fontDialogOkWithoutAChangeKeepsTheFont() {
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(double, size);
+    if (!QFontDatabase::families().contains(family))
+        QFAIL(qPrintable(family + " is not installed: run scripts/install-deps.sh"));
+    const PrintFont start{family, bold, italic, size, false};
+    QtFontDialog fonts;
+    QString failure;
+    QFont shown;
+    whenShown<QFontDialog>(
+        this,
+        [&](QFontDialog* dialog) {
+            shown = dialog->currentFont();
+            QMetaObject::invokeMethod(dialog, "accept");
+        },
+        &failure);
+    const std::optional<PrintFont> chosen = fonts.chooseFont(start);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(shown.family(), family);
+    QCOMPARE(shown.italic(), italic);
+    QCOMPARE(shown.bold(), bold);
+    QVERIFY(chosen);
+    QCOMPARE(*chosen, start);
+}
+
 // ---------------------------------------------------------------------------------- printing
 
 void TestQtServices::printDialogKeepsThePrinterForTheNextPrintout() {
@@ -541,11 +587,18 @@ void TestQtServices::printDialogKeepsThePrinterForTheNextPrintout() {
         [&](QPrintDialog* dialog) {
             dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
             dialog->printer()->setOutputFileName(pdf);
+            // Copies and a page range, as the user may choose them for one printout.
+            dialog->printer()->setCopyCount(3);
+            dialog->printer()->setPrintRange(QPrinter::PageRange);
+            dialog->printer()->setFromTo(2, 3);
             dialog->done(QDialog::Accepted);
         },
         &failure);
     QVERIFY(printDialog.choosePrinter());
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(shared.copyCount(), 1);
+    QCOMPARE(shared.printRange(), QPrinter::AllPages);
+    QVERIFY(shared.pageRanges().isEmpty());
     printer.printLine(QStringLiteral("after the dialog"));
     QVERIFY(printer.endDocument());
     QCOMPARE(printer.deviceName(), pdf);

@@ -67,6 +67,8 @@ private slots:
     void supportMailReachesTheDesktopEncoded();
     void menuBarWebEntryReachesTheDesktop();
     void handOffFailuresStayQuiet();
+    void homePageWithoutASchemeIsAWebPage_data();
+    void homePageWithoutASchemeIsAWebPage();
 };
 
 void TestShell::popupWebEntryStartsTheBrowser_data() {
@@ -156,6 +158,37 @@ void TestShell::handOffFailuresStayQuiet() {
     f.help.RunFiles(QStringLiteral("C:\\Tallyvan\\Help.lnk"));
     QVERIFY(f.fake.messages.requests.isEmpty());
     QVERIFY(f.fake.sounds.played.isEmpty());
+}
+
+void TestShell::homePageWithoutASchemeIsAWebPage_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("no scheme") << "www.example.org"
+                               << "https://www.example.org";
+    QTest::newRow("no scheme, a path") << "example.org/lists?x=1"
+                                       << "https://example.org/lists?x=1";
+    QTest::newRow("no scheme, a port") << "www.example.org:8080/"
+                                       << "https://www.example.org:8080/";
+    QTest::newRow("https") << "https://www.example.org"
+                           << "https://www.example.org";
+    QTest::newRow("http") << "http://www.example.org"
+                          << "http://www.example.org";
+    QTest::newRow("mail") << "MAILTO:help@example.org"
+                          << "MAILTO:help@example.org";
+}
+
+// The address as the Help entries hand it over, and the browser really started on it.
+void TestShell::homePageWithoutASchemeIsAWebPage() {
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+    QCOMPARE(HelpCommands::webAddress(address), opened);
+    if (!opened.startsWith(QLatin1String("http")))
+        return;
+    StandInPath path;
+    path.addProgram(QStringLiteral("x-www-browser"));
+    QtShell shell;
+    QVERIFY(shell.startWebBrowser(HelpCommands::webAddress(address)));
+    QTRY_COMPARE_WITH_TIMEOUT(path.started(), (QStringList{"x-www-browser", opened}), 10000);
 }
 
 QTEST_MAIN(TestShell)

@@ -1,8 +1,14 @@
 #include "help_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tallyvan {
 
@@ -11,13 +17,11 @@ HelpWindow::HelpWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Tallyvan Help"));
-    setFixedSize(314, 194); // 4710 x 2910 twips
     setModal(true);
 
     m_textBox = new QPlainTextEdit(this);
     m_textBox->setObjectName(QStringLiteral("Text1"));
     m_textBox->setAccessibleName(QStringLiteral("Using Tallyvan"));
-    m_textBox->setGeometry(0, 8, 313, 185); // 0,120; 4695 x 2775 twips
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8); // the main window's face: more of the text in sight at once
     m_textBox->setFont(font);
@@ -25,6 +29,18 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_textBox->setReadOnly(true);
     // Locked: keyboard users select and copy as mouse users do.
     m_textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The lines break where the text breaks them, never where the box happens to end.
+    m_textBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The box is made as wide as the widest line below. Left to itself, the box shows a
+    // horizontal bar while it is laid out before it is shown, the bar takes a line's height, and
+    // the two bars then keep each other in place.
+    m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // 4710 x 2910 twips with the box at 0, 120, 4695 x 2775, grown where the font needs more room
+    // to show every line whole without scrolling.
+    const QSize box = QSize(313, 185).expandedTo(textBoxSizeNeeded());
+    m_textBox->setGeometry(0, 8, box.width(), box.height());
+    setFixedSize(QSize(314, 194).expandedTo(box + QSize(1, 9)));
     m_textBox->setTabChangesFocus(true);
 }
 
@@ -48,6 +64,21 @@ QString HelpWindow::helpText() {
     for (const char* line : lines)
         text += QString::fromLatin1(line) + QStringLiteral("\r\n");
     return text;
+}
+
+QSize HelpWindow::textBoxSizeNeeded() const {
+    // Measured by the box's own layout, which rounds line heights its own way.
+    const QTextDocument* document = m_textBox->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    double height = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        height += layout->blockBoundingRect(block).height();
+    const double margin = document->documentMargin();
+    const double frames = 2 * m_textBox->frameWidth();
+    // The box scrolls when its text reaches the last pixel row under the bottom margin.
+    height += 2 * margin + frames + 1;
+    const double width = layout->documentSize().width() + frames + m_textBox->cursorWidth();
+    return QSize(int(std::ceil(width)), int(std::ceil(height)));
 }
 
 QString HelpWindow::shownText() const {

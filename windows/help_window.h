@@ -24,6 +24,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The box's size that shows every line of the text whole in the box's font.
+    QSize textBoxSizeNeeded() const;
+
     QPlainTextEdit* m_textBox = nullptr;
 };
 
