@@ -150,6 +150,8 @@ void EntryEditor::setSpinnerToWholeNumberOfAmount() {
         m_ctx.ui.amountSpinner->setCurrent(*value);
 }
 
+// A step begun here notes the entry just selected, so undoing what auto-complete filled in shows
+// that entry.
 void EntryEditor::selectionHandling() {
     const HistoryStep step(m_ctx, HistoryList::YourList,
                            [this] { return selectionStepText(m_ctx.ui.yourListBox->listIndex()); });
@@ -299,9 +301,6 @@ void EntryEditor::spinnerChanged() {
 }
 
 void EntryEditor::scrollBarChanged() {
-    const HistoryStep step(m_ctx, HistoryList::YourList, [this] {
-        return selectionStepText(m_ctx.ui.yourListScrollBar->current());
-    });
     const MainWindowControls& ui = m_ctx.ui;
     const YourList& list = m_ctx.state.yourList;
     ui.yourListScrollBar->setMax(list.count() - 1);

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <optional>
@@ -295,8 +296,11 @@ void ListHistories::showYourList(int row) {
         ui.categoryBox->setText({});
         ui.itemField->setText({});
         ui.amountBox->setText({});
-        ui.yourListBox->setListIndex(-1);
-        emit ui.yourListBox->click();
+        // The selection handling writes the empty list's panels.
+        if (ui.yourListBox->listIndex() != -1)
+            ui.yourListBox->setListIndex(-1);
+        else
+            emit ui.yourListBox->click();
         ui.yourListScrollBar->setMax(0);
         ui.yourListBox->setFocus();
         return;
@@ -309,6 +313,13 @@ void ListHistories::showYourList(int row) {
     const QList<MemorizedRecord> records = state.memorized.records();
     const bool autoComplete = ui.autoCompleteBox->isChecked();
     ui.autoCompleteBox->setChecked(false);
+    {
+        // Lowering the scroll bar's maximum below its value would select the entry it lands on
+        // through the scroll-bar handling; it is put where the selection handling sets it.
+        const QSignalBlocker quiet(ui.yourListScrollBar);
+        ui.yourListScrollBar->setMax(list.count() - 1);
+        ui.yourListScrollBar->setCurrent(row);
+    }
     if (ui.yourListBox->listIndex() == row)
         emit ui.yourListBox->click();
     else

@@ -194,6 +194,9 @@ struct StepCase {
     std::function<void(MainWindowHarness&)> prepare;
     std::function<void(MainWindowHarness&)> act;
     QString caption;
+    // The entry selected after undo, when not the one selected before the step: a selection's
+    // step shows the entry whose values it takes back.
+    int undoSelects = -1;
 };
 
 const std::map<QString, StepCase>& yourListCases() {
@@ -270,15 +273,18 @@ const std::map<QString, StepCase>& yourListCases() {
         {QStringLiteral("selection auto-completes"),
          {{},
           [](MainWindowHarness& h) { h.ui().yourListBox->setListIndex(1); },
-          QStringLiteral("Auto-complete \"pears\"")}},
+          QStringLiteral("Auto-complete \"pears\""),
+          1}},
         {QStringLiteral("scroll bar auto-completes"),
          {{},
           [](MainWindowHarness& h) { h.ui().yourListScrollBar->setCurrent(1); },
-          QStringLiteral("Auto-complete \"pears\"")}},
+          QStringLiteral("Auto-complete \"pears\""),
+          1}},
         {QStringLiteral("down auto-completes"),
          {{},
           [](MainWindowHarness& h) { h.ui().moveDownButton->click(); },
-          QStringLiteral("Auto-complete \"pears\"")}},
+          QStringLiteral("Auto-complete \"pears\""),
+          1}},
     };
     return cases;
 }
@@ -401,7 +407,8 @@ void TestUndo::yourListStepIsUndoneAndRedone() {
                  qPrintable(differences(before, lists(h))));
         QVERIFY2(displayMismatch(h).isEmpty(), qPrintable(displayMismatch(h)));
         if (!before.entries.isEmpty())
-            QCOMPARE(h.ui().yourListBox->listIndex(), selectedBefore);
+            QCOMPARE(h.ui().yourListBox->listIndex(),
+                     step.undoSelects >= 0 ? step.undoSelects : selectedBefore);
         QCOMPARE(redo->text(), QStringLiteral("&Redo ") + step.caption);
         QCOMPARE(QApplication::focusWidget(), h.ui().yourListBox);
 
@@ -432,6 +439,9 @@ void TestUndo::masterListStepIsUndoneAndRedone() {
     const Lists before = lists(h);
 
     step.act(h);
+    // The headless platform does not give the focus back after a modal window.
+    h.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
     QCOMPARE(history.count(), 1);
     QCOMPARE(history.undoText(), step.caption);
     QCOMPARE(h.state().yourListHistory.count(), 0);
@@ -442,7 +452,7 @@ void TestUndo::masterListStepIsUndoneAndRedone() {
     QAction* redo = menuEntry(h, "mnuRedo");
     QCOMPARE(undo->text(), QStringLiteral("&Undo ") + step.caption);
     // The scratch copy follows the Master List after every add and delete: on undo and redo too.
-    const bool rewritesPolice = !after.police.isEmpty();
+    const bool rewritesPolice = after.police != before.police;
     const auto policeOf = [](const QStringList& items) { return records(items); };
     for (int round = 0; round < 2; ++round) {
         undo->trigger();
@@ -506,10 +516,9 @@ void TestUndo::clearAfterSavingFirstUndoesToTheSavedList() {
 void TestUndo::stepsThatChangeNothingLeaveNoTrace() {
     MainWindowHarness h;
     fill(h);
-    // Entry 0 already holds what auto-complete fills in.
-    h.ui().yourListBox->setListIndex(2);
-    h.ui().yourListBox->setListIndex(0);
-    h.ui().moveUpButton->click();
+    // Entry 0 already holds what auto-complete fills in: selecting it again stores the same.
+    h.ui().moveFirstButton->click();
+    QCOMPARE(h.ui().itemField->text(), QStringLiteral("apples"));
     // Nothing selected in the Master List: nothing added.
     h.ui().addSelectedButton->click();
     h.ui().masterListBox->setListIndex(-1);
