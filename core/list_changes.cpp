@@ -35,11 +35,13 @@ MemorizedChanges MemorizedChanges::between(const QList<MemorizedRecord>& before,
     }
     if (!onlyRemembered) {
         changes.m_changes.clear();
-        changes.m_whole = Whole{before, after};
+        changes.m_whole = std::make_shared<const Whole>(Whole{before, after});
         return changes;
     }
     for (qsizetype j = kept; j < after.size(); ++j)
         changes.m_changes.append(Change{std::nullopt, after.at(j)});
+    // A history holds thousands of these: room left for growth would outweigh the changes.
+    changes.m_changes.squeeze();
     return changes;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace tallyvan {
@@ -66,7 +67,7 @@ private:
     };
 
     QList<Change> m_changes;
-    std::optional<Whole> m_whole;
+    std::shared_ptr<const Whole> m_whole; // held apart: it is rare, and a history is long
 };
 
 } // namespace tallyvan

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace tallyvan {
@@ -72,9 +73,15 @@ public:
         m_done = true;
     }
 
-    std::optional<ChangedStretch<YourListEntry>> rows;
+    // The rows of the version not in the list: the older one until the step is undone, then
+    // the newer one. Undo and redo swap them with the rows in the list, so a step holds one
+    // version of what it changed, not two.
+    bool changedRows = false;
+    int first = 0;
+    int liveCount = 0;
+    QList<YourListEntry> otherRows;
     MemorizedChanges memorized;
-    std::optional<TitleChange> title;
+    std::unique_ptr<TitleChange> title;
     qint16 savedBefore = -1;
     qint16 savedAfter = -1;
     int selectedBefore = -1;
@@ -98,7 +105,7 @@ public:
     }
 
     ChangedStretch<QString> items;
-    std::optional<TitleChange> title;
+    std::unique_ptr<TitleChange> title;
     qint16 savedBefore = -1;
     qint16 savedAfter = -1;
     bool writesScratchCopy = false;
@@ -201,15 +208,21 @@ void ListHistories::endYourListStep() {
         return;
     const MainWindowState& state = m_ctx.state;
     auto step = std::make_unique<YourListStepCommand>(*this, mark->text);
-    step->rows = changedStretch(mark->entries, state.yourList.entries());
+    if (std::optional<ChangedStretch<YourListEntry>> rows =
+            changedStretch(mark->entries, state.yourList.entries())) {
+        step->changedRows = true;
+        step->first = rows->first;
+        step->liveCount = int(rows->after.size());
+        step->otherRows = std::move(rows->before);
+    }
     // The marks go before the records are compared, so the lists no longer share with them.
     mark->entries.clear();
     step->memorized = MemorizedChanges::between(mark->memorized, state.memorized.records());
     mark->memorized.clear();
     const QString title = m_ctx.ui.yourListTitle->text();
     if (title != mark->title)
-        step->title = TitleChange{mark->title, title};
-    if (!step->rows && step->memorized.isEmpty() && !step->title)
+        step->title = std::make_unique<TitleChange>(TitleChange{mark->title, title});
+    if (!step->changedRows && step->memorized.isEmpty() && !step->title)
         return;
     step->savedBefore = mark->saved;
     step->savedAfter = state.YourListSaved;
@@ -235,7 +248,7 @@ void ListHistories::endMasterListStep() {
     if (items)
         step->items = std::move(*items);
     if (title != mark->title)
-        step->title = TitleChange{mark->title, title};
+        step->title = std::make_unique<TitleChange>(TitleChange{mark->title, title});
     step->savedBefore = mark->saved;
     step->savedAfter = state.MasterListSaved;
     step->writesScratchCopy = mark->writesScratchCopy;
@@ -262,17 +275,17 @@ void ListHistories::redo() {
         stack->redo();
 }
 
-void ListHistories::apply(const YourListStepCommand& step, bool forward) {
+void ListHistories::apply(YourListStepCommand& step, bool forward) {
     m_replaying = true;
     MainWindowState& state = m_ctx.state;
     int row = forward ? step.selectedAfter : step.selectedBefore;
-    if (step.rows) {
-        const ChangedStretch<YourListEntry>& rows = *step.rows;
-        const QList<YourListEntry>& from = forward ? rows.before : rows.after;
-        const QList<YourListEntry>& to = forward ? rows.after : rows.before;
-        state.yourList.replaceRows(rows.first, int(from.size()), to);
+    if (step.changedRows) {
+        QList<YourListEntry> live = state.yourList.entries().mid(step.first, step.liveCount);
+        state.yourList.replaceRows(step.first, step.liveCount, step.otherRows);
+        step.liveCount = int(step.otherRows.size());
+        step.otherRows = std::move(live);
         if (row < 0)
-            row = rows.first;
+            row = step.first;
     }
     if (forward)
         step.memorized.redo(state.memorized);

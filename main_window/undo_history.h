@@ -58,7 +58,7 @@ public:
     void endStep(HistoryList list);
 
     // Used by the commands of the histories.
-    void apply(const YourListStepCommand& step, bool forward);
+    void apply(YourListStepCommand& step, bool forward);
     void apply(const MasterListStepCommand& step, bool forward);
 
 protected:
