@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringListModel>
+#include <QUndoStack>
 
 class QCheckBox;
 class QFrame;
@@ -19,6 +20,7 @@ class QWidget;
 namespace tallyvan {
 
 class ComboBox;
+class ListHistories;
 class ListBox;
 class ScrollBar;
 class TextBox;
@@ -127,6 +129,11 @@ struct MainWindowState {
     PrintFont printFont{QString(), false, false, 0};
     // -1 when the Print Options window was cancelled, 0 when it was loaded or left by "Print".
     qint16 PrintCancel = 0;
+
+    // The steps that can be undone, one history per list; opening or starting a list clears its
+    // history.
+    QUndoStack yourListHistory;
+    QUndoStack masterListHistory;
 };
 
 // What every command of the main window works with.
@@ -135,6 +142,8 @@ struct MainContext {
     Services services;
     MainWindowControls ui;
     MainWindowState state;
+    // Records the steps into the histories; none where no main window runs the commands.
+    ListHistories* histories = nullptr;
 };
 
 } // namespace tallyvan

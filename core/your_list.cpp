@@ -1,5 +1,6 @@
 #include "core/your_list.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tallyvan {
@@ -79,6 +80,31 @@ void YourList::store(int i, const YourListEntry& entry) {
     // Announced even when only a hidden column changed, so observers of the columns refresh too.
     const QModelIndex at = index(i);
     emit dataChanged(at, at);
+}
+
+void YourList::replaceRows(int first, int count, const QList<YourListEntry>& entries) {
+    if (first < 0 || count < 0 || first > this->count() || count > this->count() - first)
+        return;
+    const int common = std::min(count, int(entries.size()));
+    for (int k = 0; k < common; ++k)
+        m_entries[first + k] = entries.at(k);
+    if (common > 0)
+        emit dataChanged(index(first), index(first + common - 1));
+    const int at = first + common;
+    if (count > common) {
+        beginRemoveRows({}, at, first + count - 1);
+        m_entries.remove(at, count - common);
+        endRemoveRows();
+    } else if (entries.size() > common) {
+        const int added = int(entries.size()) - common;
+        beginInsertRows({}, at, at + added - 1);
+        QList<YourListEntry> tail = m_entries.mid(at);
+        m_entries.resize(at);
+        m_entries.reserve(at + added + tail.size());
+        m_entries.append(entries.mid(common));
+        m_entries.append(std::move(tail));
+        endInsertRows();
+    }
 }
 
 void YourList::remove(int i) {

@@ -52,6 +52,9 @@ public:
     // The same, taking the entries over: an open list takes the file's entries without copying.
     void appendMany(QList<YourListEntry>&& entries);
     void store(int i, const YourListEntry& entry);
+    // Puts `entries` in place of the `count` rows from `first`: rows present on both sides are
+    // stored, the rest removed or inserted, each in one notification.
+    void replaceRows(int first, int count, const QList<YourListEntry>& entries);
     void remove(int i);
     void clear();
 

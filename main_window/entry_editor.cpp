@@ -1,6 +1,7 @@
 #include "entry_editor.h"
 
 #include "status_panels.h"
+#include "undo_history.h"
 
 #include "platform/combo_box.h"
 #include "platform/deferred_display.h"
@@ -153,6 +154,20 @@ QString EntryEditor::selectedColumn(QString YourListEntry::*column) const {
     return list.at(i).*column;
 }
 
+QString EntryEditor::editStepText(const char* field) const {
+    return stepText(QStringLiteral("Edit ") + QLatin1String(field) + QStringLiteral(" of"),
+                    m_ctx.ui.itemField->text());
+}
+
+// Selecting an entry changes it only by auto-complete, or, with that off, by the spinner
+// rewriting its amount as a whole number.
+QString EntryEditor::selectionStepText(int i) const {
+    const YourList& list = m_ctx.state.yourList;
+    const QString item = i >= 0 && i < list.count() ? list.at(i).item : QString();
+    return m_ctx.ui.autoCompleteBox->isChecked() ? stepText(QStringLiteral("Auto-complete"), item)
+                                                 : stepText(QStringLiteral("Edit amount of"), item);
+}
+
 bool EntryEditor::itemFieldEmpty() const {
     return m_ctx.ui.itemField->text().isEmpty();
 }
@@ -168,7 +183,11 @@ void EntryEditor::setSpinnerToWholeNumberOfAmount() {
         m_ctx.ui.amountSpinner->setCurrent(*value);
 }
 
+// A step begun here notes the entry just selected, so undoing what auto-complete filled in shows
+// that entry.
 void EntryEditor::selectionHandling() {
+    const HistoryStep step(m_ctx, HistoryList::YourList,
+                           [this] { return selectionStepText(m_ctx.ui.yourListBox->listIndex()); });
     const MainWindowControls& ui = m_ctx.ui;
     const YourList& list = m_ctx.state.yourList;
 
@@ -252,6 +271,7 @@ bool EntryEditor::storeEntry() {
 }
 
 void EntryEditor::unitBoxClicked() {
+    const HistoryStep step(m_ctx, HistoryList::YourList, [this] { return editStepText("unit"); });
     if (itemFieldEmpty()) {
         refuseWithoutItem(m_ctx.ui.unitBox);
         return;
@@ -261,6 +281,7 @@ void EntryEditor::unitBoxClicked() {
 }
 
 void EntryEditor::noteBoxClicked() {
+    const HistoryStep step(m_ctx, HistoryList::YourList, [this] { return editStepText("note"); });
     if (itemFieldEmpty()) {
         refuseWithoutItem(m_ctx.ui.noteBox);
         return;
@@ -270,6 +291,8 @@ void EntryEditor::noteBoxClicked() {
 }
 
 void EntryEditor::categoryBoxClicked() {
+    const HistoryStep step(m_ctx, HistoryList::YourList,
+                           [this] { return editStepText("category"); });
     if (itemFieldEmpty()) {
         refuseWithoutItem(m_ctx.ui.categoryBox);
         return;
@@ -282,6 +305,9 @@ void EntryEditor::categoryBoxClicked() {
 }
 
 void EntryEditor::typedChangesClicked() {
+    const HistoryStep step(m_ctx, HistoryList::YourList, [this] {
+        return stepText(QStringLiteral("Edit"), m_ctx.ui.itemField->text());
+    });
     if (itemFieldEmpty()) {
         refuseWithoutItem(m_ctx.ui.noteBox);
         return;
@@ -293,6 +319,7 @@ void EntryEditor::typedChangesClicked() {
 }
 
 void EntryEditor::spinnerChanged() {
+    const HistoryStep step(m_ctx, HistoryList::YourList, [this] { return editStepText("amount"); });
     const MainWindowControls& ui = m_ctx.ui;
     if (itemFieldEmpty()) {
         DisplayDeferral::setFocus(ui.itemField);

@@ -75,6 +75,9 @@ private:
     void connectControls();
     void addFieldShortcuts();
     bool itemFieldEmpty() const;
+    // The names of the steps the handlings record for the Edit menu.
+    QString editStepText(const char* field) const;
+    QString selectionStepText(int entry) const;
     // The storing handlings without an item to store: beep, focus the item field, empty `box`.
     void refuseWithoutItem(ComboBox* box);
     void setSpinnerToWholeNumberOfAmount();

@@ -5,6 +5,7 @@
 #include "platform/list_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
+#include "undo_history.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -133,6 +134,13 @@ ItemAdder::ItemAdder(MainContext& ctx, QObject* parent)
     connect(ctx.ui.addSelectedButton, &QPushButton::clicked, this, &ItemAdder::addSelected);
 }
 
+QString ItemAdder::doubleClickStepText() const {
+    const QList<int> rows = m_ctx.ui.masterListBox->selectedRows();
+    if (rows.size() == 1 && rows.first() < m_ctx.state.masterList.count())
+        return stepText(QStringLiteral("Add"), m_ctx.state.masterList.at(rows.first()));
+    return QStringLiteral("Add %1 items").arg(rows.size());
+}
+
 bool ItemAdder::refuseEmptyMasterList() {
     if (m_ctx.state.masterList.count() > 0)
         return false;
@@ -197,6 +205,7 @@ bool ItemAdder::cutShort(const SelectedItems& add, int masterCount) {
 void ItemAdder::masterListDoubleClicked() {
     if (m_adding)
         return;
+    const HistoryStep step(m_ctx, HistoryList::YourList, [this] { return doubleClickStepText(); });
     const AddInProgress busy(*this);
     const MainWindowControls& ui = m_ctx.ui;
     YourList& list = m_ctx.state.yourList;
@@ -228,6 +237,7 @@ void ItemAdder::masterListDoubleClicked() {
 void ItemAdder::addAll() {
     if (m_adding || refuseEmptyMasterList())
         return;
+    const HistoryStep step(m_ctx, HistoryList::YourList, [] { return QStringLiteral("Add all"); });
     const AddInProgress busy(*this);
     const MainWindowControls& ui = m_ctx.ui;
     YourList& list = m_ctx.state.yourList;
@@ -262,6 +272,8 @@ void ItemAdder::addAll() {
 void ItemAdder::addSelected() {
     if (m_adding || refuseEmptyMasterList())
         return;
+    const HistoryStep step(m_ctx, HistoryList::YourList,
+                           [] { return QStringLiteral("Add selected"); });
     const AddInProgress busy(*this);
     const MainWindowControls& ui = m_ctx.ui;
     YourList& list = m_ctx.state.yourList;

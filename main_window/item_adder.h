@@ -41,6 +41,8 @@ private:
     };
 
     bool refuseEmptyMasterList();
+    // The name of a double-click's step in the Edit menu.
+    QString doubleClickStepText() const;
     SelectedItems appendSelectedItems();
     // After events have run: true when something else changed the lists, so the add stops with
     // every appended row given its columns.

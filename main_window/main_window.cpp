@@ -14,6 +14,7 @@
 #include "shut_down.h"
 #include "status_bar_indicators.h"
 #include "tool_window_commands.h"
+#include "undo_history.h"
 #include "your_list_commands.h"
 
 #include <QCloseEvent>
@@ -54,7 +55,10 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
                                  m_ctx.ui.panels[4], m_ctx.ui.panels[5]},
                                 this);
 
-    // The commands connect themselves to the controls, so they come after them.
+    // The commands connect themselves to the controls, so they come after them; they record
+    // their steps into the histories, so those come first.
+    m_histories = std::make_unique<ListHistories>(m_ctx);
+    m_ctx.histories = m_histories.get();
     m_entryEditor = std::make_unique<EntryEditor>(m_ctx);
     m_itemAdder = std::make_unique<ItemAdder>(m_ctx);
     m_masterListCommands = std::make_unique<MasterListCommands>(m_ctx);
@@ -85,6 +89,8 @@ MainWindow::~MainWindow() {
     m_masterListCommands.reset();
     m_itemAdder.reset();
     m_entryEditor.reset();
+    m_ctx.histories = nullptr;
+    m_histories.reset();
     // The controls show the models held in m_ctx.state: let them go before the models do.
     delete centralWidget();
     delete statusBar();

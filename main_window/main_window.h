@@ -11,6 +11,7 @@ namespace tallyvan {
 class CategoryView;
 class EntryEditor;
 class ItemAdder;
+class ListHistories;
 class MainMenus;
 class MasterListCommands;
 class PrintYourList;
@@ -43,6 +44,7 @@ public:
     PrintYourList& printYourList() { return *m_printYourList; }
     MainMenus& menus() { return *m_menus; }
     RecentFilesMenu& recentFiles() { return *m_recentFiles; }
+    ListHistories& histories() { return *m_histories; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -60,6 +62,7 @@ private:
     bool m_loaded = false;
     bool m_placed = false;
     bool m_closed = false;
+    std::unique_ptr<ListHistories> m_histories;
     std::unique_ptr<EntryEditor> m_entryEditor;
     std::unique_ptr<ItemAdder> m_itemAdder;
     std::unique_ptr<MasterListCommands> m_masterListCommands;

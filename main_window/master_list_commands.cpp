@@ -4,6 +4,7 @@
 #include "core/state_files.h"
 #include "platform/list_box.h"
 #include "save_target.h"
+#include "undo_history.h"
 #include "windows/add_in_item_window.h"
 
 #include <QDir>
@@ -16,6 +17,16 @@ namespace {
 const QString masterFilter = QStringLiteral("Master List(*.drl)|*.drl");
 const QString masterExtension = QStringLiteral(".drl");
 const QString untitled = QStringLiteral("Untitled");
+
+// The item a run of the Add-in Item window added, when it added exactly one.
+std::optional<QString> singleAddedItem(const QStringList& before, const QStringList& after) {
+    if (after.size() != before.size() + 1)
+        return std::nullopt;
+    qsizetype row = 0;
+    while (row < before.size() && before.at(row) == after.at(row))
+        ++row;
+    return after.at(row);
+}
 } // namespace
 
 MasterListCommands::MasterListCommands(MainContext& ctx, QObject* parent)
@@ -63,6 +74,7 @@ void MasterListCommands::newList() {
         return;
     }
     emptyList();
+    clearHistory(m_ctx, HistoryList::MasterList);
     addNewItem();
 }
 
@@ -105,6 +117,7 @@ void MasterListCommands::openChoice(const FileChoice& choice) {
     const bool empty = contents->items.isEmpty();
     m_ctx.state.masterList.setItems(std::move(contents->items));
     emit fileTaken(choice.fullName);
+    clearHistory(m_ctx, HistoryList::MasterList);
 
     if (!empty) {
         if (const std::optional<QString> title =
@@ -164,6 +177,8 @@ void MasterListCommands::clear() {
         focusList();
         return;
     }
+    const HistoryStep step(m_ctx, HistoryList::MasterList,
+                           [] { return QStringLiteral("Clear Master List"); });
     emptyList();
 }
 
@@ -180,6 +195,10 @@ void MasterListCommands::deleteItem() {
         focusList();
         return;
     }
+    HistoryStep step(m_ctx, HistoryList::MasterList, [this, row] {
+        return stepText(QStringLiteral("Delete"), m_ctx.state.masterList.at(row));
+    });
+    step.markWritesScratchCopy();
     m_ctx.services.sounds->play(Cue::Delete);
     // Only the item with the focus rectangle goes, however many are selected.
     m_ctx.state.masterList.removeAt(row);
@@ -189,10 +208,17 @@ void MasterListCommands::deleteItem() {
 }
 
 void MasterListCommands::addNewItem() {
+    HistoryStep step(m_ctx, HistoryList::MasterList,
+                     [] { return QStringLiteral("Add new items"); });
+    step.markWritesScratchCopy();
+    const QStringList before = m_ctx.state.masterList.items();
     m_ctx.services.sounds->play(Cue::Click);
     AddInItemWindow window(m_ctx.state.masterList, m_ctx.state.MasterListSaved, policePath(),
                            *m_ctx.services.messages, m_ctx.window);
     window.exec();
+    if (const std::optional<QString> added =
+            singleAddedItem(before, m_ctx.state.masterList.items()))
+        step.setText(stepText(QStringLiteral("Add"), *added));
 }
 
 } // namespace tallyvan

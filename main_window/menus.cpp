@@ -2,6 +2,7 @@
 
 #include "context/main_context.h"
 #include "platform/list_box.h"
+#include "undo_history.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,6 +83,18 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
     // Closing runs the shut-down, as the close box does.
     connect(exit, &QAction::triggered, &window, &QWidget::close);
 
+    // Beside the list menus: undo and redo the last steps of the list worked on last.
+    m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    m_editMenu->setObjectName(QStringLiteral("mnuEdit"));
+    m_editMenu->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
+    QAction* undo = addEntry(m_editMenu, "mnuUndo", QStringLiteral("&Undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = addEntry(m_editMenu, "mnuRedo", QStringLiteral("&Redo"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    if (m_ctx.histories)
+        m_ctx.histories->attachActions(undo, redo);
+
     m_toolsMenu = bar->addMenu(QStringLiteral("&Tools"));
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
     m_toolsMenu->menuAction()->setObjectName(QStringLiteral("mnuTools"));
@@ -151,7 +164,8 @@ void MainMenus::buildPopups(QMainWindow& window) {
 }
 
 QAction* MainMenus::entry(const QString& name) const {
-    for (QMenu* top : {m_fileMenu, m_toolsMenu, m_helpMenu, m_masterListPopup, m_yourListPopup}) {
+    for (QMenu* top :
+         {m_fileMenu, m_editMenu, m_toolsMenu, m_helpMenu, m_masterListPopup, m_yourListPopup}) {
         if (top->menuAction()->objectName() == name)
             return top->menuAction();
         for (QAction* action : top->findChildren<QAction*>()) {
@@ -235,6 +249,10 @@ void MainMenus::setCategoryViewShown(bool shown) {
         for (QAction* action : menu->findChildren<QAction*>())
             action->setEnabled(!shown);
     }
+    // The view covers both lists: a step undone under it could not be seen.
+    m_editMenu->menuAction()->setEnabled(!shown);
+    if (m_ctx.histories)
+        m_ctx.histories->setSuspended(shown);
 }
 
 } // namespace tallyvan

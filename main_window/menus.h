@@ -24,6 +24,7 @@ public:
     MainMenus(MainContext& ctx, QMainWindow& window);
 
     QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* editMenu() const { return m_editMenu; }
     QMenu* toolsMenu() const { return m_toolsMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
     QMenu* masterListPopup() const { return m_masterListPopup; } // mnuPopupD
@@ -40,7 +41,7 @@ signals:
     void memorizedListRequested();
 
 public slots:
-    // While Your List is shown by categories, File and Help are out of reach; Tools stays.
+    // While Your List is shown by categories, File, Edit and Help are out of reach; Tools stays.
     void setCategoryViewShown(bool shown);
 
 protected:
@@ -62,6 +63,7 @@ private:
     MainContext& m_ctx;
     HelpCommands m_help;
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     QMenu* m_masterListPopup = nullptr;

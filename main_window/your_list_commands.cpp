@@ -7,6 +7,7 @@
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
 #include "save_target.h"
+#include "undo_history.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +96,7 @@ void YourListCommands::openChoice(const FileChoice& choice) {
     list.appendMany(std::move(contents->entries));
     if (!contents->complete) {
         // The broken last entry is dropped; the list does not count as this file.
+        clearHistory(m_ctx, HistoryList::YourList);
         focusList();
         return;
     }
@@ -114,6 +116,8 @@ void YourListCommands::openChoice(const FileChoice& choice) {
         ui.positionPanel()->setText(emptyPositionText(0));
     }
     m_ctx.state.YourListSaved = -1;
+    // What selecting entry 0 filled in belongs to the opened list, not to a step of its own.
+    clearHistory(m_ctx, HistoryList::YourList);
 }
 
 bool YourListCommands::saveAs() {
@@ -153,6 +157,10 @@ bool YourListCommands::clear() {
             return false;
         }
     }
+    // A save asked for first is no part of the step: undoing the Clear gives back the list as
+    // that save left it.
+    const HistoryStep step(m_ctx, HistoryList::YourList,
+                           [] { return QStringLiteral("Clear Your List"); });
     const MainWindowControls& ui = m_ctx.ui;
     ui.yourListTitle->setText(QStringLiteral("Untitled"));
     m_ctx.services.sounds->play(Cue::Insert);
@@ -177,6 +185,9 @@ void YourListCommands::deleteEntry() {
         focusList();
         return;
     }
+    const HistoryStep step(m_ctx, HistoryList::YourList, [&list, p] {
+        return stepText(QStringLiteral("Delete"), list.at(p).item);
+    });
     m_ctx.services.sounds->play(Cue::Delete);
     list.remove(p);
     // The item field normally marks the list changed as the editor is refilled, but not when it

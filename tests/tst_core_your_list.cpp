@@ -44,6 +44,8 @@ private slots:
     void storeReplacesEveryColumn();
     void removeMovesLaterEntriesUp_data();
     void removeMovesLaterEntriesUp();
+    void replaceRowsPutsAStretchInPlace_data();
+    void replaceRowsPutsAStretchInPlace();
     void outOfRangeChangesNothing_data();
     void outOfRangeChangesNothing();
     void clearEmpties();
@@ -272,6 +274,72 @@ void TestYourList::removeMovesLaterEntriesUp() {
         QCOMPARE(list.data(list.index(i)).toString(),
                  buildDisplayLine(name + u'1', name + u'2', name, name + u'3'));
     }
+}
+
+// Rows "a".."e"; the stretch of `count` rows from `first` replaced by the items of `with`.
+void TestYourList::replaceRowsPutsAStretchInPlace_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("with");
+    QTest::addColumn<QStringList>("result");
+    QTest::addColumn<int>("changedRows");
+    QTest::addColumn<int>("removedRows");
+    QTest::addColumn<int>("insertedRows");
+    QTest::newRow("one stored") << 2 << 1 << QStringList{"X"}
+                                << QStringList{"a", "b", "X", "d", "e"} << 1 << 0 << 0;
+    QTest::newRow("grown in the middle")
+        << 1 << 1 << QStringList{"X", "Y", "Z"} << QStringList{"a", "X", "Y", "Z", "c", "d", "e"}
+        << 1 << 0 << 2;
+    QTest::newRow("put back in the middle")
+        << 2 << 0 << QStringList{"X"} << QStringList{"a", "b", "X", "c", "d", "e"} << 0 << 0 << 1;
+    QTest::newRow("appended") << 5 << 0 << QStringList{"X", "Y"}
+                              << QStringList{"a", "b", "c", "d", "e", "X", "Y"} << 0 << 0 << 2;
+    QTest::newRow("shrunk") << 1 << 3 << QStringList{"X"} << QStringList{"a", "X", "e"} << 1 << 2
+                            << 0;
+    QTest::newRow("tail removed") << 2 << 3 << QStringList{} << QStringList{"a", "b"} << 0 << 3
+                                  << 0;
+    QTest::newRow("everything") << 0 << 5 << QStringList{"X"} << QStringList{"X"} << 1 << 4 << 0;
+    QTest::newRow("out of range") << 4 << 2 << QStringList{"X"}
+                                  << QStringList{"a", "b", "c", "d", "e"} << 0 << 0 << 0;
+    QTest::newRow("before the start")
+        << -1 << 1 << QStringList{"X"} << QStringList{"a", "b", "c", "d", "e"} << 0 << 0 << 0;
+}
+
+void TestYourList::replaceRowsPutsAStretchInPlace() {
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(QStringList, with);
+    QFETCH(QStringList, result);
+    QFETCH(int, changedRows);
+    QFETCH(int, removedRows);
+    QFETCH(int, insertedRows);
+    YourList list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (const QString& name : {"a", "b", "c", "d", "e"})
+        list.append(entry(name, name + u'1'));
+    QList<YourListEntry> entries;
+    for (const QString& name : with)
+        entries.append(entry(name, name + u'1'));
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+
+    list.replaceRows(first, count, entries);
+    QCOMPARE(items(list), result);
+    for (int i = 0; i < list.count(); ++i)
+        QCOMPARE(list.at(i), entry(result.at(i), result.at(i) + u'1'));
+    const auto rowsIn = [](const QSignalSpy& spy) {
+        return spy.isEmpty() ? 0 : spy.at(0).at(2).toInt() - spy.at(0).at(1).toInt() + 1;
+    };
+    const auto changedIn = [](const QSignalSpy& spy) {
+        return spy.isEmpty() ? 0
+                             : spy.at(0).at(1).toModelIndex().row() -
+                                   spy.at(0).at(0).toModelIndex().row() + 1;
+    };
+    QVERIFY(changed.count() <= 1 && removed.count() <= 1 && inserted.count() <= 1);
+    QCOMPARE(changedIn(changed), changedRows);
+    QCOMPARE(rowsIn(removed), removedRows);
+    QCOMPARE(rowsIn(inserted), insertedRows);
 }
 
 void TestYourList::outOfRangeChangesNothing_data() {

@@ -122,6 +122,9 @@ void TestMenus::menuTree_data() {
     row("mnuPrint", "&Print Your List", "mnuFile");
     row("mnuUN", "&Units/Notes tools", "mnuFile");
     row("mnuExit", "&Exit", "mnuFile");
+    row("mnuEdit", "&Edit", "menuBar");
+    row("mnuUndo", "&Undo", "mnuEdit");
+    row("mnuRedo", "&Redo", "mnuEdit");
     row("mnuTools", "&Tools", "menuBar");
     row("mnuTunits", "&Units", "mnuTools");
     row("mnuTnotes", "&Notes", "mnuTools");
@@ -161,7 +164,9 @@ void TestMenus::menuTree() {
     QAction* entry = h.window.menus().entry(name);
     QVERIFY(entry);
     QCOMPARE(entry->text(), caption);
-    QVERIFY(entry->isEnabled());
+    // A fresh window has nothing to undo or redo.
+    const bool idle = name == QLatin1String("mnuUndo") || name == QLatin1String("mnuRedo");
+    QCOMPARE(entry->isEnabled(), !idle);
     // The entry sits in the menu (or the menu bar) named as its parent, and in no other named
     // menu (the menu bar's own overflow menu has no name).
     QStringList holders;
@@ -179,7 +184,7 @@ void TestMenus::popupsStayOutOfTheMenuBar() {
     QStringList bar;
     for (QAction* a : h.window.menuBar()->actions())
         bar.append(a->objectName());
-    QCOMPARE(bar, (QStringList{"mnuFile", "mnuTools", "mnuHelp"}));
+    QCOMPARE(bar, (QStringList{"mnuFile", "mnuEdit", "mnuTools", "mnuHelp"}));
     QCOMPARE(h.window.menus().masterListPopup()->title(), QStringLiteral("PopupDrag"));
     QCOMPARE(h.window.menus().yourListPopup()->title(), QStringLiteral("PopupYour"));
     QVERIFY(!h.window.menus().masterListPopup()->isVisible());
@@ -400,6 +405,7 @@ void TestMenus::categoryViewDisablesFileAndHelp() {
     QSignalSpy units(h.ui().editUnitsButton, &QPushButton::clicked);
     menus.setCategoryViewShown(true);
     QVERIFY(!menus.fileMenu()->menuAction()->isEnabled());
+    QVERIFY(!menus.editMenu()->menuAction()->isEnabled());
     QVERIFY(!menus.helpMenu()->menuAction()->isEnabled());
     QVERIFY(menus.toolsMenu()->menuAction()->isEnabled());
     {
@@ -426,6 +432,7 @@ void TestMenus::categoryViewDisablesFileAndHelp() {
 
     menus.setCategoryViewShown(false);
     QVERIFY(menus.fileMenu()->menuAction()->isEnabled());
+    QVERIFY(menus.editMenu()->menuAction()->isEnabled());
     QVERIFY(menus.helpMenu()->menuAction()->isEnabled());
     for (QMenu* menu : {menus.fileMenu(), menus.helpMenu()})
         for (QAction* action : menu->findChildren<QAction*>())

@@ -1,0 +1,463 @@
+#include "undo_history.h"
+
+#include "core/list_changes.h"
+#include "core/list_files.h"
+#include "core/state_files.h"
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "platform/scroll_bar.h"
+#include "platform/text_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace tallyvan {
+
+QString stepText(const QString& verb, const QString& item) {
+    return verb + QStringLiteral(" \"") + item + QLatin1Char('"');
+}
+
+namespace {
+
+int index(HistoryList list) {
+    return list == HistoryList::YourList ? 0 : 1;
+}
+
+// A title or a selection the step did not change is not put back: between the step and its
+// undo, opening a Master List may have renamed Your List, for one.
+struct TitleChange {
+    QString before;
+    QString after;
+};
+
+} // namespace
+
+struct ListHistories::YourListMark {
+    QString text;
+    QList<YourListEntry> entries;
+    QList<MemorizedRecord> memorized;
+    qint16 saved = -1;
+    QString title;
+    int selected = -1;
+};
+
+struct ListHistories::MasterListMark {
+    QString text;
+    QStringList items;
+    qint16 saved = -1;
+    QString title;
+    int current = -1;
+    bool writesScratchCopy = false;
+};
+
+class YourListStepCommand : public QUndoCommand {
+public:
+    YourListStepCommand(ListHistories& histories, const QString& text) : m_histories(histories) {
+        setText(text);
+    }
+    void undo() override { m_histories.apply(*this, false); }
+    void redo() override {
+        // Pushing a step runs redo(): the command has already done it.
+        if (m_done)
+            m_histories.apply(*this, true);
+        m_done = true;
+    }
+
+    // The rows of the version not in the list: the older one until the step is undone, then
+    // the newer one. Undo and redo swap them with the rows in the list, so a step holds one
+    // version of what it changed, not two.
+    bool changedRows = false;
+    int first = 0;
+    int liveCount = 0;
+    QList<YourListEntry> otherRows;
+    MemorizedChanges memorized;
+    std::unique_ptr<TitleChange> title;
+    qint16 savedBefore = -1;
+    qint16 savedAfter = -1;
+    int selectedBefore = -1;
+    int selectedAfter = -1;
+
+private:
+    ListHistories& m_histories;
+    bool m_done = false;
+};
+
+class MasterListStepCommand : public QUndoCommand {
+public:
+    MasterListStepCommand(ListHistories& histories, const QString& text) : m_histories(histories) {
+        setText(text);
+    }
+    void undo() override { m_histories.apply(*this, false); }
+    void redo() override {
+        if (m_done)
+            m_histories.apply(*this, true);
+        m_done = true;
+    }
+
+    ChangedStretch<QString> items;
+    std::unique_ptr<TitleChange> title;
+    qint16 savedBefore = -1;
+    qint16 savedAfter = -1;
+    bool writesScratchCopy = false;
+
+private:
+    ListHistories& m_histories;
+    bool m_done = false;
+};
+
+ListHistories::ListHistories(MainContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx) {
+    m_group.addStack(&ctx.state.yourListHistory);
+    m_group.addStack(&ctx.state.masterListHistory);
+    // As the Open and Save shortcuts, the Master List's until another list has the focus.
+    m_group.setActiveStack(&ctx.state.masterListHistory);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == m_ctx.ui.masterListBox)
+            m_group.setActiveStack(&m_ctx.state.masterListHistory);
+        else if (now == m_ctx.ui.yourListBox)
+            m_group.setActiveStack(&m_ctx.state.yourListHistory);
+    });
+    for (QWidget* field : std::initializer_list<QWidget*>{ctx.ui.amountBox, ctx.ui.unitBox,
+                                                          ctx.ui.noteBox, ctx.ui.categoryBox})
+        watchTextField(field);
+    connect(&m_group, &QUndoGroup::activeStackChanged, this, &ListHistories::updateActions);
+    connect(&m_group, &QUndoGroup::indexChanged, this, &ListHistories::updateActions);
+    connect(&m_group, &QUndoGroup::cleanChanged, this, &ListHistories::updateActions);
+    connect(&m_group, &QUndoGroup::canUndoChanged, this, &ListHistories::updateActions);
+    connect(&m_group, &QUndoGroup::canRedoChanged, this, &ListHistories::updateActions);
+}
+
+ListHistories::~ListHistories() {
+    delete m_yourMark;
+    delete m_masterMark;
+}
+
+QUndoStack& ListHistories::history(HistoryList list) {
+    return list == HistoryList::YourList ? m_ctx.state.yourListHistory
+                                         : m_ctx.state.masterListHistory;
+}
+
+bool ListHistories::startsStep(HistoryList list) const {
+    return !m_replaying && m_depth[index(list)] == 0;
+}
+
+void ListHistories::beginStep(HistoryList list, const QString& text) {
+    if (m_replaying)
+        return;
+    if (m_depth[index(list)]++ > 0)
+        return;
+    const MainWindowState& state = m_ctx.state;
+    if (list == HistoryList::YourList) {
+        delete m_yourMark;
+        // Shared copies: they cost nothing until the step changes the lists.
+        m_yourMark = new YourListMark{text,
+                                      state.yourList.entries(),
+                                      state.memorized.records(),
+                                      state.YourListSaved,
+                                      m_ctx.ui.yourListTitle->text(),
+                                      m_ctx.ui.yourListBox->listIndex()};
+    } else {
+        delete m_masterMark;
+        m_masterMark = new MasterListMark{text,
+                                          state.masterList.items(),
+                                          state.MasterListSaved,
+                                          m_ctx.ui.masterListTitle->text(),
+                                          m_ctx.ui.masterListBox->listIndex(),
+                                          false};
+    }
+}
+
+void ListHistories::setStepText(HistoryList list, const QString& text) {
+    if (m_replaying)
+        return;
+    if (list == HistoryList::YourList && m_yourMark)
+        m_yourMark->text = text;
+    else if (list == HistoryList::MasterList && m_masterMark)
+        m_masterMark->text = text;
+}
+
+void ListHistories::markStepWritesScratchCopy() {
+    if (!m_replaying && m_masterMark)
+        m_masterMark->writesScratchCopy = true;
+}
+
+void ListHistories::endStep(HistoryList list) {
+    if (m_replaying)
+        return;
+    int& depth = m_depth[index(list)];
+    if (depth == 0 || --depth > 0)
+        return;
+    if (list == HistoryList::YourList)
+        endYourListStep();
+    else
+        endMasterListStep();
+}
+
+void ListHistories::endYourListStep() {
+    std::unique_ptr<YourListMark> mark(std::exchange(m_yourMark, nullptr));
+    if (!mark)
+        return;
+    const MainWindowState& state = m_ctx.state;
+    auto step = std::make_unique<YourListStepCommand>(*this, mark->text);
+    if (std::optional<ChangedStretch<YourListEntry>> rows =
+            changedStretch(mark->entries, state.yourList.entries())) {
+        step->changedRows = true;
+        step->first = rows->first;
+        step->liveCount = int(rows->after.size());
+        step->otherRows = std::move(rows->before);
+    }
+    // The marks go before the records are compared, so the lists no longer share with them.
+    mark->entries.clear();
+    step->memorized = MemorizedChanges::between(mark->memorized, state.memorized.records());
+    mark->memorized.clear();
+    const QString title = m_ctx.ui.yourListTitle->text();
+    if (title != mark->title)
+        step->title = std::make_unique<TitleChange>(TitleChange{mark->title, title});
+    if (!step->changedRows && step->memorized.isEmpty() && !step->title)
+        return;
+    step->savedBefore = mark->saved;
+    step->savedAfter = state.YourListSaved;
+    step->selectedBefore = mark->selected;
+    step->selectedAfter = m_ctx.ui.yourListBox->listIndex();
+    QUndoStack& stack = m_ctx.state.yourListHistory;
+    stack.push(step.release());
+    m_group.setActiveStack(&stack);
+}
+
+void ListHistories::endMasterListStep() {
+    std::unique_ptr<MasterListMark> mark(std::exchange(m_masterMark, nullptr));
+    if (!mark)
+        return;
+    const MainWindowState& state = m_ctx.state;
+    std::optional<ChangedStretch<QString>> items =
+        changedStretch(mark->items, state.masterList.items());
+    mark->items.clear();
+    const QString title = m_ctx.ui.masterListTitle->text();
+    if (!items && title == mark->title)
+        return;
+    auto step = std::make_unique<MasterListStepCommand>(*this, mark->text);
+    if (items)
+        step->items = std::move(*items);
+    if (title != mark->title)
+        step->title = std::make_unique<TitleChange>(TitleChange{mark->title, title});
+    step->savedBefore = mark->saved;
+    step->savedAfter = state.MasterListSaved;
+    step->writesScratchCopy = mark->writesScratchCopy;
+    QUndoStack& stack = m_ctx.state.masterListHistory;
+    stack.push(step.release());
+    m_group.setActiveStack(&stack);
+}
+
+void ListHistories::clear(HistoryList list) {
+    history(list).clear();
+}
+
+void ListHistories::undo() {
+    if (m_depth[0] > 0 || m_depth[1] > 0 || m_replaying || m_suspended)
+        return;
+    if (QUndoStack* stack = m_group.activeStack())
+        stack->undo();
+}
+
+void ListHistories::redo() {
+    if (m_depth[0] > 0 || m_depth[1] > 0 || m_replaying || m_suspended)
+        return;
+    if (QUndoStack* stack = m_group.activeStack())
+        stack->redo();
+}
+
+void ListHistories::apply(YourListStepCommand& step, bool forward) {
+    m_replaying = true;
+    MainWindowState& state = m_ctx.state;
+    int row = forward ? step.selectedAfter : step.selectedBefore;
+    if (step.changedRows) {
+        QList<YourListEntry> live = state.yourList.entries().mid(step.first, step.liveCount);
+        state.yourList.replaceRows(step.first, step.liveCount, step.otherRows);
+        step.liveCount = int(step.otherRows.size());
+        step.otherRows = std::move(live);
+        if (row < 0)
+            row = step.first;
+    }
+    if (forward)
+        step.memorized.redo(state.memorized);
+    else
+        step.memorized.undo(state.memorized);
+    if (step.title)
+        m_ctx.ui.yourListTitle->setText(forward ? step.title->after : step.title->before);
+    showYourList(row);
+    state.YourListSaved = forward ? step.savedAfter : step.savedBefore;
+    m_replaying = false;
+}
+
+void ListHistories::showYourList(int row) {
+    const MainWindowControls& ui = m_ctx.ui;
+    MainWindowState& state = m_ctx.state;
+    YourList& list = state.yourList;
+    if (list.count() == 0) {
+        // As Clear leaves the editor: empty, the spinner where it was.
+        ui.unitBox->setText({});
+        ui.noteBox->setText({});
+        ui.categoryBox->setText({});
+        ui.itemField->setText({});
+        ui.amountBox->setText({});
+        // The selection handling writes the empty list's panels.
+        if (ui.yourListBox->listIndex() != -1)
+            ui.yourListBox->setListIndex(-1);
+        else
+            emit ui.yourListBox->click();
+        ui.yourListScrollBar->setMax(0);
+        ui.yourListBox->setFocus();
+        return;
+    }
+    row = std::clamp(row, 0, list.count() - 1);
+    // The selection handling shows the entry and moves the panels and scroll bars. Auto-complete
+    // is held off meanwhile, and what the chain stores is put back, so the entry shows exactly as
+    // the step left it.
+    const YourListEntry entry = list.at(row);
+    const QList<MemorizedRecord> records = state.memorized.records();
+    const bool autoComplete = ui.autoCompleteBox->isChecked();
+    ui.autoCompleteBox->setChecked(false);
+    {
+        // Lowering the scroll bar's maximum below its value would select the entry it lands on
+        // through the scroll-bar handling; it is put where the selection handling sets it.
+        const QSignalBlocker quiet(ui.yourListScrollBar);
+        ui.yourListScrollBar->setMax(list.count() - 1);
+        ui.yourListScrollBar->setCurrent(row);
+    }
+    if (ui.yourListBox->listIndex() == row)
+        emit ui.yourListBox->click();
+    else
+        ui.yourListBox->setListIndex(row);
+    ui.autoCompleteBox->setChecked(autoComplete);
+    if (list.at(row) != entry)
+        list.store(row, entry);
+    if (state.memorized.records().constData() != records.constData())
+        state.memorized.setLoaded(records);
+    ui.yourListBox->setFocus();
+}
+
+void ListHistories::apply(const MasterListStepCommand& step, bool forward) {
+    m_replaying = true;
+    MainWindowState& state = m_ctx.state;
+    SortedStringList& master = state.masterList;
+    const ChangedStretch<QString>& items = step.items;
+    const QStringList& from = forward ? items.before : items.after;
+    const QStringList& to = forward ? items.after : items.before;
+    // A few items go in at their sorted places, the list keeping its selection and scroll
+    // position; a whole list is sorted in once.
+    constexpr int fewItems = 64;
+    if (from.size() + to.size() <= fewItems) {
+        for (qsizetype k = 0; k < from.size(); ++k)
+            master.removeAt(items.first);
+        for (const QString& item : to)
+            master.insert(item);
+    } else {
+        QStringList rebuilt = master.items().mid(0, items.first);
+        rebuilt.append(to);
+        rebuilt.append(master.items().mid(items.first + from.size()));
+        master.setItems(std::move(rebuilt));
+    }
+    if (step.title)
+        m_ctx.ui.masterListTitle->setText(forward ? step.title->after : step.title->before);
+    if (step.writesScratchCopy)
+        writeItemListFile(QDir(state.dataDir).filePath(statefile::Police), master.items());
+    showMasterList(to.isEmpty() ? items.first : master.indexOfExact(to.first()));
+    state.MasterListSaved = forward ? step.savedAfter : step.savedBefore;
+    m_replaying = false;
+}
+
+void ListHistories::showMasterList(int row) {
+    ListBox* box = m_ctx.ui.masterListBox;
+    const int count = m_ctx.state.masterList.count();
+    if (count > 0)
+        box->setListIndex(std::clamp(row, 0, count - 1));
+    box->setFocus();
+}
+
+void ListHistories::attachActions(QAction* undo, QAction* redo) {
+    m_undoAction = undo;
+    m_redoAction = redo;
+    connect(undo, &QAction::triggered, this, &ListHistories::undo);
+    connect(redo, &QAction::triggered, this, &ListHistories::redo);
+    updateActions();
+}
+
+void ListHistories::setSuspended(bool suspended) {
+    m_suspended = suspended;
+    updateActions();
+}
+
+void ListHistories::updateActions() {
+    if (!m_undoAction || !m_redoAction)
+        return;
+    // An item name is shown as it is: an "&" in it marks no access key.
+    const auto caption = [](const QString& verb, const QString& step) {
+        if (step.isEmpty())
+            return verb;
+        QString escaped = step;
+        escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        return verb + QLatin1Char(' ') + escaped;
+    };
+    const QUndoStack* stack = m_group.activeStack();
+    const bool canUndo = stack && stack->canUndo();
+    const bool canRedo = stack && stack->canRedo();
+    m_undoAction->setText(
+        caption(QStringLiteral("&Undo"), canUndo ? stack->undoText() : QString()));
+    m_redoAction->setText(
+        caption(QStringLiteral("&Redo"), canRedo ? stack->redoText() : QString()));
+    m_undoAction->setEnabled(canUndo && !m_suspended);
+    m_redoAction->setEnabled(canRedo && !m_suspended);
+}
+
+void ListHistories::watchTextField(QWidget* field) {
+    field->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
+}
+
+bool ListHistories::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    QLineEdit* field = qobject_cast<QLineEdit*>(watched);
+    if (auto* combo = qobject_cast<QComboBox*>(watched))
+        field = combo->lineEdit();
+    if (!field || field->isReadOnly())
+        return QObject::eventFilter(watched, event);
+
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeyCombination pressed = key->keyCombination();
+    const bool undoKey = pressed == QKeyCombination(Qt::CTRL | Qt::Key_Z);
+    const bool redoKey = pressed == QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+                         pressed == QKeyCombination(Qt::CTRL | Qt::Key_Y);
+    if (!undoKey && !redoKey)
+        return QObject::eventFilter(watched, event);
+
+    // The field undoes its own typing first; with none left, the keys reach the list's steps.
+    const bool fieldHasIt = undoKey ? field->isUndoAvailable() : field->isRedoAvailable();
+    if (type == QEvent::ShortcutOverride) {
+        if (fieldHasIt)
+            event->accept();
+        else
+            event->ignore();
+        return true;
+    }
+    if (!fieldHasIt)
+        return QObject::eventFilter(watched, event);
+    if (undoKey)
+        field->undo();
+    else
+        field->redo();
+    return true;
+}
+
+} // namespace tallyvan
