@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -63,10 +64,17 @@ QString QtPrinter::deviceName() const {
     return m_printer->printerName();
 }
 
+// A print preview swaps the printer's engine for one that records pictures of the pages; nothing
+// reaches a printer or a file then, so neither has to be there.
+bool QtPrinter::drawingPreview() const {
+    const QPaintEngine* engine = m_printer->paintEngine();
+    return engine && engine->type() == QPaintEngine::Picture;
+}
+
 // Qt falls back to PDF output when the system offers no printer; without a file name chosen
 // (in the print dialog's "Print to File" or for this printout) there is nowhere to print.
 bool QtPrinter::needsOutputFile() const {
-    return m_printer->outputFormat() == QPrinter::PdfFormat &&
+    return !drawingPreview() && m_printer->outputFormat() == QPrinter::PdfFormat &&
            (m_printer->outputFileName().isEmpty() || m_usingOutputFile);
 }
 
@@ -196,13 +204,14 @@ bool QtPrinter::endDocument() {
     if (m_painter && m_painter->isActive()) {
         const bool ended = m_painter->end();
         printed = printed && ended && m_printer->printerState() != QPrinter::Error;
-        if (printed && m_printer->outputFormat() == QPrinter::PdfFormat &&
+        const bool output = !drawingPreview();
+        if (printed && output && m_printer->outputFormat() == QPrinter::PdfFormat &&
             !pdfIsWhole(m_printer->outputFileName())) {
             fail(QStringLiteral("The file %1 could not be written.")
                      .arg(QFileInfo(m_printer->outputFileName()).absoluteFilePath()));
             printed = false;
         }
-        if (printed && m_printer->outputFormat() == QPrinter::NativeFormat &&
+        if (printed && output && m_printer->outputFormat() == QPrinter::NativeFormat &&
             !printerReachable(m_printer->printerName())) {
             fail(QStringLiteral("The printer %1 could not be reached.").arg(deviceName()));
             printed = false;

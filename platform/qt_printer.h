@@ -16,6 +16,7 @@ namespace tallyvan {
 // next line would not fit. A line wider than the page goes on in further lines under its own
 // indent (its leading spaces). Every page keeps margins of at least kLeastMarginMm. The document
 // starts with the first line and ends with endDocument(); a document without lines prints nothing.
+// On a QPrinter that a print preview is drawing on, the same lines make the preview's pages.
 class QtPrinter : public Printer {
 public:
     // Prints on `printer`, which the print dialog may have pointed at another device.
@@ -37,6 +38,8 @@ public:
     void abortDocument() override;
 
     int pagesStarted() const { return m_pages; }
+    // True while a print preview, not a printout, takes the lines.
+    bool drawingPreview() const;
 
     static constexpr double kLeastMarginMm = 15;
 

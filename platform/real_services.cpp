@@ -5,6 +5,7 @@
 #include "platform/qt_font_dialog.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_print_dialog.h"
+#include "platform/qt_print_preview.h"
 #include "platform/qt_printer.h"
 #include "platform/qt_shell.h"
 #include "platform/qt_sound_cues.h"
@@ -23,6 +24,7 @@ RealServices::RealServices(QWidget* dialogParent)
       m_fonts(std::make_unique<QtFontDialog>(dialogParent)),
       m_printDialog(std::make_unique<QtPrintDialog>(*m_printer, dialogParent)),
       m_printerService(std::make_unique<QtPrinter>(*m_printer)),
+      m_preview(std::make_unique<QtPrintPreview>(*m_printer, dialogParent)),
       m_shell(std::make_unique<QtShell>()), m_beep(std::make_unique<QtSystemBeep>()),
       m_cursor(std::make_unique<QtWaitCursor>()), m_pump(std::make_unique<QtEventPump>()) {}
 
@@ -33,6 +35,7 @@ void RealServices::setDialogParent(QWidget* dialogParent) {
     m_files->setParent(dialogParent);
     m_fonts->setParent(dialogParent);
     m_printDialog->setParent(dialogParent);
+    m_preview->setParent(dialogParent);
 }
 
 Services RealServices::services() const {
@@ -43,6 +46,7 @@ Services RealServices::services() const {
     bundle.fonts = m_fonts.get();
     bundle.printDialog = m_printDialog.get();
     bundle.printer = m_printerService.get();
+    bundle.preview = m_preview.get();
     bundle.shell = m_shell.get();
     bundle.beep = m_beep.get();
     bundle.cursor = m_cursor.get();

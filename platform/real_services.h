@@ -15,6 +15,7 @@ class QtFileDialogs;
 class QtFontDialog;
 class QtMessageBoxes;
 class QtPrintDialog;
+class QtPrintPreview;
 class QtPrinter;
 class QtShell;
 class QtSoundCues;
@@ -23,8 +24,8 @@ class QtWaitCursor;
 
 // Owns the Qt implementation of every service for the whole run. Dialogs are shown over
 // `dialogParent` (the main window), which may also be set later, once the window exists.
-// The print dialog and the printer share one QPrinter, so the printer chosen in the dialog is
-// the one the next printout uses.
+// The print dialog, the printer and the print preview share one QPrinter, so the printer chosen
+// in the dialog is the one the next printout and preview use.
 class RealServices {
 public:
     explicit RealServices(QWidget* dialogParent = nullptr);
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<QtFontDialog> m_fonts;
     std::unique_ptr<QtPrintDialog> m_printDialog;
     std::unique_ptr<QtPrinter> m_printerService;
+    std::unique_ptr<QtPrintPreview> m_preview;
     std::unique_ptr<QtShell> m_shell;
     std::unique_ptr<QtSystemBeep> m_beep;
     std::unique_ptr<QtWaitCursor> m_cursor;

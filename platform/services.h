@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The seams between the windows and the outside world. Windows reach sounds, dialogs, the
@@ -121,6 +122,27 @@ public:
     virtual void abortDocument() {}
 };
 
+// How a print preview ended: closed, or printed from (well or not).
+struct PreviewOutcome {
+    enum class End { Closed, Printed, PrintFailed };
+    End end = End::Closed;
+    QString error; // why the print from the preview failed
+
+    friend bool operator==(const PreviewOutcome&, const PreviewOutcome&) = default;
+};
+
+class PrintPreview {
+public:
+    // Sends one whole document to `printer`, ending it with endDocument(); false when it failed.
+    using DrawDocument = std::function<bool(Printer& printer)>;
+
+    virtual ~PrintPreview() = default;
+    // Shows the pages `draw` makes, laid out as the printer the printouts use lays them out, and
+    // lets the user print them from there. `draw` runs again for every layout the user picks in
+    // the preview and for the print itself, so what is printed is what was shown.
+    virtual PreviewOutcome show(const DrawDocument& draw) = 0;
+};
+
 class Shell {
 public:
     // What the shell is asked to do with a name: its default action for that kind of name, or
@@ -163,6 +185,7 @@ struct Services {
     FontDialog* fonts = nullptr;
     PrintDialog* printDialog = nullptr;
     Printer* printer = nullptr;
+    PrintPreview* preview = nullptr;
     Shell* shell = nullptr;
     SystemBeep* beep = nullptr;
     WaitCursor* cursor = nullptr;

@@ -100,6 +100,10 @@ void PrintOptionsWindow::buildControls() {
     m_previewField = lockedField(this, "Text2", m_previewLabel, twips(1080, 2040, 2775, 1335));
     m_previewField->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // In the free place left of "Print", so the window keeps its size and every other control
+    // its place. Alt+V: no other control of the window has an access key to clash with.
+    m_previewButton = plainButton(this, "previewButton", QStringLiteral("Pre&view"),
+                                  QStringLiteral("Print preview"), twips(120, 3480, 855, 375));
     m_printButton = plainButton(this, "SSCommand3", QStringLiteral("Print"),
                                 QStringLiteral("Print"), twips(1080, 3480, 1095, 375));
     m_cancelButton = plainButton(this, "SSCommand4", QStringLiteral("Cancel"),
@@ -107,13 +111,15 @@ void PrintOptionsWindow::buildControls() {
 
     const QList<QWidget*> chain = {m_printerField,     m_changePrinterButton, m_fontField,
                                    m_changeFontButton, m_sizeField,           m_setAsDefaultButton,
-                                   m_previewField,     m_printButton,         m_cancelButton};
+                                   m_previewField,     m_previewButton,       m_printButton,
+                                   m_cancelButton};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
     connect(m_changePrinterButton, &QPushButton::clicked, this, &PrintOptionsWindow::changePrinter);
     connect(m_changeFontButton, &QPushButton::clicked, this, &PrintOptionsWindow::changeFont);
     connect(m_setAsDefaultButton, &QPushButton::clicked, this, &PrintOptionsWindow::setAsDefault);
+    connect(m_previewButton, &QPushButton::clicked, this, &PrintOptionsWindow::preview);
     connect(m_printButton, &QPushButton::clicked, this, &PrintOptionsWindow::print);
     connect(m_cancelButton, &QPushButton::clicked, this, &PrintOptionsWindow::reject);
 }
@@ -171,6 +177,10 @@ void PrintOptionsWindow::setAsDefault() {
         m_ctx.services.messages->inform(
             QStringLiteral("The default font could not be saved in %1: %2")
                 .arg(QDir::toNativeSeparators(defFontPath(m_ctx.state.dataDir)), error));
+}
+
+void PrintOptionsWindow::preview() {
+    emit previewRequested();
 }
 
 void PrintOptionsWindow::print() {

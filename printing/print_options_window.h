@@ -13,7 +13,8 @@ namespace tallyvan {
 // The "Print Options" window: the printer and the print font before Your List is printed. Creating
 // it is loading it: the printer's name, the font from "DefFont", the preview, PrintCancel = 0.
 // "Print" only hides it, so it keeps what the user chose for the next printout; "Cancel" (or
-// Escape) sets PrintCancel to -1, and its owner then unloads it.
+// Escape) sets PrintCancel to -1, and its owner then unloads it. "Preview" asks its owner to show
+// the printout as it would be printed; the window stays open over it for "Print" or "Cancel".
 class PrintOptionsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -22,8 +23,12 @@ public:
     void changePrinter();   // "change" beside the printer
     void changeFont();      // "change" beside the font
     void setAsDefault();    // "set as default"
+    void preview();         // "Preview"
     void print();           // "Print"
     void reject() override; // "Cancel", Escape
+
+signals:
+    void previewRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,6 +50,7 @@ private:
     QPushButton* m_setAsDefaultButton = nullptr;
     QLabel* m_previewLabel = nullptr;
     QLineEdit* m_previewField = nullptr; // "Example" in the chosen font
+    QPushButton* m_previewButton = nullptr;
     QPushButton* m_printButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
 };

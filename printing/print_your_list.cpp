@@ -48,7 +48,8 @@ void PrintYourList::run() {
         services.cursor->setWaiting(false);
         return;
     }
-    if (!showOptions())
+    m_printedFromPreview = false;
+    if (!showOptions() || m_printedFromPreview)
         return;
     if (!chooseOutputFile())
         return;
@@ -59,24 +60,69 @@ void PrintYourList::run() {
     services.pump->pump();
     m_ctx.state.scratchCategories.clear();
 
-    const QList<YourListEntry>& entries = m_ctx.state.yourList.entries();
-    const bool grouped = std::any_of(entries.begin(), entries.end(), [](const YourListEntry& e) {
-        return e.category != uncategorized();
-    });
-    const bool printed = grouped ? printGrouped() : printPlain();
-    if (!printed) {
-        const QString why = services.printer->errorString();
-        services.printer->abortDocument();
-        finish(true);
-        services.messages->inform(QStringLiteral("Your List was not printed. %1").arg(why));
+    // Queued events ran before the printout; they may have emptied Your List.
+    if (m_ctx.state.yourList.count() == 0) {
+        m_ctx.ui.printProgress->setPercent(0);
+        services.messages->inform(kNothingToPrint);
+        services.cursor->setWaiting(false);
+        return;
     }
+    const bool grouped = isGrouped();
+    if (drawPrintout(*services.printer, Drawing::Printout)) {
+        finish(!grouped);
+        return;
+    }
+    const QString why = services.printer->errorString();
+    services.printer->abortDocument();
+    finish(true);
+    services.messages->inform(QStringLiteral("Your List was not printed. %1").arg(why));
+}
+
+// The Print Options window stays open over the preview. A print from the preview is the
+// printout: it ends the command as "Print" would, and the window is left as "Print" leaves it.
+void PrintYourList::preview() {
+    const PreviewOutcome outcome = m_ctx.services.preview->show(
+        [this](Printer& printer) { return drawPrintout(printer, Drawing::Preview); });
+    switch (outcome.end) {
+    case PreviewOutcome::End::Closed:
+        return;
+    case PreviewOutcome::End::PrintFailed:
+        finish(true);
+        m_ctx.services.messages->inform(
+            QStringLiteral("Your List was not printed. %1").arg(outcome.error));
+        return;
+    case PreviewOutcome::End::Printed:
+        break;
+    }
+    if (!m_ctx.ui.categoryViewBox->isHidden())
+        m_categoryViewCommand();
+    const bool grouped = isGrouped();
+    if (grouped)
+        m_ctx.state.scratchCategories.setItems(groupByCategory(m_ctx.state.yourList).distinct);
+    finish(!grouped);
+    m_printedFromPreview = true;
+    if (m_options)
+        m_options->print();
+}
+
+bool PrintYourList::isGrouped() const {
+    const QList<YourListEntry>& entries = m_ctx.state.yourList.entries();
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const YourListEntry& e) { return e.category != uncategorized(); });
+}
+
+bool PrintYourList::drawPrintout(Printer& printer, Drawing drawing) {
+    m_drawing = drawing;
+    return isGrouped() ? printGrouped(printer) : printPlain(printer);
 }
 
 // Shows the window as it was left after "Print", or loads it afresh. False when cancelled; the
 // cancelled window is unloaded.
 bool PrintYourList::showOptions() {
-    if (!m_options)
+    if (!m_options) {
         m_options = new PrintOptionsWindow(m_ctx, m_ctx.window);
+        connect(m_options, &PrintOptionsWindow::previewRequested, this, &PrintYourList::preview);
+    }
     m_options->exec();
     if (m_ctx.state.PrintCancel == -1) {
         delete m_options.data();
@@ -101,25 +147,22 @@ bool PrintYourList::chooseOutputFile() {
     return true;
 }
 
-bool PrintYourList::failed() const {
-    return !m_ctx.services.printer->errorString().isEmpty();
-}
-
-bool PrintYourList::printLine(const QString& text, const PrintFont& font) {
-    Printer& printer = *m_ctx.services.printer;
+bool PrintYourList::printLine(Printer& printer, const QString& text, const PrintFont& font) {
     printer.setFont(font);
     printer.printLine(text);
-    return !failed();
+    return printer.errorString().isEmpty();
 }
 
 void PrintYourList::startProgress(int step) {
+    if (m_drawing != Drawing::Printout)
+        return;
     m_progress = std::min(2 * step, 100);
     m_ctx.ui.printProgress->setPercent(m_progress);
 }
 
 void PrintYourList::advanceProgress(int step, int times) {
     // Adding the step `times` times, never past 100, in one go.
-    if (times <= 0 || step <= 0)
+    if (m_drawing != Drawing::Printout || times <= 0 || step <= 0)
         return;
     m_progress = int(std::min<qint64>(100, m_progress + qint64(step) * times));
     m_ctx.ui.printProgress->setPercent(m_progress);
@@ -134,47 +177,43 @@ void PrintYourList::finish(bool emptyCategories) {
         m_ctx.state.scratchCategories.clear();
 }
 
-bool PrintYourList::printPlain() {
+bool PrintYourList::printPlain(Printer& printer) {
     const YourList& list = m_ctx.state.yourList;
-    m_ctx.ui.printProgress->setPercent(0);
-    // Queued events ran before the printout; they may have emptied Your List.
-    if (list.count() == 0) {
-        m_ctx.services.messages->inform(kNothingToPrint);
-        m_ctx.services.cursor->setWaiting(false);
-        return true;
-    }
+    if (m_drawing == Drawing::Printout)
+        m_ctx.ui.printProgress->setPercent(0);
     const PrintFont settings = printableFont(m_ctx.state.printFont);
     const double size = settings.pointSize;
     PrintFont title = settings;
     title.pointSize = size + 5;
     title.bold = true;
     title.underline = true;
-    if (!printLine(m_ctx.ui.yourListTitle->text(), title))
+    if (!printLine(printer, m_ctx.ui.yourListTitle->text(), title))
         return false;
     PrintFont gap = settings;
     gap.pointSize = size + 5;
-    if (!printLine(QString(), gap))
+    if (!printLine(printer, QString(), gap))
         return false;
 
     const int step = progressStep(list.count());
     startProgress(step);
     for (const YourListEntry& entry : list.entries()) {
-        if (!printLine(entry.displayLine, settings))
+        if (!printLine(printer, entry.displayLine, settings))
             return false;
         advanceProgress(step);
     }
-    if (!m_ctx.services.printer->endDocument())
-        return false;
-    finish(true);
-    return true;
+    return printer.endDocument();
 }
 
-bool PrintYourList::printGrouped() {
+bool PrintYourList::printGrouped(Printer& printer) {
     const YourList& list = m_ctx.state.yourList;
     const CategoryGroups groups = groupByCategory(list);
-    SortedStringList& categories = m_ctx.state.scratchCategories;
+    SortedStringList categories;
     categories.setItems(groups.distinct);
-    m_ctx.ui.printProgress->setPercent(0);
+    // A preview leaves the program's lists alone; only the printout keeps its headings.
+    if (m_drawing == Drawing::Printout) {
+        m_ctx.state.scratchCategories.setItems(categories);
+        m_ctx.ui.printProgress->setPercent(0);
+    }
 
     const PrintFont settings = printableFont(m_ctx.state.printFont);
     const double size = settings.pointSize;
@@ -182,7 +221,7 @@ bool PrintYourList::printGrouped() {
     title.pointSize = size + 5;
     title.bold = true;
     title.underline = true;
-    if (!printLine(m_ctx.ui.yourListTitle->text() + QStringLiteral(" List"), title))
+    if (!printLine(printer, m_ctx.ui.yourListTitle->text() + QStringLiteral(" List"), title))
         return false;
 
     const int n = list.count();
@@ -195,26 +234,23 @@ bool PrintYourList::printGrouped() {
     heading.bold = true;
     const QString indent = QStringLiteral("  ");
     for (const QString& category : categories.items()) {
-        if (!printLine(QString(), gap))
+        if (!printLine(printer, QString(), gap))
             return false;
         gap.pointSize = size;
-        if (!printLine(category, heading))
+        if (!printLine(printer, category, heading))
             return false;
         // The bar moves on for every entry of Your List, printed under this heading or not.
         int passed = 0;
         for (int i : groups.rowsOf.value(category)) {
             advanceProgress(step, i - passed);
-            if (!printLine(indent + list.at(i).displayLine, settings))
+            if (!printLine(printer, indent + list.at(i).displayLine, settings))
                 return false;
             advanceProgress(step);
             passed = i + 1;
         }
         advanceProgress(step, n - passed);
     }
-    if (!m_ctx.services.printer->endDocument())
-        return false;
-    finish(false);
-    return true;
+    return printer.endDocument();
 }
 
 } // namespace tallyvan

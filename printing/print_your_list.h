@@ -34,20 +34,28 @@ public:
     static int progressStep(int count);
 
 private:
+    // The printout and its preview are drawn by the same steps; only the printout moves the
+    // progress bar and keeps its category headings.
+    enum class Drawing { Printout, Preview };
+
     bool showOptions();
+    void preview();
     bool chooseOutputFile();
-    bool printPlain();
-    bool printGrouped();
-    bool printLine(const QString& text, const PrintFont& font);
+    bool isGrouped() const;
+    bool drawPrintout(Printer& printer, Drawing drawing);
+    bool printPlain(Printer& printer);
+    bool printGrouped(Printer& printer);
+    bool printLine(Printer& printer, const QString& text, const PrintFont& font);
     void startProgress(int step);
     void advanceProgress(int step, int times = 1);
     void finish(bool emptyCategories);
-    bool failed() const;
 
     MainContext& m_ctx;
     std::function<void()> m_categoryViewCommand;
     QPointer<PrintOptionsWindow> m_options;
     int m_progress = 0;
+    Drawing m_drawing = Drawing::Printout;
+    bool m_printedFromPreview = false; // the command's printout came from the preview
 };
 
 } // namespace tallyvan

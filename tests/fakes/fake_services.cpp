@@ -219,6 +219,20 @@ void FakePrinter::clear() {
     aborted = 0;
 }
 
+PreviewOutcome FakePrintPreview::show(const DrawDocument& draw) {
+    ++shown;
+    FakePrinter page;
+    draw(page);
+    lines = page.lines;
+    if (!printsFromPreview || !printer)
+        return {};
+    if (draw(*printer))
+        return PreviewOutcome{PreviewOutcome::End::Printed, {}};
+    const QString why = printer->errorString();
+    printer->abortDocument();
+    return PreviewOutcome{PreviewOutcome::End::PrintFailed, why};
+}
+
 void FakeEventPump::pump() {
     ++pumps;
     QCoreApplication::processEvents();
@@ -232,6 +246,7 @@ Services FakeServices::services() {
     bundle.fonts = &fonts;
     bundle.printDialog = &printDialog;
     bundle.printer = &printer;
+    bundle.preview = &preview;
     bundle.shell = &shell;
     bundle.beep = &beep;
     bundle.cursor = &cursor;
@@ -265,6 +280,7 @@ void FakeServices::clearRecords() {
     fonts.clear();
     printDialog.clear();
     printer.clear();
+    preview.clear();
     shell.clear();
     beep.clear();
     cursor.clear();

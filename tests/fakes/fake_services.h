@@ -28,6 +28,8 @@
 //   fake.printer.lines        QList<PrintedLine> {text, font} ; fake.printer.documents (ended)
 //   fake.printer.failAtLine / endSucceeds make a printout fail with fake.printer.failure
 //   fake.printer.texts()      QStringList of the printed texts
+//   fake.preview.shown        int ; fake.preview.lines  QList<PrintedLine> the last preview showed
+//   fake.preview.printsFromPreview: the user prints from the preview, on fake.printer
 //   fake.shell.targets        QStringList ; fake.shell.accepts decides the answer (default true)
 //   fake.shell.operations     QList<Shell::Operation> ; one per target
 //   fake.shell.browserStarts  QStringList ; fake.shell.browserStartSucceeds decides the answer
@@ -175,6 +177,23 @@ private:
     bool m_ended = true;
 };
 
+// Draws each preview on a printer of its own and keeps its lines. By default the user closes the
+// preview; with printsFromPreview set, the user prints from it, and the document is drawn once
+// more on `printer` (as Qt's preview does), failing as that printer is told to.
+class FakePrintPreview : public PrintPreview {
+public:
+    PreviewOutcome show(const DrawDocument& draw) override;
+    void clear() {
+        shown = 0;
+        lines.clear();
+    }
+
+    bool printsFromPreview = false;
+    FakePrinter* printer = nullptr;
+    int shown = 0;
+    QList<PrintedLine> lines;
+};
+
 class FakeShell : public Shell {
 public:
     using Shell::open;
@@ -227,7 +246,10 @@ public:
 
 class FakeServices {
 public:
-    FakeServices() { printDialog.printer = &printer; }
+    FakeServices() {
+        printDialog.printer = &printer;
+        preview.printer = &printer;
+    }
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
 
@@ -243,6 +265,7 @@ public:
     FakeFontDialog fonts;
     FakePrintDialog printDialog;
     FakePrinter printer;
+    FakePrintPreview preview;
     FakeShell shell;
     FakeBeep beep;
     FakeWaitCursor cursor;
