@@ -94,15 +94,15 @@ void PrintYourList::preview() {
     case PreviewOutcome::End::Printed:
         break;
     }
+    m_printedFromPreview = true;
+    if (m_options)
+        m_options->print();
     if (!m_ctx.ui.categoryViewBox->isHidden())
         m_categoryViewCommand();
     const bool grouped = isGrouped();
     if (grouped)
         m_ctx.state.scratchCategories.setItems(groupByCategory(m_ctx.state.yourList).distinct);
     finish(!grouped);
-    m_printedFromPreview = true;
-    if (m_options)
-        m_options->print();
 }
 
 bool PrintYourList::isGrouped() const {
