@@ -140,6 +140,12 @@ void TestPrintPreview::buttonPlaceNameAndKeys() {
     bool visibleAfter = false;
     bool altOpened = false;
     whenPrintOptionsShown([&](PrintOptionsWindow& w) {
+        // Access keys reach only the active window.
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w)) {
+            button(w, "SSCommand4")->click();
+            return;
+        }
         QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
         // A key-pressed button clicks after its short press animation.
         altOpened = QTest::qWaitFor([&] { return h.fake.preview.shown == 1; }, 5000);
