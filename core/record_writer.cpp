@@ -175,9 +175,9 @@ void RecordWriter::scanText(QStringView text) {
             }
         }
         m_highBytes = true;
-        if (!m_invalidHighRun) {
+        if (!m_validHighRun) {
             const std::optional<QByteArray> run = encodeWindows1252(QStringView(p + i, end - i));
-            m_invalidHighRun = !run || !readsAsUtf8(*run);
+            m_validHighRun = run && readsAsUtf8(*run);
         }
         i = end;
     }
@@ -246,8 +246,9 @@ void RecordWriter::writeTextRecord(const QStringList& texts) {
 }
 
 QByteArray RecordWriter::encoded() const {
-    // Windows-1252 bytes that form valid UTF-8 would be read back as UTF-8: write UTF-8 instead.
-    if (!m_utf8 && m_highBytes && readsAsUtf8(m_bytes))
+    // A run of Windows-1252 bytes that forms valid UTF-8 could be read back as UTF-8: write UTF-8
+    // instead.
+    if (!m_utf8 && m_highBytes && hasUtf8HighRun(m_bytes))
         return decodeWindows1252(m_bytes).toUtf8();
     return m_bytes;
 }
@@ -267,7 +268,7 @@ bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& 
     RecordWriter scan(RecordWriter::Mode::Scan, nullptr, false);
     produce(scan);
     // The same choice RecordWriter::encoded() makes on the finished bytes.
-    const bool utf8 = scan.m_utf8 || (scan.m_highBytes && !scan.m_invalidHighRun);
+    const bool utf8 = scan.m_utf8 || scan.m_validHighRun;
 
     return replaceFile(path, error, [&](QSaveFile& file) {
         RecordWriter stream(RecordWriter::Mode::Stream, &file, utf8);

@@ -171,6 +171,10 @@ private slots:
     void openDirectoryFails();
     void openUnreadableFileFails_data();
     void openUnreadableFileFails();
+    void damageStaysWhereItIs_data();
+    void damageStaysWhereItIs();
+    void writtenFilesNeverReadAsDamaged_data();
+    void writtenFilesNeverReadAsDamaged();
     void badInputNeverLosesEarlierFields_data();
     void badInputNeverLosesEarlierFields();
     void tenMegabyteLine_data();
@@ -312,8 +316,10 @@ void TestRecordFile::readerFields_data() {
                                                 << QStringList{"t:say \"hi\"", "t:x"} << true;
     QTest::newRow("text of one quote")
         << QByteArray("\"\"\"\"\r\n") << "T" << QStringList{"t:\""} << true;
-    QTest::newRow("quote inside a text not followed by a separator is kept")
-        << QByteArray("\"ab\"cd,\"e\"\r\n\"f\"\r\n") << "TT" << QStringList{"t:ab\"cd,\"e", "t:f"}
+    // Read the classic way, the stray characters would swallow the next field and shift every
+    // field after it.
+    QTest::newRow("stray characters after a closing quote cost only themselves")
+        << QByteArray("\"ab\"cd,\"e\"\r\n\"f\"\r\n") << "TTT" << QStringList{"t:ab", "t:e", "t:f"}
         << true;
     QTest::newRow("classic inner quote does not shift the next record")
         << QByteArray("\"a\"b\"\r\n\"next\"\r\n") << "TT" << QStringList{"t:a\"b", "t:next"}
@@ -792,6 +798,70 @@ void TestRecordFile::openUnreadableFileFails() {
     QVERIFY(!reader.open(path, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(reader.atEnd());
+}
+
+void TestRecordFile::damageStaysWhereItIs_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("damaged");
+
+    const QByteArray memory("\"1\",\"lb\",\"apples\",\"32\"\" screen\",\"Fruit\"\r\n"
+                            "\"2\",\"kg\",\"rice\",\"\",\"Dry\"\r\n");
+    const QStringList memoryFields{"1",  "lb",   "apples", "32\" screen", "Fruit", "2",
+                                   "kg", "rice", "",       "Dry"};
+    QTest::newRow("clean doubled file") << memory << memoryFields << false;
+    QByteArray stray = memory;
+    stray.insert(stray.indexOf("\"rice\"") + 6, '\xff');
+    QTest::newRow("stray byte after a closing quote") << stray << memoryFields << true;
+    QByteArray strayNoQuotes(
+        "\"1\",\"lb\",\"apples\"\r\n\"2\",\"kg\",\"rice\"\xff,\"x\"\r\n\"3\"\r\n");
+    QTest::newRow("stray byte in a file without inner quotes")
+        << strayNoQuotes << QStringList{"1", "lb", "apples", "2", "kg", "rice", "x", "3"} << true;
+    QTest::newRow("last line cut off with its quote open")
+        << memory + QByteArray("\"3\",\"g\",\"sal") << memoryFields + QStringList{"3", "g", "sal"}
+        << true;
+    QTest::newRow("cut off inside a doubled quote")
+        << memory + QByteArray("\"4\",\"32\"\"") << memoryFields + QStringList{"4", "32\""} << true;
+
+    // One byte that is not UTF-8 costs its own characters only; every other accent stays.
+    QTest::newRow("one invalid byte in a UTF-8 file")
+        << QByteArray("\"caf\xc3\xa9\"\r\n\"cr\xc3\xa8me\"\r\n\"x\xff\"\r\n\"th\xc3\xa9\"\r\n")
+        << QStringList{"caf\u00e9", "cr\u00e8me", "x\u00ff", "th\u00e9"} << true;
+    QTest::newRow("classic file with accents") << QByteArray("\"caf\xe9\"\r\n\"cr\xe8me\"\r\n")
+                                               << QStringList{"caf\u00e9", "cr\u00e8me"} << false;
+    QTest::newRow("NUL tail") << QByteArray("\"milk\"\r\n") + QByteArray(6, '\0')
+                              << QStringList{"milk", QString(6, QChar(0))} << true;
+}
+
+void TestRecordFile::damageStaysWhereItIs() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, damaged);
+    RecordReader reader(bytes);
+    QCOMPARE(readAllTexts(reader), fields);
+    QCOMPARE(reader.damaged(), damaged);
+}
+
+void TestRecordFile::writtenFilesNeverReadAsDamaged_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("classic accents") << QStringList{"caf\u00e9", "cr\u00e8me"};
+    // Windows-1252 bytes that happen to be valid UTF-8 next to ones that are not.
+    QTest::newRow("mojibake beside an accent") << QStringList{"\u00c3\u00a9", "caf\u00e9"};
+    QTest::newRow("mojibake beside two accents")
+        << QStringList{"\u00c3\u00a9", "caf\u00e9", "cr\u00e8me"};
+    QTest::newRow("inner quotes and a line break")
+        << QStringList{"32\" screen", "a\r\nb", "\"", "\"\""};
+    QTest::newRow("beyond Windows-1252") << QStringList{"\u20ac", "\u4e2d", "caf\u00e9"};
+}
+
+void TestRecordFile::writtenFilesNeverReadAsDamaged() {
+    QFETCH(QStringList, texts);
+    RecordWriter writer;
+    for (const QString& text : texts)
+        writer.writeTextRecord(text);
+    RecordReader reader(writer.encoded());
+    QCOMPARE(readAllTexts(reader), texts);
+    QVERIFY(!reader.damaged());
 }
 
 void TestRecordFile::badInputNeverLosesEarlierFields_data() {
