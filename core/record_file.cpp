@@ -97,7 +97,7 @@ QuoteForm weighQuoteForms(const char16_t* d, qsizetype n, qsizetype pos) {
     const QStringView all(d, n);
     qsizetype classicVotes = 0;
     qsizetype doubledVotes = 0;
-    bool openAtEnd = false; // a text neither way closes, which the classic way keeps whole
+    bool openAtEnd = false;
     bool stray = false;
     bool cutOff = false;
     while (pos < n) {
@@ -140,10 +140,9 @@ QuoteForm weighQuoteForms(const char16_t* d, qsizetype n, qsizetype pos) {
         }
         const qsizetype classic = classicClose(d, n, open);
         if (classic < 0) {
-            // Neither way closes the text on its line: the classic way at least keeps the rest of
-            // the line in it.
+            // Neither way closes the text on its line: characters after a closing quote, such as
+            // a stray byte after the title of "File".
             stray = true;
-            openAtEnd = true;
         } else if (!containsAny(d, open + 1, classic, isSeparator)) {
             ++classicVotes;
         } else {

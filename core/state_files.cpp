@@ -160,6 +160,9 @@ void readMasterList(const StateDirectory& dir, StartupState& state) {
     if (!title)
         return;
     state.masterTitle = *title;
+    // What follows the title counts only for telling damage apart.
+    while (!reader.atEnd() && reader.readAny()) {
+    }
     if (reader.damaged())
         noteDamage(dir, statefile::File, reader, state);
     // The title comes from a file: it names a file only when the listing holds that exact name.

@@ -876,8 +876,9 @@ void TestRecordFile::badInputNeverLosesEarlierFields_data() {
     QTest::newRow("NUL bytes only") << QByteArray(4, '\0') << QStringList{QString(4, QChar(0))};
     QTest::newRow("invalid UTF-8 after records")
         << QByteArray("\"milk\"\r\n\xff\xfe\r\n") << QStringList{"milk", "\u00ff\u00fe"};
+    // What follows a closing quote on its line is dropped, whatever it is.
     QTest::newRow("stray quotes") << QByteArray("\"a\"\"\"b\"\"c\r\n\"d\"\r\n")
-                                  << QStringList{"a\"\"\"b\"\"c", "d"};
+                                  << QStringList{"a\"", "d"};
 }
 
 void TestRecordFile::badInputNeverLosesEarlierFields() {
