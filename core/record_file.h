@@ -37,9 +37,8 @@ public:
     // written as UTF-8 too, because the reader could take that run for UTF-8.
     QByteArray encoded() const;
 
-    // Atomically replaces `path`. On failure the previous file stays whole and `error` says why.
-    // Where the folder lets the file be changed but no file be created, `path` is written in
-    // place instead, without the guarantee.
+    // Atomically replaces `path` (see replaceFile). On failure the previous file stays whole and
+    // `error` says why.
     bool saveTo(const QString& path, QString* error = nullptr) const;
 
     bool isEmpty() const { return m_bytes.isEmpty(); }

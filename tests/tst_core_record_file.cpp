@@ -1,3 +1,4 @@
+#include "core/file_replace.h"
 #include "core/list_files.h"
 #include "core/record_file.h"
 #include "core/text_encoding.h"
@@ -167,6 +168,8 @@ private slots:
     void saveCutShortKeepsOldFile();
     void saveWhereNoFileMayBeCreated_data();
     void saveWhereNoFileMayBeCreated();
+    void saveKeepsPermissions();
+    void staleScratchFilesAreRemoved();
     void openMissingFileFails();
     void openDirectoryFails();
     void openUnreadableFileFails_data();
@@ -753,6 +756,65 @@ void TestRecordFile::saveWhereNoFileMayBeCreated() {
         QCOMPARE(readFile(path), QByteArray("\"old\"\r\n\"older\"\r\n"));
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"list"});
+}
+
+void TestRecordFile::saveKeepsPermissions() {
+    QTemporaryDir dir;
+    RecordWriter writer;
+    writer.writeTextRecord(QStringLiteral("new"));
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0u;
+    };
+    // A file the user made private (or shared) stays so.
+    const QString existing = dir.filePath(QStringLiteral("Private.drl"));
+    QVERIFY(writeFile(existing, "\"old\"\r\n"));
+    QVERIFY(chmod(QFile::encodeName(existing).constData(), 0604) == 0);
+    QVERIFY(writer.saveTo(existing));
+    QCOMPARE(modeOf(existing), 0604u);
+    QCOMPARE(readFile(existing), QByteArray("\"new\"\r\n"));
+
+    // A new file gets what the umask leaves of read and write for everybody.
+    const mode_t before = umask(027);
+    const bool saved = writer.saveTo(dir.filePath(QStringLiteral("New.drl")));
+    umask(before);
+    QVERIFY(saved);
+    QCOMPARE(modeOf(dir.filePath(QStringLiteral("New.drl"))), 0640u);
+}
+
+void TestRecordFile::staleScratchFilesAreRemoved() {
+    QTemporaryDir dir;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    struct Left {
+        QString name;
+        int ageSeconds;
+        bool removed;
+    };
+    const QList<Left> files{
+        {QStringLiteral(".tallyvan-Food_drl-Ab12Cd"), 3600, true},
+        {QStringLiteral(".tallyvan-Memory-x9Y8z7"), 61, true},
+        // Perhaps a save that is running right now.
+        {QStringLiteral(".tallyvan-UnitY-Qw3Er4"), 10, false},
+        // The user's own files, however old and whatever they look like.
+        {QStringLiteral("Food.drl.backup"), 3600, false},
+        {QStringLiteral("Food.drl.XyZ123"), 3600, false},
+        {QStringLiteral("tallyvan-Food_drl-Ab12Cd"), 3600, false},
+        {QStringLiteral(".tallyvan"), 3600, false},
+    };
+    for (const Left& left : files) {
+        const QString path = dir.filePath(left.name);
+        QVERIFY(writeFile(path, "\"kept?\"\r\n"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(now.addSecs(-left.ageSeconds), QFileDevice::FileModificationTime));
+    }
+    // A folder with the prefix is not a scratch file.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".tallyvan-folder")));
+
+    QCOMPARE(removeStaleSaveScratchFiles(dir.path(), now), 2);
+    for (const Left& left : files)
+        QVERIFY2(QFileInfo::exists(dir.filePath(left.name)) != left.removed, qPrintable(left.name));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".tallyvan-folder"))).isDir());
 }
 
 void TestRecordFile::openMissingFileFails() {
