@@ -1,4 +1,5 @@
 #include "core/memorized_list.h"
+#include "core/record_file.h"
 #include "core/your_list.h"
 #include "fakes/fake_services.h"
 #include "fakes/test_files.h"
@@ -225,8 +226,8 @@ void TestShutDown::unwritableStateFilesAreNamedOnce() {
 void TestShutDown::damagedAndUnreadableFiles_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("damage");
-    const QStringList damages = {"empty",      "cut mid-record", "stray byte",  "NUL tail",
-                                 "unreadable", "directory",      "symlink loop"};
+    const QStringList damages = {"empty",    "cut mid-record", "stray byte", "invalid UTF-8",
+                                 "NUL tail", "unreadable",     "directory",  "symlink loop"};
     for (const char* name : {"File", "UnitY", "NoteY", "CatY", "Memory", "Food.drl"}) {
         for (const QString& damage : damages)
             QTest::addRow("%s, %s", name, qPrintable(damage)) << QString(name) << damage;
@@ -263,6 +264,10 @@ void TestShutDown::damagedAndUnreadableFiles() {
         start = Start::Damaged;
     } else if (damage == "stray byte") {
         bytes.insert(bytes.indexOf('"', 1) + 1, '\xff');
+        start = Start::Damaged;
+    } else if (damage == "invalid UTF-8") {
+        // A valid accent and, apart from it, one byte that is not UTF-8, in the last text.
+        bytes.insert(bytes.lastIndexOf('"'), "\xc3\xa9-\xff");
         start = Start::Damaged;
     } else if (damage == "NUL tail") {
         bytes.append(QByteArray(8, '\0'));
@@ -302,7 +307,14 @@ void TestShutDown::damagedAndUnreadableFiles() {
         title = QStringLiteral("Foo");
     else if (name == "File" && (damage == "empty" || refusedAtShutDown))
         title = QStringLiteral("Untitled");
+    else if (name == "File" && damage == "invalid UTF-8")
+        title = QStringLiteral("Food\u00e9-\u00ff");
     QCOMPARE(window->context().ui.masterListTitle->text(), title);
+    if (name == "Food.drl" && damage == "invalid UTF-8") {
+        // Only the bad byte's own run is read the classic way: the other accents stay whole.
+        const QStringList items{QStringLiteral("caf\u00e9"), QStringLiteral("tea\u00e9-\u00ff")};
+        QCOMPARE(window->context().state.masterList.items(), items);
+    }
     window->close();
     QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
 
@@ -336,6 +348,17 @@ void TestShutDown::damagedAndUnreadableFiles() {
         QVERIFY(after.isSymLink());
     else if (name == "Food.drl")
         QCOMPARE(fileBytes(path), bytes);
+    if (start == Start::Damaged && name != "Food.drl") {
+        // Written over only after the original was kept, with what was read: the file now reads
+        // cleanly, and where the damage took no text away it holds the good records again.
+        RecordReader reader;
+        QVERIFY(reader.open(path));
+        while (reader.readAnyAsText()) {
+        }
+        QVERIFY2(!reader.damaged(), fileBytes(path).left(200).constData());
+        if (damage == "stray byte" || damage == "NUL tail" || damage == "10 MB line")
+            QCOMPARE(fileBytes(path), good[name]);
+    }
     // The files that were read cleanly are written back as they were.
     for (auto it = good.cbegin(); it != good.cend(); ++it) {
         if (it.key() != name && !(name == "File" && it.key() == "Food.drl"))
