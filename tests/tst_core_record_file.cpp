@@ -41,6 +41,12 @@ std::vector<FieldValue> toFields(const QVariantList& record) {
     return fields;
 }
 
+// The rows of a writer table. A braced QVariantList{} holding a single list would be that list
+// itself to clang, not a list of one record.
+QVariantList recordList(std::initializer_list<QVariant> records) {
+    return QVariantList(records);
+}
+
 QVariantList texts(std::initializer_list<const char16_t*> list) {
     QVariantList record;
     for (const char16_t* t : list)
@@ -192,45 +198,45 @@ void TestRecordFile::writerBytes_data() {
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("no records is an empty file") << QVariantList() << QByteArray();
-    QTest::newRow("one text") << QVariantList{texts({u"milk"})} << QByteArray("\"milk\"\r\n");
-    QTest::newRow("two records") << QVariantList{texts({u"milk"}), texts({u"eggs"})}
+    QTest::newRow("one text") << recordList({texts({u"milk"})}) << QByteArray("\"milk\"\r\n");
+    QTest::newRow("two records") << recordList({texts({u"milk"}), texts({u"eggs"})})
                                  << QByteArray("\"milk\"\r\n\"eggs\"\r\n");
-    QTest::newRow("five texts") << QVariantList{texts({u"2", u"lb", u"apples", u"green", u"Fruit"})}
+    QTest::newRow("five texts") << recordList({texts({u"2", u"lb", u"apples", u"green", u"Fruit"})})
                                 << QByteArray("\"2\",\"lb\",\"apples\",\"green\",\"Fruit\"\r\n");
-    QTest::newRow("empty text") << QVariantList{texts({u""})} << QByteArray("\"\"\r\n");
-    QTest::newRow("comma inside") << QVariantList{texts({u"salt, fine"})}
+    QTest::newRow("empty text") << recordList({texts({u""})}) << QByteArray("\"\"\r\n");
+    QTest::newRow("comma inside") << recordList({texts({u"salt, fine"})})
                                   << QByteArray("\"salt, fine\"\r\n");
     QTest::newRow("outer spaces kept")
-        << QVariantList{texts({u"  a b  "})} << QByteArray("\"  a b  \"\r\n");
-    QTest::newRow("font record") << QVariantList{QVariantList{QStringLiteral("Arial"), false, true,
-                                                              12.0}}
+        << recordList({texts({u"  a b  "})}) << QByteArray("\"  a b  \"\r\n");
+    QTest::newRow("font record") << recordList(
+                                        {QVariantList{QStringLiteral("Arial"), false, true, 12.0}})
                                  << QByteArray("\"Arial\",#FALSE#,#TRUE#,12\r\n");
-    QTest::newRow("fraction") << QVariantList{QVariantList{9.75}} << QByteArray("9.75\r\n");
+    QTest::newRow("fraction") << recordList({QVariantList{9.75}}) << QByteArray("9.75\r\n");
     QTest::newRow("large whole number")
-        << QVariantList{QVariantList{100000.0, -3.0, 0.0}} << QByteArray("100000,-3,0\r\n");
+        << recordList({QVariantList{100000.0, -3.0, 0.0}}) << QByteArray("100000,-3,0\r\n");
     QTest::newRow("shortest form of 0.1+0.2")
-        << QVariantList{QVariantList{0.1 + 0.2}} << QByteArray("0.30000000000000004\r\n");
-    QTest::newRow("inner quotes doubled") << QVariantList{texts({u"say \"hi\"", u"\""})}
+        << recordList({QVariantList{0.1 + 0.2}}) << QByteArray("0.30000000000000004\r\n");
+    QTest::newRow("inner quotes doubled") << recordList({texts({u"say \"hi\"", u"\""})})
                                           << QByteArray("\"say \"\"hi\"\"\",\"\"\"\"\r\n");
     QTest::newRow("windows-1252 letters")
-        << QVariantList{texts({u"caf\u00e9 \u20ac5 \u2013 na\u00efve"})}
+        << recordList({texts({u"caf\u00e9 \u20ac5 \u2013 na\u00efve"})})
         << QByteArray("\"caf\xe9 \x80"
                       "5 \x96 na\xefve\"\r\n");
-    QTest::newRow("undefined windows-1252 byte") << QVariantList{texts({u"a\u0081b\u009d"})}
+    QTest::newRow("undefined windows-1252 byte") << recordList({texts({u"a\u0081b\u009d"})})
                                                  << QByteArray("\"a\x81"
                                                                "b\x9d\"\r\n");
     QTest::newRow("one character outside windows-1252 makes the whole file UTF-8")
-        << QVariantList{texts({u"caf\u00e9"}), texts({u"\u4e2d"})}
+        << recordList({texts({u"caf\u00e9"}), texts({u"\u4e2d"})})
         << QByteArray("\"caf\xc3\xa9\"\r\n\"\xe4\xb8\xad\"\r\n");
     QTest::newRow("UTF-8 after a number and a Boolean")
-        << QVariantList{QVariantList{true, 1.5, QStringLiteral("\u03a9\"")}}
+        << recordList({QVariantList{true, 1.5, QStringLiteral("\u03a9\"")}})
         << QByteArray("#TRUE#,1.5,\"\xce\xa9\"\"\"\r\n");
     QTest::newRow("surrogate pair")
-        << QVariantList{texts({u"\U0001F600"})} << QByteArray("\"\xf0\x9f\x98\x80\"\r\n");
+        << recordList({texts({u"\U0001F600"})}) << QByteArray("\"\xf0\x9f\x98\x80\"\r\n");
     QTest::newRow("windows-1252 bytes that look like UTF-8 are written as UTF-8")
-        << QVariantList{texts({u"\u00c3\u00a9"})} << QByteArray("\"\xc3\x83\xc2\xa9\"\r\n");
+        << recordList({texts({u"\u00c3\u00a9"})}) << QByteArray("\"\xc3\x83\xc2\xa9\"\r\n");
     QTest::newRow("C1 control without a byte")
-        << QVariantList{texts({u"\u0080"})} << QByteArray("\"\xc2\x80\"\r\n");
+        << recordList({texts({u"\u0080"})}) << QByteArray("\"\xc2\x80\"\r\n");
 }
 
 void TestRecordFile::writerBytes() {
