@@ -122,6 +122,9 @@ void MainWindow::load() {
     state.memorized.setLoaded(std::move(saved.memory));
 
     m_loaded = true;
+    // Said once, here: the files concerned are left as they are or kept as they were.
+    if (const QString notes = startupNotesText(saved.problems); !notes.isEmpty())
+        m_ctx.services.messages->inform(notes);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

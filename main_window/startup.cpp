@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "core/file_replace.h"
 #include "main_window.h"
 #include "windows/splash_window.h"
 
@@ -53,7 +54,9 @@ void Startup::run() {
     m_services.cursor->setWaiting(true);
     m_services.pump->pump();
 
-    // Stage 2: the load step, then the main window is shown; the wait cursor stays.
+    // Stage 2: the load step, then the main window is shown; the wait cursor stays. Scratch
+    // copies of saves killed in an earlier run go first: each may hold a whole list.
+    removeStaleSaveScratchFiles(m_dataDir);
     m_window->load();
     m_window->show();
     m_splash->raise(); // the splash stays in front until its timer brings the main window forward
