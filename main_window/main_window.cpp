@@ -65,6 +65,8 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             [this] { m_toolWindowCommands->openUnitsNotesTools(); });
     connect(m_menus, &MainMenus::memorizedListRequested, this,
             [this] { m_toolWindowCommands->showMemorizedList(); });
+    connect(m_menus, &MainMenus::shopOrderRequested, this,
+            [this] { m_toolWindowCommands->showShopOrder(); });
     connect(m_categoryView.get(), &CategoryView::shownChanged, m_menus,
             &MainMenus::setCategoryViewShown);
 }
@@ -107,6 +109,7 @@ void MainWindow::load() {
     state.UnitsFileLabel = saved.unitsFileLabel;
     state.NotesFileLabel = saved.notesFileLabel;
     state.memorized.setLoaded(std::move(saved.memory));
+    state.shopOrder = std::move(saved.shopOrder);
 
     m_loaded = true;
 }

@@ -1,9 +1,13 @@
 #include "tool_window_commands.h"
 
+#include "core/state_files.h"
 #include "platform/combo_box.h"
 #include "tools/categories_window.h"
 #include "tools/units_notes_tools_window.h"
 #include "windows/memorized_list_window.h"
+#include "windows/shop_order_window.h"
+
+#include <QDir>
 
 #include <QPushButton>
 
@@ -66,6 +70,7 @@ void ToolWindowCommands::runCategories() {
     const CategoryLists lists{&state.categories, m_ctx.ui.categoryBox, &state.CategoryListSaved,
                               &state.CategoryFileLabel};
     CategoriesWindow window(m_ctx.services, state.dataDir, lists, m_ctx.window);
+    window.setShopOrderCommand([this, &window] { showShopOrder(&window); });
     window.exec();
 }
 
@@ -80,6 +85,28 @@ void ToolWindowCommands::openCategoriesClicked() {
 void ToolWindowCommands::showMemorizedList() {
     MemorizedListWindow window(m_ctx.state.memorized, m_ctx.window);
     window.exec();
+}
+
+void ToolWindowCommands::showShopOrder(QWidget* over) {
+    MainWindowState& state = m_ctx.state;
+    QStringList order;
+    {
+        ShopOrderWindow window(state.categories.items(), state.shopOrder,
+                               over ? over : m_ctx.window);
+        if (window.exec() != QDialog::Accepted)
+            return;
+        order = window.order();
+    }
+    if (order == state.shopOrder)
+        return;
+    state.shopOrder = order;
+    // The order stays in force for this run even when it cannot be kept for the next.
+    QString error;
+    if (!writeShopOrderFile(state.dataDir, state.shopOrder, &error))
+        m_ctx.services.messages->inform(
+            QStringLiteral("The shop order could not be saved in %1: %2")
+                .arg(QDir::toNativeSeparators(QDir(state.dataDir).filePath(statefile::ShopOrder)),
+                     error));
 }
 
 } // namespace tallyvan
