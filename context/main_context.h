@@ -108,6 +108,9 @@ struct MainWindowState {
     SortedStringList notes;      // noteBox's items
     SortedStringList categories; // categoryBox's items
     MemorizedList memorized;
+    // The categories in the order the user walks through the shop, by name; empty for none.
+    // The category view and the grouped printout follow it; the Category List stays sorted.
+    QStringList shopOrder;
 
     // The rows of the category view (categoryViewBox) and the items of the scratch box
     // (scratchCategoryBox).

@@ -239,6 +239,7 @@ StartupState readStartupState(const StateDirectory& dir) {
     state.categories = readWordList(dir, statefile::CatY, state);
     readLabels(dir, state);
     readMemory(dir, state);
+    state.shopOrder = readWordList(dir, statefile::ShopOrder);
     return state;
 }
 
@@ -276,6 +277,16 @@ bool writeMemoryFile(const QString& dirPath, const QList<MemorizedRecord>& recor
                 writer.writeTextRecord(QStringList{r.amount, r.unit, r.item, r.note, r.category});
             if (records.isEmpty())
                 writer.writeTextRecord(QString());
+        },
+        error);
+}
+
+bool writeShopOrderFile(const QString& dirPath, const QStringList& order, QString* error) {
+    return saveRecords(
+        QDir(dirPath).filePath(statefile::ShopOrder),
+        [&](RecordWriter& writer) {
+            for (const QString& name : order)
+                writer.writeTextRecord(name);
         },
         error);
 }

@@ -21,6 +21,7 @@ inline const QString Units = QStringLiteral("Units");
 inline const QString Notes = QStringLiteral("Notes");
 inline const QString Memory = QStringLiteral("Memory");
 inline const QString DefFont = QStringLiteral("DefFont");
+inline const QString ShopOrder = QStringLiteral("ShopOrder");
 } // namespace statefile
 
 // The program's data directory with a listing of its ordinary files taken once. A name counts as
@@ -67,6 +68,7 @@ struct StartupState {
     QString notesFileLabel;
     QList<MemorizedRecord> memory;
     QList<StateFileNote> problems; // in the order the files were read
+    QStringList shopOrder;         // empty: the categories go alphabetically
 };
 
 // The one message start-up shows about `notes`; empty when there is nothing to say.
@@ -81,8 +83,8 @@ QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByte
 // program could not read is never written over, so the user's data in it stays recoverable.
 bool isUnreadableFile(const QString& path, QString* error = nullptr);
 
-// Reads "File" (and the Master List it names), "UnitY", "NoteY", "CatY", "Labels" and "Memory"
-// in that order. A missing, unreadable or broken file leaves what was read before it.
+// Reads "File" (and the Master List it names), "UnitY", "NoteY", "CatY", "Labels", "Memory" and
+// "ShopOrder" in that order. A missing, unreadable or broken file leaves what was read before it.
 StartupState readStartupState(const StateDirectory& dir);
 
 // Each write replaces the file atomically; false with `error` on failure, the old file intact.
@@ -93,5 +95,8 @@ bool writeWordListStateFile(const QString& filePath, const QStringList& items,
 // "Memory": five texts per record; an empty list as one record holding "".
 bool writeMemoryFile(const QString& dirPath, const QList<MemorizedRecord>& records,
                      QString* error = nullptr);
+// "ShopOrder": one record per category name. No order at all is a file without records, since
+// the empty text is a category name that can be placed like any other.
+bool writeShopOrderFile(const QString& dirPath, const QStringList& order, QString* error = nullptr);
 
 } // namespace tallyvan

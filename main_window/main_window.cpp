@@ -71,6 +71,8 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             [this] { m_toolWindowCommands->openUnitsNotesTools(); });
     connect(m_menus, &MainMenus::memorizedListRequested, this,
             [this] { m_toolWindowCommands->showMemorizedList(); });
+    connect(m_menus, &MainMenus::shopOrderRequested, this,
+            [this] { m_toolWindowCommands->showShopOrder(); });
     connect(m_categoryView.get(), &CategoryView::shownChanged, m_menus,
             &MainMenus::setCategoryViewShown);
     connect(m_categoryView.get(), &CategoryView::shownChanged, this,
@@ -120,6 +122,7 @@ void MainWindow::load() {
     state.UnitsFileLabel = saved.unitsFileLabel;
     state.NotesFileLabel = saved.notesFileLabel;
     state.memorized.setLoaded(std::move(saved.memory));
+    state.shopOrder = std::move(saved.shopOrder);
 
     m_loaded = true;
     // Said once, here: the files concerned are left as they are or kept as they were.

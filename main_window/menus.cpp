@@ -104,6 +104,8 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
                    ui.editCategoriesButton);
     connect(addEntry(m_toolsMenu, "mnuMemList", QStringLiteral("&Memorized list")),
             &QAction::triggered, this, &MainMenus::memorizedListRequested);
+    connect(addEntry(m_toolsMenu, "mnuShopOrder", QStringLiteral("&Shop order")),
+            &QAction::triggered, this, &MainMenus::shopOrderRequested);
 
     m_helpMenu = bar->addMenu(QStringLiteral("&Help"));
     m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));

@@ -39,6 +39,8 @@ signals:
     void unitsNotesToolsRequested();
     // "&Memorized list": the Memorized list window.
     void memorizedListRequested();
+    // "&Shop order": the Shop order window.
+    void shopOrderRequested();
 
 public slots:
     // While Your List is shown by categories, File, Edit and Help are out of reach; Tools stays.

@@ -194,7 +194,7 @@ bool PrintYourList::printGrouped() {
     heading.pointSize = size + 2;
     heading.bold = true;
     const QString indent = QStringLiteral("  ");
-    for (const QString& category : categories.items()) {
+    for (const QString& category : inShopOrder(categories.items(), m_ctx.state.shopOrder)) {
         if (!printLine(QString(), gap))
             return false;
         gap.pointSize = size;
