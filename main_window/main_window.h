@@ -17,6 +17,7 @@ class PrintYourList;
 class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
+class YourListSharing;
 
 // The main window: the Master List on the left, Your List and its entry editor on the right.
 class MainWindow : public QMainWindow {
@@ -41,6 +42,7 @@ public:
     CategoryView& categoryView() { return *m_categoryView; }
     PrintYourList& printYourList() { return *m_printYourList; }
     MainMenus& menus() { return *m_menus; }
+    YourListSharing& yourListSharing() { return *m_yourListSharing; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<ToolWindowCommands> m_toolWindowCommands;
     std::unique_ptr<CategoryView> m_categoryView;
     std::unique_ptr<PrintYourList> m_printYourList;
+    std::unique_ptr<YourListSharing> m_yourListSharing;
     MainMenus* m_menus = nullptr; // a child of the window
 };
 
