@@ -16,6 +16,7 @@
 #include "tool_window_commands.h"
 #include "undo_history.h"
 #include "your_list_commands.h"
+#include "your_list_sharing.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -66,7 +67,14 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
     m_toolWindowCommands = std::make_unique<ToolWindowCommands>(m_ctx);
     m_categoryView = std::make_unique<CategoryView>(m_ctx);
     m_printYourList = std::make_unique<PrintYourList>(m_ctx, [this] { m_categoryView->run(); });
+    m_yourListSharing = std::make_unique<YourListSharing>(m_ctx);
     m_menus = new MainMenus(m_ctx, *this);
+    connect(m_menus, &MainMenus::copyYourListRequested, this,
+            [this] { m_yourListSharing->copyYourList(); });
+    connect(m_menus, &MainMenus::exportYourListRequested, this,
+            [this] { m_yourListSharing->exportYourList(); });
+    connect(m_menus, &MainMenus::sendToPhoneRequested, this,
+            [this] { m_yourListSharing->sendToPhone(); });
     connect(m_menus, &MainMenus::unitsNotesToolsRequested, this,
             [this] { m_toolWindowCommands->openUnitsNotesTools(); });
     connect(m_menus, &MainMenus::memorizedListRequested, this,
@@ -84,6 +92,7 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
 MainWindow::~MainWindow() {
     delete m_recentFiles; // it opens lists through the commands
     delete m_menus;       // it watches the controls and the focus
+    m_yourListSharing.reset();
     m_printYourList.reset();
     m_categoryView.reset();
     m_toolWindowCommands.reset();

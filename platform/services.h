@@ -63,8 +63,9 @@ struct FileDialogRequest {
 };
 
 struct FileChoice {
-    QString fullName; // with folder
-    QString title;    // without folder
+    QString fullName;    // with folder
+    QString title;       // without folder
+    int filterIndex = 0; // the filter the user left chosen, counting from 1; 0 when not known
 
     friend bool operator==(const FileChoice&, const FileChoice&) = default;
 };

@@ -8,6 +8,7 @@
 #include "windows/add_in_item_window.h"
 #include "windows/help_window.h"
 #include "windows/memorized_list_window.h"
+#include "windows/send_to_phone_window.h"
 #include "windows/shop_order_window.h"
 #include "windows/splash_window.h"
 
@@ -77,6 +78,12 @@ inline QList<QPair<const char*, WindowMaker>> everyWindow() {
         {"print options",
          [](MainWindowHarness& h) -> QWidget* {
              return new PrintOptionsWindow(h.window.context(), &h.window);
+         }},
+        {"send to phone",
+         [](MainWindowHarness& h) -> QWidget* {
+             return new SendToPhoneWindow({QStringLiteral("Untitled (1/2)\napples"),
+                                           QStringLiteral("Untitled (2/2)\npears")},
+                                          &h.window);
          }},
     };
 }
