@@ -239,7 +239,7 @@ StartupState readStartupState(const StateDirectory& dir) {
     state.categories = readWordList(dir, statefile::CatY, state);
     readLabels(dir, state);
     readMemory(dir, state);
-    state.shopOrder = readWordList(dir, statefile::ShopOrder);
+    state.shopOrder = readWordList(dir, statefile::ShopOrder, state);
     return state;
 }
 
@@ -282,8 +282,11 @@ bool writeMemoryFile(const QString& dirPath, const QList<MemorizedRecord>& recor
 }
 
 bool writeShopOrderFile(const QString& dirPath, const QStringList& order, QString* error) {
+    const QString path = QDir(dirPath).filePath(statefile::ShopOrder);
+    if (isUnreadableFile(path, error))
+        return false;
     return saveRecords(
-        QDir(dirPath).filePath(statefile::ShopOrder),
+        path,
         [&](RecordWriter& writer) {
             for (const QString& name : order)
                 writer.writeTextRecord(name);
