@@ -4,12 +4,14 @@
 #include "core/state_files.h"
 #include "entry_editor.h"
 #include "item_adder.h"
+#include "list_file_watch.h"
 #include "main_window_layout.h"
 #include "master_list_commands.h"
 #include "menus.h"
 #include "picture_icons.h"
 #include "platform/combo_box.h"
 #include "printing/print_your_list.h"
+#include "recovery_keeper.h"
 #include "shut_down.h"
 #include "status_bar_indicators.h"
 #include "tool_window_commands.h"
@@ -67,10 +69,15 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             [this] { m_toolWindowCommands->showMemorizedList(); });
     connect(m_categoryView.get(), &CategoryView::shownChanged, m_menus,
             &MainMenus::setCategoryViewShown);
+    m_recoveryKeeper = std::make_unique<RecoveryKeeper>(m_ctx);
+    m_listFileWatch =
+        std::make_unique<ListFileWatch>(m_ctx, *m_masterListCommands, *m_yourListCommands);
 }
 
 MainWindow::~MainWindow() {
     delete m_menus; // it watches the controls and the focus
+    m_listFileWatch.reset();
+    m_recoveryKeeper.reset();
     m_printYourList.reset();
     m_categoryView.reset();
     m_toolWindowCommands.reset();
@@ -108,6 +115,8 @@ void MainWindow::load() {
     state.NotesFileLabel = saved.notesFileLabel;
     state.memorized.setLoaded(std::move(saved.memory));
 
+    m_recoveryKeeper->start();
+    m_listFileWatch->start();
     m_loaded = true;
 }
 
@@ -135,6 +144,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     m_closed = true;
     runShutDown(m_ctx, *m_masterListCommands, *m_yourListCommands);
+    m_recoveryKeeper->endCleanly();
     emit closed();
 }
 

@@ -11,9 +11,11 @@ namespace tallyvan {
 class CategoryView;
 class EntryEditor;
 class ItemAdder;
+class ListFileWatch;
 class MainMenus;
 class MasterListCommands;
 class PrintYourList;
+class RecoveryKeeper;
 class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
@@ -41,6 +43,8 @@ public:
     CategoryView& categoryView() { return *m_categoryView; }
     PrintYourList& printYourList() { return *m_printYourList; }
     MainMenus& menus() { return *m_menus; }
+    RecoveryKeeper& recoveryKeeper() { return *m_recoveryKeeper; }
+    ListFileWatch& listFileWatch() { return *m_listFileWatch; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -66,6 +70,8 @@ private:
     std::unique_ptr<CategoryView> m_categoryView;
     std::unique_ptr<PrintYourList> m_printYourList;
     MainMenus* m_menus = nullptr; // a child of the window
+    std::unique_ptr<RecoveryKeeper> m_recoveryKeeper;
+    std::unique_ptr<ListFileWatch> m_listFileWatch;
 };
 
 } // namespace tallyvan
