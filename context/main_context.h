@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filed_mark.h"
 #include "core/memorized_list.h"
 #include "core/sorted_string_list.h"
 #include "core/your_list.h"
@@ -125,6 +126,11 @@ struct MainWindowState {
     QString NotesFileLabel;
     QString CategoryFileLabel;
     bool CategoryListSaved = true;
+
+    // The file each list was last read from or written to, as it was then: a change made to it
+    // elsewhere is told from the program's own by these.
+    FiledMark masterListFile;
+    FiledMark yourListFile;
 
     QString dataDir; // the program directory, also the working directory
 

@@ -4,6 +4,7 @@
 #include "core/state_files.h"
 #include "entry_editor.h"
 #include "item_adder.h"
+#include "list_file_watch.h"
 #include "main_window_layout.h"
 #include "master_list_commands.h"
 #include "menus.h"
@@ -11,6 +12,7 @@
 #include "platform/combo_box.h"
 #include "printing/print_your_list.h"
 #include "recent_files_menu.h"
+#include "recovery_keeper.h"
 #include "shut_down.h"
 #include "status_bar_indicators.h"
 #include "tool_window_commands.h"
@@ -87,11 +89,16 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             [this](bool shown) { m_entryEditor->setFieldShortcutsEnabled(!shown); });
     m_recentFiles = new RecentFilesMenu(m_menus->fileMenu()->findChild<QMenu*>("mnuOpen"), dataDir,
                                         *m_masterListCommands, *m_yourListCommands, this);
+    m_recoveryKeeper = std::make_unique<RecoveryKeeper>(m_ctx);
+    m_listFileWatch =
+        std::make_unique<ListFileWatch>(m_ctx, *m_masterListCommands, *m_yourListCommands);
 }
 
 MainWindow::~MainWindow() {
     delete m_recentFiles; // it opens lists through the commands
     delete m_menus;       // it watches the controls and the focus
+    m_listFileWatch.reset();
+    m_recoveryKeeper.reset();
     m_yourListSharing.reset();
     m_printYourList.reset();
     m_categoryView.reset();
@@ -133,6 +140,8 @@ void MainWindow::load() {
     state.memorized.setLoaded(std::move(saved.memory));
     state.shopOrder = std::move(saved.shopOrder);
 
+    m_recoveryKeeper->start();
+    m_listFileWatch->start();
     m_loaded = true;
     // Said once, here: the files concerned are left as they are or kept as they were.
     if (const QString notes = startupNotesText(saved.problems); !notes.isEmpty())
@@ -163,6 +172,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     m_closed = true;
     runShutDown(m_ctx, *m_masterListCommands, *m_yourListCommands);
+    m_recoveryKeeper->endCleanly();
     emit closed();
 }
 

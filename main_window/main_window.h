@@ -11,11 +11,13 @@ namespace tallyvan {
 class CategoryView;
 class EntryEditor;
 class ItemAdder;
+class ListFileWatch;
 class ListHistories;
 class MainMenus;
 class MasterListCommands;
 class PrintYourList;
 class RecentFilesMenu;
+class RecoveryKeeper;
 class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
@@ -47,6 +49,8 @@ public:
     RecentFilesMenu& recentFiles() { return *m_recentFiles; }
     ListHistories& histories() { return *m_histories; }
     YourListSharing& yourListSharing() { return *m_yourListSharing; }
+    RecoveryKeeper& recoveryKeeper() { return *m_recoveryKeeper; }
+    ListFileWatch& listFileWatch() { return *m_listFileWatch; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -75,6 +79,8 @@ private:
     std::unique_ptr<YourListSharing> m_yourListSharing;
     MainMenus* m_menus = nullptr;             // a child of the window
     RecentFilesMenu* m_recentFiles = nullptr; // a child of the window
+    std::unique_ptr<RecoveryKeeper> m_recoveryKeeper;
+    std::unique_ptr<ListFileWatch> m_listFileWatch;
 };
 
 } // namespace tallyvan

@@ -2,6 +2,7 @@
 
 #include "core/list_files.h"
 #include "core/state_files.h"
+#include "list_file_marks.h"
 #include "platform/list_box.h"
 #include "save_target.h"
 #include "undo_history.h"
@@ -105,14 +106,18 @@ void MasterListCommands::openPath(const QString& path) {
     openChoice(fileChoiceForPath(path));
 }
 
-void MasterListCommands::openChoice(const FileChoice& choice) {
+bool MasterListCommands::reloadFrom(const QString& path) {
+    return openChoice(fileChoiceForPath(path));
+}
+
+bool MasterListCommands::openChoice(const FileChoice& choice) {
     // Read in full before touching the list: a file that cannot be read to its end (only blanks
     // after the last record, for one) leaves the open list, its titles and its flag as they were;
     // a list read in part is not the file's list.
     std::optional<ItemListFileContents> contents = readItemListFile(choice.fullName);
     if (!contents || !contents->complete) {
         focusList();
-        return;
+        return false;
     }
     const bool empty = contents->items.isEmpty();
     m_ctx.state.masterList.setItems(std::move(contents->items));
@@ -133,14 +138,21 @@ void MasterListCommands::openChoice(const FileChoice& choice) {
             m_ctx.ui.yourListTitle->setText(choice.title);
             m_ctx.state.MasterListSaved = 0;
         }
+        m_ctx.state.masterListFile = markFile(choice.fullName);
+        emit filed();
     }
     focusList();
+    return true;
 }
 
 bool MasterListCommands::saveAs() {
     const std::optional<FileChoice> choice =
         chooseSaveTarget(m_ctx.services, m_ctx.ui.masterListTitle->text(), masterFilter);
     if (!choice) {
+        focusList();
+        return false;
+    }
+    if (!confirmOverwriteChanged(m_ctx.services, m_ctx.state.masterListFile, choice->fullName)) {
         focusList();
         return false;
     }
@@ -153,6 +165,7 @@ bool MasterListCommands::saveAs() {
     emit fileTaken(choice->fullName);
     // An empty list is written, but leaves the title and the saved-flag as they were.
     if (m_ctx.state.masterList.count() == 0) {
+        remarkIfSame(m_ctx.state.masterListFile, choice->fullName);
         focusList();
         return true;
     }
@@ -162,6 +175,10 @@ bool MasterListCommands::saveAs() {
             listTitleFromFileName(choice->title, masterExtension)) {
         m_ctx.ui.masterListTitle->setText(*title);
         m_ctx.state.MasterListSaved = -1;
+        m_ctx.state.masterListFile = markFile(choice->fullName);
+        emit filed();
+    } else {
+        remarkIfSame(m_ctx.state.masterListFile, choice->fullName);
     }
     focusList();
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/file_replace.h"
 #include "main_window.h"
+#include "recovery_keeper.h"
 #include "windows/splash_window.h"
 
 #include <QDir>
@@ -88,6 +89,9 @@ void Startup::finish() {
     m_services.pump->pump();
     closeSplash();
     restoreCursor();
+    // Once the window is up and the pointer normal: the question is about what it will show.
+    if (m_phase == Phase::Ready)
+        m_window->recoveryKeeper().offerLeftCopies();
     if (m_phase == Phase::Ready)
         emit ready();
 }

@@ -12,10 +12,12 @@ namespace tallyvan {
 
 class QtEventPump;
 class QtFileDialogs;
+class QtFileWatcher;
 class QtFontDialog;
 class QtMessageBoxes;
 class QtPrintDialog;
 class QtPrinter;
+class QtRecoveryStore;
 class QtShell;
 class QtSoundCues;
 class QtSystemBeep;
@@ -47,6 +49,8 @@ private:
     std::unique_ptr<QtSystemBeep> m_beep;
     std::unique_ptr<QtWaitCursor> m_cursor;
     std::unique_ptr<QtEventPump> m_pump;
+    std::unique_ptr<QtRecoveryStore> m_recovery;
+    std::unique_ptr<QtFileWatcher> m_watcher;
 };
 
 } // namespace tallyvan
