@@ -147,7 +147,8 @@ std::optional<RecoveryCopy> readRecoveryCopy(const QString& path, QString* error
         copy.memory.append(r);
     }
     in.expect(kEnd);
-    if (!in.ok() || !reader.atEnd() || !copy.changed.isValid()) {
+    // A copy cut short or damaged is not the state it stood for: it is never offered.
+    if (!in.ok() || !reader.atEnd() || reader.damaged() || !copy.changed.isValid()) {
         if (error)
             *error = QStringLiteral("%1 is not a whole recovery copy").arg(path);
         return std::nullopt;
