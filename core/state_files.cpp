@@ -26,7 +26,10 @@ QString StateDirectory::filePath(const QString& name) const {
     return QDir(m_path).filePath(name);
 }
 
-QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByteArray& bytes) {
+QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByteArray& bytes,
+                        bool* madeNow) {
+    if (madeNow)
+        *madeNow = false;
     QDir folder(QDir(dirPath).filePath(QStringLiteral("damaged")));
     if (!folder.mkpath(QStringLiteral(".")))
         return QString();
@@ -49,12 +52,25 @@ QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByte
         QFile file(copy);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
-        if (file.write(bytes) == bytes.size() && file.flush())
+        if (file.write(bytes) == bytes.size() && file.flush()) {
+            if (madeNow)
+                *madeNow = true;
             return copy;
+        }
         file.remove();
         return QString();
     }
     return QString();
+}
+
+QString damagedListFileText(const QString& path, const QString& keptAs, bool loaded) {
+    QString text = loaded ? QStringLiteral("%1 was damaged; what could be read was loaded.")
+                          : QStringLiteral("%1 was damaged and was not opened.");
+    text = text.arg(QDir::toNativeSeparators(path));
+    text += keptAs.isEmpty() ? QStringLiteral(" A copy of it as it was could not be kept.")
+                             : QStringLiteral(" The file as it was is kept as %1.")
+                                   .arg(QDir::toNativeSeparators(keptAs));
+    return text;
 }
 
 bool isUnreadableFile(const QString& path, QString* error) {

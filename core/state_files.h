@@ -77,7 +77,14 @@ QString startupNotesText(const QList<StateFileNote>& notes);
 // Keeps `bytes`, the content of the damaged file `name`, in the "damaged" folder of `dirPath`
 // under a name of its own (the file's name, a time stamp, ".damaged"), unless a copy with the
 // same bytes is there already. The path of the copy; empty when it could not be written.
-QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByteArray& bytes);
+// `madeNow`, when given, tells whether this call wrote the copy (false when one was there).
+QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByteArray& bytes,
+                        bool* madeNow = nullptr);
+
+// The message telling the user that the list file `path` was read with damage and where its
+// bytes as they were are kept (`keptAs`, empty when no copy could be made). `loaded`: what could
+// be read was loaded; otherwise the file was not opened.
+QString damagedListFileText(const QString& path, const QString& keptAs, bool loaded);
 
 // True, with the reason in `error`, when `path` is there but cannot be read: a state file the
 // program could not read is never written over, so the user's data in it stays recoverable.

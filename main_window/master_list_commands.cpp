@@ -9,6 +9,7 @@
 #include "windows/add_in_item_window.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -94,7 +95,7 @@ void MasterListCommands::open() {
         focusList();
         return;
     }
-    openChoice(*choice);
+    openChoice(*choice, true);
 }
 
 void MasterListCommands::openPath(const QString& path) {
@@ -103,19 +104,28 @@ void MasterListCommands::openPath(const QString& path) {
         focusList();
         return;
     }
-    openChoice(fileChoiceForPath(path));
+    openChoice(fileChoiceForPath(path), true);
 }
 
 bool MasterListCommands::reloadFrom(const QString& path) {
-    return openChoice(fileChoiceForPath(path));
+    return openChoice(fileChoiceForPath(path), false);
 }
 
-bool MasterListCommands::openChoice(const FileChoice& choice) {
+bool MasterListCommands::openChoice(const FileChoice& choice, bool keepDamage) {
     // Read in full before touching the list: a file that cannot be read to its end (only blanks
     // after the last record, for one) leaves the open list, its titles and its flag as they were;
     // a list read in part is not the file's list.
     std::optional<ItemListFileContents> contents = readItemListFile(choice.fullName);
+    // The copy comes first: a list loaded from a damaged file may be saved over it.
+    QString damageText;
+    if (contents && contents->damaged && keepDamage) {
+        const QString kept = keepDamagedCopy(
+            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes);
+        damageText = damagedListFileText(choice.fullName, kept, contents->complete);
+    }
     if (!contents || !contents->complete) {
+        if (!damageText.isEmpty())
+            m_ctx.services.messages->inform(damageText);
         focusList();
         return false;
     }
@@ -142,6 +152,8 @@ bool MasterListCommands::openChoice(const FileChoice& choice) {
         emit filed();
     }
     focusList();
+    if (!damageText.isEmpty())
+        m_ctx.services.messages->inform(damageText);
     return true;
 }
 

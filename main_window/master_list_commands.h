@@ -39,7 +39,9 @@ private:
     // "Current Master List has changed. Save first?" when there are unsaved changes; runs Save
     // As on Yes.
     Reminder remindAndSave();
-    bool openChoice(const FileChoice& choice);
+    // `keepDamage`: a damaged file is copied to the damaged folder and the user told (the Open
+    // commands; a reload follows changes made elsewhere and may catch a file half-written).
+    bool openChoice(const FileChoice& choice, bool keepDamage);
     void emptyList();
     void focusList();
 

@@ -1,6 +1,7 @@
 #include "your_list_commands.h"
 
 #include "core/list_files.h"
+#include "core/state_files.h"
 #include "list_file_marks.h"
 #include "main_window/entry_editor.h"
 #include "platform/combo_box.h"
@@ -10,6 +11,7 @@
 #include "save_target.h"
 #include "undo_history.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -102,7 +104,17 @@ void YourListCommands::openChoice(const FileChoice& choice) {
         focusList();
         return;
     }
+    // The copy comes first: a list loaded from a damaged file may be saved over it.
+    QString damageText;
+    if (contents->damaged) {
+        const QString kept = keepDamagedCopy(
+            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes);
+        damageText = damagedListFileText(choice.fullName, kept, true);
+        contents->bytes.clear();
+    }
     applyOpened(choice, std::move(*contents));
+    if (!damageText.isEmpty())
+        m_ctx.services.messages->inform(damageText);
 }
 
 void YourListCommands::applyOpened(const FileChoice& choice, YourListFileContents contents) {

@@ -42,6 +42,7 @@ private:
     // Makes entry i the selected one and runs the selection handling once, also when i was
     // already selected (setting a list's selection by program always raises its Click).
     void selectEntry(int i);
+    // A damaged file is copied to the damaged folder before it is loaded, and the user told.
     void openChoice(const FileChoice& choice);
     void applyOpened(const FileChoice& choice, YourListFileContents contents);
     void focusList();

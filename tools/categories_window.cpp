@@ -46,7 +46,17 @@ CategoriesWindow::CategoriesWindow(const Services& services, const QString& data
     // which may differ from the category box after an opened list was not saved.
     *m_lists.CategoryListSaved = true;
     const StateDirectory directory(m_dataDir);
-    m_items->setItems(readCategoryStateFile(directory));
+    QByteArray damaged;
+    m_items->setItems(readCategoryStateFile(directory, &damaged));
+    if (!damaged.isEmpty()) {
+        // The window saves "CatY" when it closes, so the copy comes first. Start-up has already
+        // told about a copy with the same bytes; only a new copy, or none, is news.
+        bool madeNow = false;
+        const QString kept = keepDamagedCopy(m_dataDir, statefile::CatY, damaged, &madeNow);
+        if (madeNow || kept.isEmpty())
+            m_services.messages->inform(
+                damagedListFileText(directory.filePath(statefile::CatY), kept, true));
+    }
     if (const std::optional<QString> label = readLabels2File(directory))
         *m_lists.CategoryFileLabel = *label;
     m_fileNameLabel->setText(*m_lists.CategoryFileLabel);

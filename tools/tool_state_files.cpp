@@ -35,17 +35,24 @@ std::optional<QString> readLabels2File(const StateDirectory& dir) {
     return reader.readAnyAsText();
 }
 
-QStringList readCategoryStateFile(const StateDirectory& dir) {
+QStringList readCategoryStateFile(const StateDirectory& dir, QByteArray* damagedBytes) {
     QStringList categories;
+    if (damagedBytes)
+        damagedBytes->clear();
     RecordReader reader;
     if (!dir.isPresent(statefile::CatY) || !reader.open(dir.filePath(statefile::CatY)))
         return categories;
+    bool broken = false;
     while (!reader.atEnd()) {
         std::optional<QString> field = reader.readAnyAsText();
-        if (!field)
+        if (!field) {
+            broken = true;
             break;
+        }
         categories.append(std::move(*field));
     }
+    if (damagedBytes && (broken || reader.damaged()))
+        *damagedBytes = reader.bytes();
     return categories;
 }
 
