@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filed_mark.h"
 #include "core/memorized_list.h"
 #include "core/sorted_string_list.h"
 #include "core/your_list.h"
@@ -108,6 +109,9 @@ struct MainWindowState {
     SortedStringList notes;      // noteBox's items
     SortedStringList categories; // categoryBox's items
     MemorizedList memorized;
+    // The categories in the order the user walks through the shop, by name; empty for none.
+    // The category view and the grouped printout follow it; the Category List stays sorted.
+    QStringList shopOrder;
 
     // The rows of the category view (categoryViewBox) and the items of the scratch box
     // (scratchCategoryBox).
@@ -122,6 +126,11 @@ struct MainWindowState {
     QString NotesFileLabel;
     QString CategoryFileLabel;
     bool CategoryListSaved = true;
+
+    // The file each list was last read from or written to, as it was then: a change made to it
+    // elsewhere is told from the program's own by these.
+    FiledMark masterListFile;
+    FiledMark yourListFile;
 
     QString dataDir; // the program directory, also the working directory
 

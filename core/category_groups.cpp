@@ -38,4 +38,30 @@ QStringList inShopOrder(const QStringList& alphabetical, const QStringList& shop
     return ordered;
 }
 
+QStringList rearrangedShopOrder(const QStringList& arranged, const QStringList& previous) {
+    const QSet<QString> shown(arranged.cbegin(), arranged.cend());
+    QSet<QString> kept;
+    QStringList first;
+    QHash<QString, QStringList> following;
+    const QString* anchor = nullptr;
+    for (const QString& name : previous) {
+        if (shown.contains(name)) {
+            anchor = &name;
+            continue;
+        }
+        // A file edited by hand may name a category twice; its first place counts.
+        if (kept.contains(name))
+            continue;
+        kept.insert(name);
+        (anchor ? following[*anchor] : first).append(name);
+    }
+    QStringList order = first;
+    order.reserve(arranged.size() + kept.size());
+    for (const QString& name : arranged) {
+        order.append(name);
+        order.append(following.value(name));
+    }
+    return order;
+}
+
 } // namespace tallyvan

@@ -26,4 +26,10 @@ CategoryGroups groupByCategory(const YourList& list);
 // Names in `shopOrder` that are not among the categories are passed over.
 QStringList inShopOrder(const QStringList& alphabetical, const QStringList& shopOrder);
 
+// The shop order after the user arranged the categories of the list in force as `arranged`.
+// Names of `previous` that were not among them stay, each right after the name it followed in
+// `previous` (first when it followed none): a category list opened later finds its categories
+// where the user put them.
+QStringList rearrangedShopOrder(const QStringList& arranged, const QStringList& previous);
+
 } // namespace tallyvan

@@ -83,6 +83,10 @@ std::optional<ItemListFileContents> readItemListFile(const QString& path, QStrin
         }
         contents.items.append(std::move(*item));
     }
+    if (!contents.complete || reader.damaged()) {
+        contents.damaged = true;
+        contents.bytes = reader.bytes();
+    }
     return contents;
 }
 
@@ -124,22 +128,32 @@ std::optional<YourListFileContents> readYourListFile(const QString& path, QStrin
     // copying a long list over and over as it grows.
     contents.entries.reserve(bytes->count('\n') / 6 + 1);
     RecordReader reader(*bytes);
-    bytes.reset();
     while (!reader.atEnd()) {
         // Fields are taken six at a time whatever the line breaks; a last entry cut short is
         // dropped.
         YourListEntry entry;
+        bool whole = true;
         for (QString YourListEntry::*field : kEntryFields) {
             std::optional<QString> text = reader.readText();
             if (!text) {
-                contents.complete = false;
-                return contents;
+                whole = false;
+                break;
             }
             entry.*field = std::move(*text);
+        }
+        if (!whole) {
+            contents.complete = false;
+            break;
         }
         if (entry.category.isEmpty())
             entry.category = uncategorized();
         contents.entries.append(std::move(entry));
+    }
+    const bool emptyListMark =
+        contents.entries.isEmpty() && *bytes == QByteArrayLiteral("\"\"\r\n");
+    if ((!contents.complete && !emptyListMark) || reader.damaged()) {
+        contents.damaged = true;
+        contents.bytes = std::move(*bytes);
     }
     return contents;
 }

@@ -20,6 +20,10 @@ struct ItemListFileContents {
     // False when a read failed before the end of the file (only blanks follow the last record);
     // `items` then holds every field read before it.
     bool complete = true;
+    // The file showed damage (see RecordReader::damaged) or did not read to its end; `bytes` then
+    // holds the file as it was read, so a copy can be kept before anything is written over it.
+    bool damaged = false;
+    QByteArray bytes;
 };
 std::optional<ItemListFileContents> readItemListFile(const QString& path, QString* error = nullptr);
 
@@ -30,6 +34,10 @@ bool writeYourListFile(const QString& path, const QList<YourListEntry>& entries,
 struct YourListFileContents {
     QList<YourListEntry> entries; // empty categories already read as "Uncategorized"
     bool complete = true;         // false when the last entry had fewer than six fields
+    // As for ItemListFileContents. A file holding only the one empty record that marks an empty
+    // list is not damaged.
+    bool damaged = false;
+    QByteArray bytes;
 };
 std::optional<YourListFileContents> readYourListFile(const QString& path, QString* error = nullptr);
 

@@ -7,6 +7,9 @@ void MemorizedList::remember(const MemorizedRecord& record) {
     // One hash look-up either way: a new item's slot is made here and filled below.
     FirstLast& slot = m_index[record.item];
     if (slot.first >= 0) {
+        // Unchanged: no write, so a snapshot sharing the records is not copied.
+        if (m_records.at(slot.last) == record)
+            return;
         // The item is the key, so overwriting keeps the index right.
         m_records[slot.last] = record;
         return;

@@ -1,6 +1,7 @@
 #include "core/recent_files.h"
 
 #include "core/record_file.h"
+#include "core/state_files.h"
 
 #include <QStringList>
 
@@ -41,6 +42,9 @@ void RecentFiles::read(const QString& filePath) {
 }
 
 bool RecentFiles::write(const QString& filePath, QString* error) const {
+    // Like every state file: one that is there but could not be read is never written over.
+    if (isUnreadableFile(filePath, error))
+        return false;
     RecordWriter writer;
     for (const Entry& entry : m_entries)
         writer.writeTextRecord(QStringList{kindText(entry.kind), entry.path});

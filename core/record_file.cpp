@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -63,16 +62,48 @@ bool separatorOrEndFollows(const char16_t* d, qsizetype n, qsizetype i) {
     return i >= n || isSeparator(d[i]);
 }
 
-// True when every quoted field of `d` ends cleanly if "" is read as one quote: each closing quote
-// is followed, after optional blanks, by a separator or the end, and no quoted field is left
-// open. Every file this program writes passes; a classic file whose texts hold a quote almost
-// never does.
-bool parsesWithDoubledQuotes(const char16_t* d, qsizetype n, qsizetype pos) {
+bool containsAny(const char16_t* d, qsizetype from, qsizetype to, bool (*test)(char16_t)) {
+    for (qsizetype i = from; i < to; ++i) {
+        if (test(d[i]))
+            return true;
+    }
+    return false;
+}
+
+// Where the classic reading closes the quoted field opening at `open`: the first quote on its
+// line followed by a separator or the end. -1 when the line ends first.
+qsizetype classicClose(const char16_t* d, qsizetype n, qsizetype open) {
+    for (qsizetype i = open + 1; i < n; ++i) {
+        if (d[i] == kQuote && separatorOrEndFollows(d, n, i + 1))
+            return i;
+        if (isLineEnd(d[i]))
+            return -1;
+    }
+    return -1;
+}
+
+struct QuoteForm {
+    bool doubled = true;
+    bool damaged = false;
+};
+
+// Which way the quotes of a file are meant: this program doubles an inner quote, classic files
+// leave it as it is. The two readings differ only on texts holding "" or a line break, so the
+// file is read the classic way only when quotes that read cleanly that way outnumber such texts.
+// A stray byte after a closing quote, or a last text cut off with its quote open, is damage in
+// either form and weighs nothing: one damaged place never turns the reading of the whole file.
+QuoteForm weighQuoteForms(const char16_t* d, qsizetype n, qsizetype pos) {
+    const QStringView all(d, n);
+    qsizetype classicVotes = 0;
+    qsizetype doubledVotes = 0;
+    bool openAtEnd = false;
+    bool stray = false;
+    bool cutOff = false;
     while (pos < n) {
         while (pos < n && (d[pos] == u' ' || d[pos] == u'\t'))
             ++pos;
         if (pos >= n)
-            return true;
+            break;
         if (isSeparator(d[pos])) {
             ++pos;
             continue;
@@ -82,22 +113,61 @@ bool parsesWithDoubledQuotes(const char16_t* d, qsizetype n, qsizetype pos) {
                 ++pos;
             continue;
         }
-        const QStringView all(d, n);
-        for (++pos;; pos += 2) {
-            pos = all.indexOf(QChar(kQuote), pos);
-            if (pos < 0)
-                return false; // left open at the end
-            if (pos + 1 >= n || d[pos + 1] != kQuote)
+        const qsizetype open = pos;
+        bool doubledInside = false;
+        qsizetype close = open + 1;
+        for (;; close += 2) {
+            close = all.indexOf(QChar(kQuote), close);
+            if (close < 0 || close + 1 >= n || d[close + 1] != kQuote)
                 break;
+            doubledInside = true;
         }
-        ++pos;
-        if (!separatorOrEndFollows(d, n, pos))
+        if (close < 0) {
+            openAtEnd = true;
+            const qsizetype classic = classicClose(d, n, open);
+            if (classic >= 0 && isLineEnd(d[n - 1]))
+                classicVotes += 2; // a whole last line that only the classic way closes
+            else
+                cutOff = true;
+            break;
+        }
+        pos = close + 1;
+        if (separatorOrEndFollows(d, n, pos)) {
+            if (doubledInside || containsAny(d, open + 1, close, isLineEnd))
+                ++doubledVotes;
+            continue;
+        }
+        const qsizetype classic = classicClose(d, n, open);
+        if (classic < 0) {
+            // Neither way closes the text on its line: characters after a closing quote, such as
+            // a stray byte after the title of "File".
+            stray = true;
+        } else if (!containsAny(d, open + 1, classic, isSeparator)) {
+            ++classicVotes;
+        } else {
+            stray = true; // the classic way would run on into the next field and shift the rest
+        }
+        while (pos < n && !isSeparator(d[pos]))
+            ++pos;
+    }
+    QuoteForm form;
+    form.doubled =
+        !((classicVotes > 0 || openAtEnd) && (doubledVotes == 0 || classicVotes > doubledVotes));
+    form.damaged = cutOff || stray;
+    return form;
+}
+
+} // namespace
+
+bool isNulOnlyText(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c != QChar(0))
             return false;
     }
     return true;
 }
-
-} // namespace
 
 QString formatRecordNumber(double value) {
     if (value == 0)
@@ -127,6 +197,8 @@ QString anyToText(const QVariant& value) {
 bool RecordReader::open(const QString& path, QString* error) {
     m_text.clear();
     m_pos = 0;
+    m_damaged = false;
+    m_bytes.clear();
     if (QFileInfo(path).isDir()) {
         if (error)
             *error = QStringLiteral("%1 is a directory").arg(path);
@@ -145,15 +217,19 @@ bool RecordReader::open(const QString& path, QString* error) {
         return false;
     }
     setData(bytes);
+    m_bytes = bytes;
     return true;
 }
 
 void RecordReader::setData(const QByteArray& bytes) {
-    m_text = decodeRecordBytes(bytes);
+    bool badBytes = false;
+    m_text = decodeRecordBytes(bytes, &badBytes);
     // A byte-order mark that an editor put in front is not part of the first field.
     m_pos = m_text.startsWith(QChar(QChar::ByteOrderMark)) ? 1 : 0;
-    m_doubledQuotes = parsesWithDoubledQuotes(reinterpret_cast<const char16_t*>(m_text.constData()),
-                                              m_text.size(), m_pos);
+    const QuoteForm form = weighQuoteForms(reinterpret_cast<const char16_t*>(m_text.constData()),
+                                           m_text.size(), m_pos);
+    m_doubledQuotes = form.doubled;
+    m_damaged = badBytes || form.damaged;
 }
 
 bool RecordReader::atEnd() const {
@@ -196,8 +272,12 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
         return RawField{};
     }
 
-    if (first == kQuote)
-        return m_doubledQuotes ? readDoubledQuoted() : readClassicQuoted();
+    if (first == kQuote) {
+        RawField field = m_doubledQuotes ? readDoubledQuoted() : readClassicQuoted();
+        // A field of nothing but NULs is what a disk leaves of lost data, never a text.
+        m_damaged = m_damaged || isNulOnlyText(field.text);
+        return field;
+    }
 
     const qsizetype start = m_pos;
     skipToLineEndOrComma();
@@ -205,7 +285,9 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
     while (end > start && d[end - 1] == u' ')
         --end;
     consumeSeparator();
-    return RawField{QString(reinterpret_cast<const QChar*>(d + start), end - start), false};
+    RawField field{QString(reinterpret_cast<const QChar*>(d + start), end - start), false};
+    m_damaged = m_damaged || isNulOnlyText(field.text);
+    return field;
 }
 
 RecordReader::RawField RecordReader::readDoubledQuoted() {

@@ -33,13 +33,12 @@ public:
 
     // The collected bytes (not for the writers saveRecords hands out, which keep none).
     // Windows-1252 when every character fits (the classic format), otherwise UTF-8 without a BOM.
-    // Windows-1252 bytes that would happen to form valid UTF-8 (such as "Ã©") are written as UTF-8
-    // too, because the reader would take them for UTF-8.
+    // Windows-1252 bytes of which a run would happen to form valid UTF-8 (such as "Ã©") are
+    // written as UTF-8 too, because the reader could take that run for UTF-8.
     QByteArray encoded() const;
 
-    // Atomically replaces `path`. On failure the previous file stays whole and `error` says why.
-    // Where the folder lets the file be changed but no file be created, `path` is written in
-    // place instead, without the guarantee.
+    // Atomically replaces `path` (see replaceFile). On failure the previous file stays whole and
+    // `error` says why.
     bool saveTo(const QString& path, QString* error = nullptr) const;
 
     bool isEmpty() const { return m_bytes.isEmpty(); }
@@ -75,9 +74,9 @@ private:
     Mode m_mode = Mode::Collect;
     QIODevice* m_device = nullptr;
     bool m_deviceFailed = false;
-    // Scan: a run of Windows-1252 bytes >= 0x80 that is not valid UTF-8 was seen, so the file
-    // can never be mistaken for UTF-8.
-    bool m_invalidHighRun = false;
+    // Scan: a run of Windows-1252 bytes >= 0x80 that is valid UTF-8 on its own was seen, so the
+    // file must be written as UTF-8 to read back exactly.
+    bool m_validHighRun = false;
 };
 
 // Writes the records `produce` gives straight into `path` through a small buffer, so a large
@@ -112,6 +111,13 @@ public:
     // Any-kind target turned into text (how the state files are read at start-up).
     std::optional<QString> readAnyAsText();
 
+    // The file shows damage: bytes that fit neither encoding, a stray character after a closing
+    // quote, a last text cut off with its quote open, or a field of nothing but NUL bytes (known
+    // once that field has been read).
+    bool damaged() const { return m_damaged; }
+    // The bytes `open` read, for keeping a copy of a damaged file.
+    const QByteArray& bytes() const { return m_bytes; }
+
 private:
     struct RawField {
         QString text;
@@ -129,7 +135,12 @@ private:
     // (every file this program writes). Otherwise the file is in the classic form, where inner
     // quotes stand as they are.
     bool m_doubledQuotes = true;
+    bool m_damaged = false;
+    QByteArray m_bytes;
 };
+
+// True for a text made of NUL characters only.
+bool isNulOnlyText(const QString& text);
 
 // The text an any-kind value turns into: the text itself, "True"/"False", the shortest decimal
 // form of a number, or the empty text.
@@ -140,10 +151,13 @@ QString anyToText(const QVariant& value);
 // very small values.
 QString formatRecordNumber(double value);
 
-// Valid UTF-8 decodes as UTF-8, anything else as Windows-1252.
-QString decodeRecordBytes(const QByteArray& bytes);
-// Windows-1252 when every character fits (and the bytes cannot be mistaken for UTF-8), otherwise
-// UTF-8.
+// Valid UTF-8 decodes as UTF-8. Otherwise the runs of bytes >= 0x80 decide: when those that are
+// valid UTF-8 are at least as many as those that are not (and there is one), the file is UTF-8
+// with damage, each run decoded on its own and `damaged` set; else the whole file is
+// Windows-1252, as classic files are.
+QString decodeRecordBytes(const QByteArray& bytes, bool* damaged = nullptr);
+// Windows-1252 when every character fits and no run of high bytes could be taken for UTF-8,
+// otherwise UTF-8.
 QByteArray encodeRecordText(const QString& text);
 
 } // namespace tallyvan

@@ -2,7 +2,9 @@
 
 #include "core/text_encoding.h"
 
-#include <QSaveFile>
+#include "core/file_replace.h"
+
+#include <QFileDevice>
 
 namespace tallyvan {
 
@@ -11,38 +13,9 @@ constexpr char16_t kQuote = u'"';
 // Streaming buffer: large enough to keep write calls few, small enough to stay in cache.
 constexpr qsizetype kStreamChunk = 64 * 1024;
 
-// In a folder where the user may change a file but not create one (a shared folder), the
-// temporary file of an atomic save cannot be made: the file is then written in place, which
-// beats not saving at all. Everywhere else the save stays atomic.
-void allowWritingInPlace(QSaveFile& file) {
-    file.setDirectWriteFallback(true);
-}
-
 void setError(QString* error, const QString& reason) {
     if (error)
         *error = reason;
-}
-
-// Puts what `write` gives the open file in place of `path`. `write` returns false, with `error`
-// set, when the bytes did not all go in: the file is then dropped and the old one stays whole.
-template <class Write> bool replaceFile(const QString& path, QString* error, const Write& write) {
-    QSaveFile file(path);
-    allowWritingInPlace(file);
-    // Unbuffered: commit() does not check a last buffered flush, so a disk that fills up on the
-    // final bytes would otherwise put a cut-off file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    if (!write(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
 }
 
 // One record's fields, separated by commas; `append` writes a field.
@@ -175,9 +148,9 @@ void RecordWriter::scanText(QStringView text) {
             }
         }
         m_highBytes = true;
-        if (!m_invalidHighRun) {
+        if (!m_validHighRun) {
             const std::optional<QByteArray> run = encodeWindows1252(QStringView(p + i, end - i));
-            m_invalidHighRun = !run || !readsAsUtf8(*run);
+            m_validHighRun = run && readsAsUtf8(*run);
         }
         i = end;
     }
@@ -246,20 +219,24 @@ void RecordWriter::writeTextRecord(const QStringList& texts) {
 }
 
 QByteArray RecordWriter::encoded() const {
-    // Windows-1252 bytes that form valid UTF-8 would be read back as UTF-8: write UTF-8 instead.
-    if (!m_utf8 && m_highBytes && readsAsUtf8(m_bytes))
+    // A run of Windows-1252 bytes that forms valid UTF-8 could be read back as UTF-8: write UTF-8
+    // instead.
+    if (!m_utf8 && m_highBytes && hasUtf8HighRun(m_bytes))
         return decodeWindows1252(m_bytes).toUtf8();
     return m_bytes;
 }
 
 bool RecordWriter::saveTo(const QString& path, QString* error) const {
-    return replaceFile(path, error, [&](QSaveFile& file) {
-        const QByteArray bytes = encoded();
-        if (file.write(bytes) == bytes.size())
-            return true;
-        setError(error, file.errorString());
-        return false;
-    });
+    return replaceFile(
+        path,
+        [&](QIODevice& file) {
+            const QByteArray bytes = encoded();
+            if (file.write(bytes) == bytes.size())
+                return true;
+            setError(error, file.errorString());
+            return false;
+        },
+        error);
 }
 
 bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& produce,
@@ -267,18 +244,22 @@ bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& 
     RecordWriter scan(RecordWriter::Mode::Scan, nullptr, false);
     produce(scan);
     // The same choice RecordWriter::encoded() makes on the finished bytes.
-    const bool utf8 = scan.m_utf8 || (scan.m_highBytes && !scan.m_invalidHighRun);
+    const bool utf8 = scan.m_utf8 || scan.m_validHighRun;
 
-    return replaceFile(path, error, [&](QSaveFile& file) {
-        RecordWriter stream(RecordWriter::Mode::Stream, &file, utf8);
-        produce(stream);
-        if (stream.flushToDevice())
-            return true;
-        setError(error, file.error() != QFileDevice::NoError
-                            ? file.errorString()
-                            : QStringLiteral("the records changed while they were written"));
-        return false;
-    });
+    return replaceFile(
+        path,
+        [&](QIODevice& file) {
+            RecordWriter stream(RecordWriter::Mode::Stream, &file, utf8);
+            produce(stream);
+            if (stream.flushToDevice())
+                return true;
+            const auto* device = qobject_cast<const QFileDevice*>(&file);
+            setError(error, device && device->error() != QFileDevice::NoError
+                                ? file.errorString()
+                                : QStringLiteral("the records changed while they were written"));
+            return false;
+        },
+        error);
 }
 
 } // namespace tallyvan

@@ -72,18 +72,71 @@ bool readsAsUtf8(QByteArrayView bytes, QString* decoded) {
     return true;
 }
 
-QString decodeRecordBytes(const QByteArray& bytes) {
+namespace {
+
+// Calls `run(begin, end)` for every maximal run of bytes >= 0x80. ASCII bytes stand alone in
+// UTF-8, so a file is valid UTF-8 exactly when each such run is.
+template <class Run> void forEachHighRun(QByteArrayView bytes, const Run& run) {
+    const auto* d = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] < 0x80)
+            continue;
+        qsizetype end = i;
+        while (end < n && d[end] >= 0x80)
+            ++end;
+        run(i, end);
+        i = end;
+    }
+}
+
+} // namespace
+
+bool hasUtf8HighRun(QByteArrayView bytes) {
+    bool found = false;
+    forEachHighRun(bytes, [&](qsizetype begin, qsizetype end) {
+        found = found || readsAsUtf8(bytes.sliced(begin, end - begin));
+    });
+    return found;
+}
+
+QString decodeRecordBytes(const QByteArray& bytes, bool* damaged) {
+    if (damaged)
+        *damaged = false;
     QString text;
     if (readsAsUtf8(bytes, &text))
         return text;
-    return decodeWindows1252(bytes);
+    // Not valid UTF-8 throughout: a classic file, or a UTF-8 file with a few damaged bytes. The
+    // runs of high bytes vote; a classic accent is a lone high byte, which is never valid UTF-8,
+    // and this program never writes a Windows-1252 file holding a run that is.
+    qsizetype valid = 0;
+    qsizetype invalid = 0;
+    forEachHighRun(bytes, [&](qsizetype begin, qsizetype end) {
+        ++(readsAsUtf8(QByteArrayView(bytes).sliced(begin, end - begin)) ? valid : invalid);
+    });
+    if (valid == 0 || valid < invalid)
+        return decodeWindows1252(bytes);
+    // UTF-8 with damage: each run is read on its own, so one bad byte costs only its own run.
+    if (damaged)
+        *damaged = true;
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype done = 0;
+    forEachHighRun(bytes, [&](qsizetype begin, qsizetype end) {
+        text.append(QLatin1StringView(bytes.constData() + done, begin - done));
+        const QByteArrayView run = QByteArrayView(bytes).sliced(begin, end - begin);
+        QString decoded;
+        text.append(readsAsUtf8(run, &decoded) ? decoded : decodeWindows1252(run));
+        done = end;
+    });
+    text.append(QLatin1StringView(bytes.constData() + done, bytes.size() - done));
+    return text;
 }
 
 QByteArray encodeRecordText(const QString& text) {
     if (std::optional<QByteArray> classic = encodeWindows1252(text)) {
-        // Bytes that happen to form valid UTF-8 would be read back as UTF-8 and change the text.
-        QString asUtf8;
-        if (!readsAsUtf8(*classic, &asUtf8) || asUtf8 == text)
+        // A run of bytes that happens to form valid UTF-8 could be read back as UTF-8.
+        if (!hasUtf8HighRun(*classic))
             return *classic;
     }
     return text.toUtf8();

@@ -22,6 +22,10 @@ inline int windows1252Byte(char16_t c);
 // `decoded` (when given) receives the text.
 bool readsAsUtf8(QByteArrayView bytes, QString* decoded = nullptr);
 
+// True when some run of bytes >= 0x80 in `bytes` is valid UTF-8 on its own: such bytes, written
+// as Windows-1252, could be taken for UTF-8 by the reader.
+bool hasUtf8HighRun(QByteArrayView bytes);
+
 namespace detail {
 int windows1252ByteOutsideLatin1(char16_t c);
 } // namespace detail

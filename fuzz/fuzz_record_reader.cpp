@@ -2,7 +2,8 @@
 // multi-field reads; the rest is the file. Besides "no crash, no sanitizer report" it checks what
 // callers rely on: every read moves forward, a failed read leaves the reader at its end, numbers
 // and texts survive a write and a read, the encoding choice gives back the same text, and texts
-// written the classic way (inner quotes as they are) come back without a field lost or shifted.
+// written the classic way (inner quotes as they are) come back without a field lost or shifted,
+// and a written file damaged by one byte still gives every record before the damage.
 #include "core/record_file.h"
 #include "core/text_encoding.h"
 
@@ -115,6 +116,68 @@ void checkClassicTexts(const QStringList& candidates, int perRecord) {
     require(back == texts || back == collapsed, "a classic file lost or shifted a field");
 }
 
+// The bytes of one record holding `text`, as the writer puts it in a file of the given encoding;
+// empty when the text has no form there.
+QByteArray recordBytes(const QString& text, bool utf8) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    quoted = QLatin1Char('"') + quoted + QLatin1String("\"\r\n");
+    if (utf8)
+        return quoted.toUtf8();
+    return encodeWindows1252(quoted).value_or(QByteArray());
+}
+
+// A file written by us and then damaged by one byte (changed, added or taken away, at a place
+// and with a byte the input picks) reads back with every record before the damage intact: one
+// bad place must not change how the rest of the file is read.
+void checkOneByteDamage(QStringList texts, std::uint8_t pattern, std::uint8_t byte,
+                        std::size_t seed) {
+    if (texts.size() > 32)
+        texts.resize(32);
+    RecordWriter writer;
+    for (const QString& text : texts)
+        writer.writeTextRecord(text);
+    const QByteArray file = writer.encoded();
+    if (file.isEmpty())
+        return;
+    // Where each record ends, in the encoding the writer chose for the whole file.
+    QList<qsizetype> ends;
+    for (const bool utf8 : {false, true}) {
+        QByteArray joined;
+        ends.clear();
+        for (const QString& text : texts) {
+            joined += recordBytes(text, utf8);
+            ends.append(joined.size());
+        }
+        if (joined == file)
+            break;
+        ends.clear();
+    }
+    if (ends.isEmpty())
+        return; // a text the writer had to change (half a surrogate pair): no plain form to cut
+
+    const qsizetype at = qsizetype(seed % std::size_t(file.size()));
+    QByteArray damaged = file;
+    switch (pattern % 3) {
+    case 0:
+        if (damaged[at] == char(byte))
+            return;
+        damaged[at] = char(byte);
+        break;
+    case 1:
+        damaged.insert(at, char(byte));
+        break;
+    default:
+        damaged.remove(at, 1);
+        break;
+    }
+    RecordReader reader(damaged);
+    for (qsizetype i = 0; i < texts.size() && ends.at(i) <= at; ++i) {
+        const std::optional<QString> back = reader.readText();
+        require(back && *back == texts.at(i), "a record before one damaged byte changed");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -165,6 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(!reader.readText().has_value(), "a read past the end succeeded");
     checkRoundTrip(texts);
+    checkOneByteDamage(texts, pattern, data[size - 1], size * 131 + pattern);
     checkClassicTexts(texts, 1);
     checkClassicTexts(texts, 5);
     // The raw input cut at its line ends gives texts of any shape too, quotes included.

@@ -26,7 +26,8 @@ bool CategoryView::isShown() const {
     return !m_ctx.ui.categoryViewBox->isHidden();
 }
 
-QStringList CategoryView::buildRows(const YourList& list, SortedStringList& categories) {
+QStringList CategoryView::buildRows(const YourList& list, SortedStringList& categories,
+                                    const QStringList& shopOrder) {
     const CategoryGroups groups = groupByCategory(list);
     categories.setItems(groups.distinct);
 
@@ -34,7 +35,8 @@ QStringList CategoryView::buildRows(const YourList& list, SortedStringList& cate
     rows.reserve(list.count() + 2 * categories.count());
     const QString blank = QStringLiteral(" ");
     const QString indent = QStringLiteral("       ");
-    for (const QString& category : categories.items()) {
+    // The scratch box stays sorted; only the groups take the shop's order.
+    for (const QString& category : inShopOrder(categories.items(), shopOrder)) {
         rows.append(blank);
         rows.append(category);
         for (int i : groups.rowsOf.value(category))
@@ -56,7 +58,7 @@ void CategoryView::run() {
 
     state.categoryView.setStringList({});
     state.scratchCategories.clear();
-    const QStringList rows = buildRows(state.yourList, state.scratchCategories);
+    const QStringList rows = buildRows(state.yourList, state.scratchCategories, state.shopOrder);
 
     const bool shown = !isShown();
     if (!shown)

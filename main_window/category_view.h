@@ -26,8 +26,10 @@ public:
 
     // The rows of categoryViewBox for `list`, and the distinct categories (sorted) into
     // `categories`: for each category a blank row (one space), the category, then its entries
-    // indented by seven spaces in Your List order.
-    static QStringList buildRows(const YourList& list, SortedStringList& categories);
+    // indented by seven spaces in Your List order. The groups follow `shopOrder` when it is set,
+    // alphabetical order otherwise.
+    static QStringList buildRows(const YourList& list, SortedStringList& categories,
+                                 const QStringList& shopOrder = {});
 
 signals:
     // After each switch. The menus that create, open or save a list follow it: they are

@@ -4,6 +4,7 @@
 #include "core/state_files.h"
 #include "entry_editor.h"
 #include "item_adder.h"
+#include "list_file_watch.h"
 #include "main_window_layout.h"
 #include "master_list_commands.h"
 #include "menus.h"
@@ -11,11 +12,13 @@
 #include "platform/combo_box.h"
 #include "printing/print_your_list.h"
 #include "recent_files_menu.h"
+#include "recovery_keeper.h"
 #include "shut_down.h"
 #include "status_bar_indicators.h"
 #include "tool_window_commands.h"
 #include "undo_history.h"
 #include "your_list_commands.h"
+#include "your_list_sharing.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -66,22 +69,37 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
     m_toolWindowCommands = std::make_unique<ToolWindowCommands>(m_ctx);
     m_categoryView = std::make_unique<CategoryView>(m_ctx);
     m_printYourList = std::make_unique<PrintYourList>(m_ctx, [this] { m_categoryView->run(); });
+    m_yourListSharing = std::make_unique<YourListSharing>(m_ctx);
     m_menus = new MainMenus(m_ctx, *this);
+    connect(m_menus, &MainMenus::copyYourListRequested, this,
+            [this] { m_yourListSharing->copyYourList(); });
+    connect(m_menus, &MainMenus::exportYourListRequested, this,
+            [this] { m_yourListSharing->exportYourList(); });
+    connect(m_menus, &MainMenus::sendToPhoneRequested, this,
+            [this] { m_yourListSharing->sendToPhone(); });
     connect(m_menus, &MainMenus::unitsNotesToolsRequested, this,
             [this] { m_toolWindowCommands->openUnitsNotesTools(); });
     connect(m_menus, &MainMenus::memorizedListRequested, this,
             [this] { m_toolWindowCommands->showMemorizedList(); });
+    connect(m_menus, &MainMenus::shopOrderRequested, this,
+            [this] { m_toolWindowCommands->showShopOrder(); });
     connect(m_categoryView.get(), &CategoryView::shownChanged, m_menus,
             &MainMenus::setCategoryViewShown);
     connect(m_categoryView.get(), &CategoryView::shownChanged, this,
             [this](bool shown) { m_entryEditor->setFieldShortcutsEnabled(!shown); });
     m_recentFiles = new RecentFilesMenu(m_menus->fileMenu()->findChild<QMenu*>("mnuOpen"), dataDir,
                                         *m_masterListCommands, *m_yourListCommands, this);
+    m_recoveryKeeper = std::make_unique<RecoveryKeeper>(m_ctx);
+    m_listFileWatch =
+        std::make_unique<ListFileWatch>(m_ctx, *m_masterListCommands, *m_yourListCommands);
 }
 
 MainWindow::~MainWindow() {
     delete m_recentFiles; // it opens lists through the commands
     delete m_menus;       // it watches the controls and the focus
+    m_listFileWatch.reset();
+    m_recoveryKeeper.reset();
+    m_yourListSharing.reset();
     m_printYourList.reset();
     m_categoryView.reset();
     m_toolWindowCommands.reset();
@@ -120,8 +138,14 @@ void MainWindow::load() {
     state.UnitsFileLabel = saved.unitsFileLabel;
     state.NotesFileLabel = saved.notesFileLabel;
     state.memorized.setLoaded(std::move(saved.memory));
+    state.shopOrder = std::move(saved.shopOrder);
 
+    m_recoveryKeeper->start();
+    m_listFileWatch->start();
     m_loaded = true;
+    // Said once, here: the files concerned are left as they are or kept as they were.
+    if (const QString notes = startupNotesText(saved.problems); !notes.isEmpty())
+        m_ctx.services.messages->inform(notes);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -148,6 +172,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     m_closed = true;
     runShutDown(m_ctx, *m_masterListCommands, *m_yourListCommands);
+    m_recoveryKeeper->endCleanly();
     emit closed();
 }
 

@@ -11,14 +11,17 @@ namespace tallyvan {
 class CategoryView;
 class EntryEditor;
 class ItemAdder;
+class ListFileWatch;
 class ListHistories;
 class MainMenus;
 class MasterListCommands;
 class PrintYourList;
 class RecentFilesMenu;
+class RecoveryKeeper;
 class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
+class YourListSharing;
 
 // The main window: the Master List on the left, Your List and its entry editor on the right.
 class MainWindow : public QMainWindow {
@@ -45,6 +48,9 @@ public:
     MainMenus& menus() { return *m_menus; }
     RecentFilesMenu& recentFiles() { return *m_recentFiles; }
     ListHistories& histories() { return *m_histories; }
+    YourListSharing& yourListSharing() { return *m_yourListSharing; }
+    RecoveryKeeper& recoveryKeeper() { return *m_recoveryKeeper; }
+    ListFileWatch& listFileWatch() { return *m_listFileWatch; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -70,8 +76,11 @@ private:
     std::unique_ptr<ToolWindowCommands> m_toolWindowCommands;
     std::unique_ptr<CategoryView> m_categoryView;
     std::unique_ptr<PrintYourList> m_printYourList;
-    MainMenus* m_menus = nullptr; // a child of the window
+    std::unique_ptr<YourListSharing> m_yourListSharing;
+    MainMenus* m_menus = nullptr;             // a child of the window
     RecentFilesMenu* m_recentFiles = nullptr; // a child of the window
+    std::unique_ptr<RecoveryKeeper> m_recoveryKeeper;
+    std::unique_ptr<ListFileWatch> m_listFileWatch;
 };
 
 } // namespace tallyvan

@@ -2,12 +2,14 @@
 
 #include "core/list_files.h"
 #include "core/state_files.h"
+#include "list_file_marks.h"
 #include "platform/list_box.h"
 #include "save_target.h"
 #include "undo_history.h"
 #include "windows/add_in_item_window.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -93,7 +95,7 @@ void MasterListCommands::open() {
         focusList();
         return;
     }
-    openChoice(*choice);
+    openChoice(*choice, true);
 }
 
 void MasterListCommands::openPath(const QString& path) {
@@ -102,17 +104,30 @@ void MasterListCommands::openPath(const QString& path) {
         focusList();
         return;
     }
-    openChoice(fileChoiceForPath(path));
+    openChoice(fileChoiceForPath(path), true);
 }
 
-void MasterListCommands::openChoice(const FileChoice& choice) {
+bool MasterListCommands::reloadFrom(const QString& path) {
+    return openChoice(fileChoiceForPath(path), false);
+}
+
+bool MasterListCommands::openChoice(const FileChoice& choice, bool keepDamage) {
     // Read in full before touching the list: a file that cannot be read to its end (only blanks
     // after the last record, for one) leaves the open list, its titles and its flag as they were;
     // a list read in part is not the file's list.
     std::optional<ItemListFileContents> contents = readItemListFile(choice.fullName);
+    // The copy comes first: a list loaded from a damaged file may be saved over it.
+    QString damageText;
+    if (contents && contents->damaged && keepDamage) {
+        const QString kept = keepDamagedCopy(
+            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes);
+        damageText = damagedListFileText(choice.fullName, kept, contents->complete);
+    }
     if (!contents || !contents->complete) {
+        if (!damageText.isEmpty())
+            m_ctx.services.messages->inform(damageText);
         focusList();
-        return;
+        return false;
     }
     const bool empty = contents->items.isEmpty();
     m_ctx.state.masterList.setItems(std::move(contents->items));
@@ -133,14 +148,23 @@ void MasterListCommands::openChoice(const FileChoice& choice) {
             m_ctx.ui.yourListTitle->setText(choice.title);
             m_ctx.state.MasterListSaved = 0;
         }
+        m_ctx.state.masterListFile = markFile(choice.fullName);
+        emit filed();
     }
     focusList();
+    if (!damageText.isEmpty())
+        m_ctx.services.messages->inform(damageText);
+    return true;
 }
 
 bool MasterListCommands::saveAs() {
     const std::optional<FileChoice> choice =
         chooseSaveTarget(m_ctx.services, m_ctx.ui.masterListTitle->text(), masterFilter);
     if (!choice) {
+        focusList();
+        return false;
+    }
+    if (!confirmOverwriteChanged(m_ctx.services, m_ctx.state.masterListFile, choice->fullName)) {
         focusList();
         return false;
     }
@@ -153,6 +177,7 @@ bool MasterListCommands::saveAs() {
     emit fileTaken(choice->fullName);
     // An empty list is written, but leaves the title and the saved-flag as they were.
     if (m_ctx.state.masterList.count() == 0) {
+        remarkIfSame(m_ctx.state.masterListFile, choice->fullName);
         focusList();
         return true;
     }
@@ -162,6 +187,10 @@ bool MasterListCommands::saveAs() {
             listTitleFromFileName(choice->title, masterExtension)) {
         m_ctx.ui.masterListTitle->setText(*title);
         m_ctx.state.MasterListSaved = -1;
+        m_ctx.state.masterListFile = markFile(choice->fullName);
+        emit filed();
+    } else {
+        remarkIfSame(m_ctx.state.masterListFile, choice->fullName);
     }
     focusList();
     return true;

@@ -16,6 +16,9 @@ public:
     void open();    // openMasterListButton
     // Open without the file dialog: the file a double-click in the file manager hands over.
     void openPath(const QString& path);
+    // Reads `path` again as Open would after its dialog, without the reminder: the file changed
+    // on disk. False when it could not be read whole; the list then stays as it was.
+    bool reloadFrom(const QString& path);
     // True when the list is now in a file: written, or nothing to write.
     bool saveAs();     // saveMasterListButton
     void clear();      // clearMasterListButton
@@ -28,13 +31,17 @@ public:
 signals:
     // A list file was read whole or written: what Open Recent offers.
     void fileTaken(const QString& path);
+    // The list was just read from or written to the file in MainWindowState::masterListFile.
+    void filed();
 
 private:
     enum class Reminder { NotAsked, No, Saved, NotSaved };
     // "Current Master List has changed. Save first?" when there are unsaved changes; runs Save
     // As on Yes.
     Reminder remindAndSave();
-    void openChoice(const FileChoice& choice);
+    // `keepDamage`: a damaged file is copied to the damaged folder and the user told (the Open
+    // commands; a reload follows changes made elsewhere and may catch a file half-written).
+    bool openChoice(const FileChoice& choice, bool keepDamage);
     void emptyList();
     void focusList();
 

@@ -27,6 +27,7 @@ MainMenus::MainMenus(MainContext& ctx, QMainWindow& window)
     : QObject(&window), m_ctx(ctx), m_help(ctx) {
     buildMenuBar(window);
     buildPopups(window);
+    addSharingEntries(window);
     connectList(ctx.ui.masterListBox, m_masterListPopup);
     connectList(ctx.ui.yourListBox, m_yourListPopup);
     listFocused(ctx.ui.masterListBox);
@@ -104,6 +105,8 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
                    ui.editCategoriesButton);
     connect(addEntry(m_toolsMenu, "mnuMemList", QStringLiteral("&Memorized list")),
             &QAction::triggered, this, &MainMenus::memorizedListRequested);
+    connect(addEntry(m_toolsMenu, "mnuShopOrder", QStringLiteral("&Shop order")),
+            &QAction::triggered, this, &MainMenus::shopOrderRequested);
 
     m_helpMenu = bar->addMenu(QStringLiteral("&Help"));
     m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
@@ -163,12 +166,39 @@ void MainMenus::buildPopups(QMainWindow& window) {
     addHelp(m_yourListPopup, "mnuHelpPop", "mnuUsingPop", "mnuWebPop", "mnu2");
 }
 
+// After the entries of each menu, so every older entry keeps its place.
+void MainMenus::addSharingEntries(QMainWindow& window) {
+    QAction* send = addEntry(m_fileMenu, "mnuSendToPhone", QStringLiteral("Send to p&hone"));
+    connect(send, &QAction::triggered, this, &MainMenus::sendToPhoneRequested);
+    QAction* exportYour =
+        addEntry(m_fileMenu, "mnuExportYour", QStringLiteral("Expor&t Your List\u2026"));
+    connect(exportYour, &QAction::triggered, this, &MainMenus::exportYourListRequested);
+
+    // Belongs to the window, so its shortcut works wherever the focus is.
+    auto* copy = new QAction(QStringLiteral("&Copy Your List"), &window);
+    copy->setObjectName(QStringLiteral("mnuCopyYour"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(copy);
+    connect(copy, &QAction::triggered, this, &MainMenus::copyYourListRequested);
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(copy);
+
+    connect(addEntry(m_yourListPopup, "mnuSendToPhoneY", QStringLiteral("Send to phone")),
+            &QAction::triggered, this, &MainMenus::sendToPhoneRequested);
+    m_yourListPopup->addAction(copy);
+}
+
 QAction* MainMenus::entry(const QString& name) const {
     for (QMenu* top :
          {m_fileMenu, m_editMenu, m_toolsMenu, m_helpMenu, m_masterListPopup, m_yourListPopup}) {
         if (top->menuAction()->objectName() == name)
             return top->menuAction();
         for (QAction* action : top->findChildren<QAction*>()) {
+            if (action->objectName() == name)
+                return action;
+        }
+        for (QAction* action : top->actions()) {
             if (action->objectName() == name)
                 return action;
         }

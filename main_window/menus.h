@@ -39,6 +39,12 @@ signals:
     void unitsNotesToolsRequested();
     // "&Memorized list": the Memorized list window.
     void memorizedListRequested();
+    // "&Shop order": the Shop order window.
+    void shopOrderRequested();
+    // Your List to other programs and to a phone.
+    void copyYourListRequested();
+    void exportYourListRequested();
+    void sendToPhoneRequested();
 
 public slots:
     // While Your List is shown by categories, File, Edit and Help are out of reach; Tools stays.
@@ -50,6 +56,7 @@ protected:
 private:
     void buildMenuBar(QMainWindow& window);
     void buildPopups(QMainWindow& window);
+    void addSharingEntries(QMainWindow& window);
     QAction* addEntry(QMenu* menu, const char* name, const QString& caption);
     QAction* addButtonEntry(QMenu* menu, const char* name, const QString& caption,
                             QPushButton* button);

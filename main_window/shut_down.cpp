@@ -74,10 +74,14 @@ void runShutDown(MainContext& ctx, MasterListCommands& masterList, YourListComma
         {statefile::UnitY, state.units},
         {statefile::NoteY, state.notes},
         {statefile::CatY, state.categories}};
-    for (const auto& [name, list] : wordLists)
+    for (const auto& wordList : wordLists) {
+        // Named copies: clang does not let a lambda capture structured bindings.
+        const QString& name = wordList.first;
+        const SortedStringList& list = wordList.second;
         writes.write(name, [&](QString* error) {
             return writeWordListStateFile(dataDir.filePath(name), list.items(), error);
         });
+    }
     writes.write(statefile::Memory, [&](QString* error) {
         return writeMemoryFile(state.dataDir, state.memorized.records(), error);
     });

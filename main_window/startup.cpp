@@ -1,6 +1,8 @@
 #include "startup.h"
 
+#include "core/file_replace.h"
 #include "main_window.h"
+#include "recovery_keeper.h"
 #include "windows/splash_window.h"
 
 #include <QDir>
@@ -53,7 +55,9 @@ void Startup::run() {
     m_services.cursor->setWaiting(true);
     m_services.pump->pump();
 
-    // Stage 2: the load step, then the main window is shown; the wait cursor stays.
+    // Stage 2: the load step, then the main window is shown; the wait cursor stays. Scratch
+    // copies of saves killed in an earlier run go first: each may hold a whole list.
+    removeStaleSaveScratchFiles(m_dataDir);
     m_window->load();
     m_window->show();
     m_splash->raise(); // the splash stays in front until its timer brings the main window forward
@@ -85,6 +89,9 @@ void Startup::finish() {
     m_services.pump->pump();
     closeSplash();
     restoreCursor();
+    // Once the window is up and the pointer normal: the question is about what it will show.
+    if (m_phase == Phase::Ready)
+        m_window->recoveryKeeper().offerLeftCopies();
     if (m_phase == Phase::Ready)
         emit ready();
 }

@@ -1,10 +1,14 @@
 #include "tool_window_commands.h"
 
+#include "core/state_files.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
 #include "tools/categories_window.h"
 #include "tools/units_notes_tools_window.h"
 #include "windows/memorized_list_window.h"
+#include "windows/shop_order_window.h"
+
+#include <QDir>
 
 #include <QPushButton>
 
@@ -76,6 +80,7 @@ void ToolWindowCommands::runCategories() {
                               &state.CategoryFileLabel};
     {
         CategoriesWindow window(m_ctx.services, state.dataDir, lists, m_ctx.window);
+        window.setShopOrderCommand([this, &window] { showShopOrder(&window); });
         window.exec();
     }
     focusAfterToolWindow(nullptr);
@@ -95,6 +100,36 @@ void ToolWindowCommands::showMemorizedList() {
         window.exec();
     }
     focusAfterToolWindow(nullptr);
+}
+
+void ToolWindowCommands::showShopOrder(QWidget* over) {
+    changeShopOrder(over);
+    // From the Tools menu the focus goes to what the user can see; over the Categories window
+    // it goes back to that window.
+    if (!over)
+        focusAfterToolWindow(nullptr);
+}
+
+void ToolWindowCommands::changeShopOrder(QWidget* over) {
+    MainWindowState& state = m_ctx.state;
+    QStringList order;
+    {
+        ShopOrderWindow window(state.categories.items(), state.shopOrder,
+                               over ? over : m_ctx.window);
+        if (window.exec() != QDialog::Accepted)
+            return;
+        order = window.order();
+    }
+    if (order == state.shopOrder)
+        return;
+    state.shopOrder = order;
+    // The order stays in force for this run even when it cannot be kept for the next.
+    QString error;
+    if (!writeShopOrderFile(state.dataDir, state.shopOrder, &error))
+        m_ctx.services.messages->inform(
+            QStringLiteral("The shop order could not be saved in %1: %2")
+                .arg(QDir::toNativeSeparators(QDir(state.dataDir).filePath(statefile::ShopOrder)),
+                     error));
 }
 
 } // namespace tallyvan

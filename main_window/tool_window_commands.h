@@ -6,7 +6,8 @@
 
 namespace tallyvan {
 
-// Opens the units/notes tools window, the Categories window and the Memorized list window. The
+// Opens the units/notes tools window, the Categories window, the Memorized list window and the
+// Shop order window. The
 // buttons' click handlers are the entry points the menus run too.
 class ToolWindowCommands : public QObject {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     void openUnitsNotesTools();
     // The Tools menu's Memorized list.
     void showMemorizedList();
+    // The Tools menu's Shop order and the Categories window's button, over `over` (the main
+    // window when null). An order changed by OK is kept in "ShopOrder" at once.
+    void showShopOrder(QWidget* over = nullptr);
 
 private:
     // Shows the tools window modally on `tab`; the box, if any, takes the focus afterwards.
@@ -33,6 +37,7 @@ private:
     void runCategories();
     // After a tools window: `box` (if any) takes the focus, unless the category view covers it.
     void focusAfterToolWindow(QWidget* box);
+    void changeShopOrder(QWidget* over);
 
     MainContext& m_ctx;
 };

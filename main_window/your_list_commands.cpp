@@ -1,6 +1,8 @@
 #include "your_list_commands.h"
 
 #include "core/list_files.h"
+#include "core/state_files.h"
+#include "list_file_marks.h"
 #include "main_window/entry_editor.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
@@ -9,6 +11,7 @@
 #include "save_target.h"
 #include "undo_history.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -85,16 +88,40 @@ void YourListCommands::openPath(const QString& path) {
     openChoice(fileChoiceForPath(path));
 }
 
+bool YourListCommands::reloadFrom(const QString& path) {
+    const FileChoice choice = fileChoiceForPath(path);
+    std::optional<YourListFileContents> contents = readYourListFile(choice.fullName);
+    // A file read in part (still being written, say) would replace the list with a piece of it.
+    if (!contents || !contents->complete)
+        return false;
+    applyOpened(choice, std::move(*contents));
+    return true;
+}
+
 void YourListCommands::openChoice(const FileChoice& choice) {
     std::optional<YourListFileContents> contents = readYourListFile(choice.fullName);
     if (!contents) {
         focusList();
         return;
     }
+    // The copy comes first: a list loaded from a damaged file may be saved over it.
+    QString damageText;
+    if (contents->damaged) {
+        const QString kept = keepDamagedCopy(
+            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes);
+        damageText = damagedListFileText(choice.fullName, kept, true);
+        contents->bytes.clear();
+    }
+    applyOpened(choice, std::move(*contents));
+    if (!damageText.isEmpty())
+        m_ctx.services.messages->inform(damageText);
+}
+
+void YourListCommands::applyOpened(const FileChoice& choice, YourListFileContents contents) {
     YourList& list = m_ctx.state.yourList;
     list.clear();
-    list.appendMany(std::move(contents->entries));
-    if (!contents->complete) {
+    list.appendMany(std::move(contents.entries));
+    if (!contents.complete) {
         // The broken last entry is dropped; the list does not count as this file.
         clearHistory(m_ctx, HistoryList::YourList);
         focusList();
@@ -118,6 +145,8 @@ void YourListCommands::openChoice(const FileChoice& choice) {
     m_ctx.state.YourListSaved = -1;
     // What selecting entry 0 filled in belongs to the opened list, not to a step of its own.
     clearHistory(m_ctx, HistoryList::YourList);
+    m_ctx.state.yourListFile = markFile(choice.fullName);
+    emit filed();
 }
 
 bool YourListCommands::saveAs() {
@@ -126,6 +155,10 @@ bool YourListCommands::saveAs() {
     const std::optional<FileChoice> choice =
         chooseSaveTarget(m_ctx.services, m_ctx.ui.yourListTitle->text(), yourFilter);
     if (!choice) {
+        focusList();
+        return false;
+    }
+    if (!confirmOverwriteChanged(m_ctx.services, m_ctx.state.yourListFile, choice->fullName)) {
         focusList();
         return false;
     }
@@ -139,6 +172,8 @@ bool YourListCommands::saveAs() {
     m_ctx.ui.yourListTitle->setText(yourListTitle(choice->title));
     focusList();
     m_ctx.state.YourListSaved = -1;
+    m_ctx.state.yourListFile = markFile(choice->fullName);
+    emit filed();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/main_context.h"
+#include "core/list_files.h"
 
 #include <QObject>
 
@@ -15,6 +16,9 @@ public:
     void open(); // openYourListButton
     // Open without the file dialog: the file a double-click in the file manager hands over.
     void openPath(const QString& path);
+    // Reads `path` again as Open would after its dialog, without Clear's reminder and cue: the
+    // file changed on disk. False when it could not be read whole; the list then stays as it was.
+    bool reloadFrom(const QString& path);
     // True when the list is now in a file: written, or empty with nothing to write.
     bool saveAs(); // saveYourListButton
     // False when the user asked to save first and that save did not happen: nothing changed.
@@ -31,12 +35,16 @@ public:
 signals:
     // A list file was read whole or written: what Open Recent offers.
     void fileTaken(const QString& path);
+    // The list was just read from or written to the file in MainWindowState::yourListFile.
+    void filed();
 
 private:
     // Makes entry i the selected one and runs the selection handling once, also when i was
     // already selected (setting a list's selection by program always raises its Click).
     void selectEntry(int i);
+    // A damaged file is copied to the damaged folder before it is loaded, and the user told.
     void openChoice(const FileChoice& choice);
+    void applyOpened(const FileChoice& choice, YourListFileContents contents);
     void focusList();
     void emptyEditor();
 

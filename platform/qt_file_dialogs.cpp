@@ -56,7 +56,8 @@ std::optional<FileChoice> QtFileDialogs::run(Kind kind, const FileDialogRequest&
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
     const QString fullName = QFileInfo(chosen.first()).absoluteFilePath();
-    return FileChoice{fullName, QFileInfo(fullName).fileName()};
+    return FileChoice{fullName, QFileInfo(fullName).fileName(),
+                      int(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1};
 }
 
 } // namespace tallyvan

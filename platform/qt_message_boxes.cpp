@@ -87,6 +87,10 @@ void QtMessageBoxes::prepare(QMessageBox& box, const MessageRequest& request) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes); yes && !request.yesText.isEmpty())
+        yes->setText(request.yesText);
+    if (QAbstractButton* no = box.button(QMessageBox::No); no && !request.noText.isEmpty())
+        no->setText(request.noText);
     if (QAbstractButton* button = box.button(standardButton(request.defaultButton)))
         box.setDefaultButton(qobject_cast<QPushButton*>(button));
     box.setEscapeButton(standardButton(dismissedAnswer(request.buttons)));

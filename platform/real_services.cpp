@@ -2,11 +2,13 @@
 
 #include "platform/qt_event_pump.h"
 #include "platform/qt_file_dialogs.h"
+#include "platform/qt_file_watcher.h"
 #include "platform/qt_font_dialog.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_print_dialog.h"
 #include "platform/qt_print_preview.h"
 #include "platform/qt_printer.h"
+#include "platform/qt_recovery_store.h"
 #include "platform/qt_shell.h"
 #include "platform/qt_sound_cues.h"
 #include "platform/qt_system_beep.h"
@@ -26,7 +28,9 @@ RealServices::RealServices(QWidget* dialogParent)
       m_printerService(std::make_unique<QtPrinter>(*m_printer)),
       m_preview(std::make_unique<QtPrintPreview>(*m_printer, dialogParent)),
       m_shell(std::make_unique<QtShell>()), m_beep(std::make_unique<QtSystemBeep>()),
-      m_cursor(std::make_unique<QtWaitCursor>()), m_pump(std::make_unique<QtEventPump>()) {}
+      m_cursor(std::make_unique<QtWaitCursor>()), m_pump(std::make_unique<QtEventPump>()),
+      m_recovery(std::make_unique<QtRecoveryStore>()),
+      m_watcher(std::make_unique<QtFileWatcher>()) {}
 
 RealServices::~RealServices() = default;
 
@@ -51,6 +55,8 @@ Services RealServices::services() const {
     bundle.beep = m_beep.get();
     bundle.cursor = m_cursor.get();
     bundle.pump = m_pump.get();
+    bundle.recovery = m_recovery.get();
+    bundle.watcher = m_watcher.get();
     return bundle;
 }
 

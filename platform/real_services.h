@@ -12,11 +12,13 @@ namespace tallyvan {
 
 class QtEventPump;
 class QtFileDialogs;
+class QtFileWatcher;
 class QtFontDialog;
 class QtMessageBoxes;
 class QtPrintDialog;
 class QtPrintPreview;
 class QtPrinter;
+class QtRecoveryStore;
 class QtShell;
 class QtSoundCues;
 class QtSystemBeep;
@@ -49,6 +51,8 @@ private:
     std::unique_ptr<QtSystemBeep> m_beep;
     std::unique_ptr<QtWaitCursor> m_cursor;
     std::unique_ptr<QtEventPump> m_pump;
+    std::unique_ptr<QtRecoveryStore> m_recovery;
+    std::unique_ptr<QtFileWatcher> m_watcher;
 };
 
 } // namespace tallyvan

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/recovery_copy.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -33,6 +36,10 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     MessageAnswer defaultButton = MessageAnswer::Ok;
+    // Captions for the Yes and No buttons where the answer reads better as a verb ("Restore");
+    // empty keeps the toolkit's own.
+    QString yesText = {};
+    QString noText = {};
 
     friend bool operator==(const MessageRequest&, const MessageRequest&) = default;
 };
@@ -64,8 +71,9 @@ struct FileDialogRequest {
 };
 
 struct FileChoice {
-    QString fullName; // with folder
-    QString title;    // without folder
+    QString fullName;    // with folder
+    QString title;       // without folder
+    int filterIndex = 0; // the filter the user left chosen, counting from 1; 0 when not known
 
     friend bool operator==(const FileChoice&, const FileChoice&) = default;
 };
@@ -177,6 +185,44 @@ public:
     virtual void pump() = 0;
 };
 
+// A recovery copy another run of the program left behind when it ended without closing.
+struct LeftRecoveryCopy {
+    QString id;
+    RecoveryCopy copy;
+};
+
+// Where this run keeps its recovery copy, in the state folder. Each run writes a copy of its
+// own, so two copies of the program on one folder never overwrite each other's; a run's copy is
+// offered to another run only once its owner has ended.
+class RecoveryStore {
+public:
+    virtual ~RecoveryStore() = default;
+    // The folder this run's copy goes to; called once, before any other call.
+    virtual void setFolder(const QString& folder) = 0;
+    // Replaces this run's copy with `copy` without making the caller wait for the disk; a later
+    // save or remove supersedes one not yet done.
+    virtual void save(const RecoveryCopy& copy) = 0;
+    // Removes this run's copy once every save asked for before has been dealt with.
+    virtual void remove() = 0;
+    // Waits until everything asked for so far is done.
+    virtual void flush() = 0;
+    // The copies left by runs that have ended, oldest change first. Each stays held by this run
+    // (no other run offers it) until discarded.
+    virtual QList<LeftRecoveryCopy> leftCopies() = 0;
+    // Removes a left copy for good (restored into this run, or refused).
+    virtual void discardLeft(const QString& id) = 0;
+};
+
+// Tells when a watched file was changed, replaced or removed by someone else.
+class FileWatcher {
+public:
+    virtual ~FileWatcher() = default;
+    // Watches exactly these files from now on; empty names are skipped.
+    virtual void watch(const QStringList& paths) = 0;
+    // Called on the user-interface thread with the path concerned, once the file has settled.
+    std::function<void(const QString&)> changed;
+};
+
 // Handed to the main window, which hands it to every window it opens. Not owned.
 struct Services {
     SoundCues* sounds = nullptr;
@@ -190,6 +236,8 @@ struct Services {
     SystemBeep* beep = nullptr;
     WaitCursor* cursor = nullptr;
     EventPump* pump = nullptr;
+    RecoveryStore* recovery = nullptr;
+    FileWatcher* watcher = nullptr;
 };
 
 } // namespace tallyvan

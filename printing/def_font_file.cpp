@@ -67,6 +67,8 @@ PrintFont readDefFont(const QString& dataDir) {
 }
 
 bool writeDefFont(const QString& dataDir, const PrintFont& font, QString* error) {
+    if (isUnreadableFile(defFontPath(dataDir), error))
+        return false;
     RecordWriter writer;
     writer.writeRecord({font.family, font.bold, font.italic, font.pointSize});
     return writer.saveTo(defFontPath(dataDir), error);

@@ -233,7 +233,7 @@ bool PrintYourList::printGrouped(Printer& printer) {
     heading.pointSize = size + 2;
     heading.bold = true;
     const QString indent = QStringLiteral("  ");
-    for (const QString& category : categories.items()) {
+    for (const QString& category : inShopOrder(categories.items(), m_ctx.state.shopOrder)) {
         if (!printLine(printer, QString(), gap))
             return false;
         gap.pointSize = size;

@@ -3,11 +3,11 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config libqrencode-dev
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
     libx11-dev
-    poppler-utils xvfb xauth
+    poppler-utils xvfb xauth zbar-tools python3
     cups cups-bsd
     desktop-file-utils appstream shared-mime-info dpkg-dev
 )

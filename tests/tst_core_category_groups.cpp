@@ -21,6 +21,8 @@ private slots:
     void emptyList();
     void shopOrder_data();
     void shopOrder();
+    void rearrangedOrderKeepsOtherListsNames_data();
+    void rearrangedOrderKeepsOtherListsNames();
 };
 
 void TestCategoryGroups::groupsKeepListOrderAndCase() {
@@ -72,6 +74,41 @@ void TestCategoryGroups::shopOrder() {
     QFETCH(QStringList, order);
     QFETCH(QStringList, expected);
     QCOMPARE(inShopOrder(alphabetical, order), expected);
+}
+
+void TestCategoryGroups::rearrangedOrderKeepsOtherListsNames_data() {
+    QTest::addColumn<QStringList>("arranged");
+    QTest::addColumn<QStringList>("previous");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList arranged{"Bakery", "Fruit", "Dairy"};
+    QTest::newRow("no order before: the arrangement itself")
+        << arranged << QStringList() << arranged;
+    QTest::newRow("every name shown: the arrangement itself")
+        << arranged << QStringList{"Dairy", "Fruit", "Bakery"} << arranged;
+    QTest::newRow("a name not shown stays after the one it followed")
+        << arranged << QStringList{"Fruit", "Frozen", "Dairy"}
+        << QStringList{"Bakery", "Fruit", "Frozen", "Dairy"};
+    QTest::newRow("names not shown at the start stay first")
+        << arranged << QStringList{"Meat", "Fish", "Dairy", "Fruit"}
+        << QStringList{"Meat", "Fish", "Bakery", "Fruit", "Dairy"};
+    QTest::newRow("several after one name keep their order")
+        << arranged << QStringList{"Dairy", "Frozen", "Drinks", "Fruit"}
+        << QStringList{"Bakery", "Fruit", "Dairy", "Frozen", "Drinks"};
+    QTest::newRow("a name given twice keeps its first place")
+        << arranged << QStringList{"Frozen", "Fruit", "Frozen"}
+        << QStringList{"Frozen", "Bakery", "Fruit", "Dairy"};
+    QTest::newRow("nothing shown: the previous order stays whole")
+        << QStringList() << QStringList{"Fruit", "Dairy"} << QStringList{"Fruit", "Dairy"};
+}
+
+void TestCategoryGroups::rearrangedOrderKeepsOtherListsNames() {
+    QFETCH(QStringList, arranged);
+    QFETCH(QStringList, previous);
+    QFETCH(QStringList, expected);
+    const QStringList order = rearrangedShopOrder(arranged, previous);
+    QCOMPARE(order, expected);
+    // The categories shown come out in the order they were arranged in.
+    QCOMPARE(inShopOrder(arranged, order), arranged);
 }
 
 QTEST_GUILESS_MAIN(TestCategoryGroups)

@@ -1,3 +1,4 @@
+#include "core/file_replace.h"
 #include "core/list_files.h"
 #include "core/record_file.h"
 #include "core/text_encoding.h"
@@ -38,6 +39,12 @@ std::vector<FieldValue> toFields(const QVariantList& record) {
         }
     }
     return fields;
+}
+
+// The rows of a writer table. A braced QVariantList{} holding a single list would be that list
+// itself to clang, not a list of one record.
+QVariantList recordList(std::initializer_list<QVariant> records) {
+    return QVariantList(records);
 }
 
 QVariantList texts(std::initializer_list<const char16_t*> list) {
@@ -167,10 +174,16 @@ private slots:
     void saveCutShortKeepsOldFile();
     void saveWhereNoFileMayBeCreated_data();
     void saveWhereNoFileMayBeCreated();
+    void saveKeepsPermissions();
+    void staleScratchFilesAreRemoved();
     void openMissingFileFails();
     void openDirectoryFails();
     void openUnreadableFileFails_data();
     void openUnreadableFileFails();
+    void damageStaysWhereItIs_data();
+    void damageStaysWhereItIs();
+    void writtenFilesNeverReadAsDamaged_data();
+    void writtenFilesNeverReadAsDamaged();
     void badInputNeverLosesEarlierFields_data();
     void badInputNeverLosesEarlierFields();
     void tenMegabyteLine_data();
@@ -185,45 +198,45 @@ void TestRecordFile::writerBytes_data() {
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("no records is an empty file") << QVariantList() << QByteArray();
-    QTest::newRow("one text") << QVariantList{texts({u"milk"})} << QByteArray("\"milk\"\r\n");
-    QTest::newRow("two records") << QVariantList{texts({u"milk"}), texts({u"eggs"})}
+    QTest::newRow("one text") << recordList({texts({u"milk"})}) << QByteArray("\"milk\"\r\n");
+    QTest::newRow("two records") << recordList({texts({u"milk"}), texts({u"eggs"})})
                                  << QByteArray("\"milk\"\r\n\"eggs\"\r\n");
-    QTest::newRow("five texts") << QVariantList{texts({u"2", u"lb", u"apples", u"green", u"Fruit"})}
+    QTest::newRow("five texts") << recordList({texts({u"2", u"lb", u"apples", u"green", u"Fruit"})})
                                 << QByteArray("\"2\",\"lb\",\"apples\",\"green\",\"Fruit\"\r\n");
-    QTest::newRow("empty text") << QVariantList{texts({u""})} << QByteArray("\"\"\r\n");
-    QTest::newRow("comma inside") << QVariantList{texts({u"salt, fine"})}
+    QTest::newRow("empty text") << recordList({texts({u""})}) << QByteArray("\"\"\r\n");
+    QTest::newRow("comma inside") << recordList({texts({u"salt, fine"})})
                                   << QByteArray("\"salt, fine\"\r\n");
     QTest::newRow("outer spaces kept")
-        << QVariantList{texts({u"  a b  "})} << QByteArray("\"  a b  \"\r\n");
-    QTest::newRow("font record") << QVariantList{QVariantList{QStringLiteral("Arial"), false, true,
-                                                              12.0}}
+        << recordList({texts({u"  a b  "})}) << QByteArray("\"  a b  \"\r\n");
+    QTest::newRow("font record") << recordList(
+                                        {QVariantList{QStringLiteral("Arial"), false, true, 12.0}})
                                  << QByteArray("\"Arial\",#FALSE#,#TRUE#,12\r\n");
-    QTest::newRow("fraction") << QVariantList{QVariantList{9.75}} << QByteArray("9.75\r\n");
+    QTest::newRow("fraction") << recordList({QVariantList{9.75}}) << QByteArray("9.75\r\n");
     QTest::newRow("large whole number")
-        << QVariantList{QVariantList{100000.0, -3.0, 0.0}} << QByteArray("100000,-3,0\r\n");
+        << recordList({QVariantList{100000.0, -3.0, 0.0}}) << QByteArray("100000,-3,0\r\n");
     QTest::newRow("shortest form of 0.1+0.2")
-        << QVariantList{QVariantList{0.1 + 0.2}} << QByteArray("0.30000000000000004\r\n");
-    QTest::newRow("inner quotes doubled") << QVariantList{texts({u"say \"hi\"", u"\""})}
+        << recordList({QVariantList{0.1 + 0.2}}) << QByteArray("0.30000000000000004\r\n");
+    QTest::newRow("inner quotes doubled") << recordList({texts({u"say \"hi\"", u"\""})})
                                           << QByteArray("\"say \"\"hi\"\"\",\"\"\"\"\r\n");
     QTest::newRow("windows-1252 letters")
-        << QVariantList{texts({u"caf\u00e9 \u20ac5 \u2013 na\u00efve"})}
+        << recordList({texts({u"caf\u00e9 \u20ac5 \u2013 na\u00efve"})})
         << QByteArray("\"caf\xe9 \x80"
                       "5 \x96 na\xefve\"\r\n");
-    QTest::newRow("undefined windows-1252 byte") << QVariantList{texts({u"a\u0081b\u009d"})}
+    QTest::newRow("undefined windows-1252 byte") << recordList({texts({u"a\u0081b\u009d"})})
                                                  << QByteArray("\"a\x81"
                                                                "b\x9d\"\r\n");
     QTest::newRow("one character outside windows-1252 makes the whole file UTF-8")
-        << QVariantList{texts({u"caf\u00e9"}), texts({u"\u4e2d"})}
+        << recordList({texts({u"caf\u00e9"}), texts({u"\u4e2d"})})
         << QByteArray("\"caf\xc3\xa9\"\r\n\"\xe4\xb8\xad\"\r\n");
     QTest::newRow("UTF-8 after a number and a Boolean")
-        << QVariantList{QVariantList{true, 1.5, QStringLiteral("\u03a9\"")}}
+        << recordList({QVariantList{true, 1.5, QStringLiteral("\u03a9\"")}})
         << QByteArray("#TRUE#,1.5,\"\xce\xa9\"\"\"\r\n");
     QTest::newRow("surrogate pair")
-        << QVariantList{texts({u"\U0001F600"})} << QByteArray("\"\xf0\x9f\x98\x80\"\r\n");
+        << recordList({texts({u"\U0001F600"})}) << QByteArray("\"\xf0\x9f\x98\x80\"\r\n");
     QTest::newRow("windows-1252 bytes that look like UTF-8 are written as UTF-8")
-        << QVariantList{texts({u"\u00c3\u00a9"})} << QByteArray("\"\xc3\x83\xc2\xa9\"\r\n");
+        << recordList({texts({u"\u00c3\u00a9"})}) << QByteArray("\"\xc3\x83\xc2\xa9\"\r\n");
     QTest::newRow("C1 control without a byte")
-        << QVariantList{texts({u"\u0080"})} << QByteArray("\"\xc2\x80\"\r\n");
+        << recordList({texts({u"\u0080"})}) << QByteArray("\"\xc2\x80\"\r\n");
 }
 
 void TestRecordFile::writerBytes() {
@@ -312,8 +325,10 @@ void TestRecordFile::readerFields_data() {
                                                 << QStringList{"t:say \"hi\"", "t:x"} << true;
     QTest::newRow("text of one quote")
         << QByteArray("\"\"\"\"\r\n") << "T" << QStringList{"t:\""} << true;
-    QTest::newRow("quote inside a text not followed by a separator is kept")
-        << QByteArray("\"ab\"cd,\"e\"\r\n\"f\"\r\n") << "TT" << QStringList{"t:ab\"cd,\"e", "t:f"}
+    // Read the classic way, the stray characters would swallow the next field and shift every
+    // field after it.
+    QTest::newRow("stray characters after a closing quote cost only themselves")
+        << QByteArray("\"ab\"cd,\"e\"\r\n\"f\"\r\n") << "TTT" << QStringList{"t:ab", "t:e", "t:f"}
         << true;
     QTest::newRow("classic inner quote does not shift the next record")
         << QByteArray("\"a\"b\"\r\n\"next\"\r\n") << "TT" << QStringList{"t:a\"b", "t:next"}
@@ -749,6 +764,65 @@ void TestRecordFile::saveWhereNoFileMayBeCreated() {
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"list"});
 }
 
+void TestRecordFile::saveKeepsPermissions() {
+    QTemporaryDir dir;
+    RecordWriter writer;
+    writer.writeTextRecord(QStringLiteral("new"));
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0u;
+    };
+    // A file the user made private (or shared) stays so.
+    const QString existing = dir.filePath(QStringLiteral("Private.drl"));
+    QVERIFY(writeFile(existing, "\"old\"\r\n"));
+    QVERIFY(chmod(QFile::encodeName(existing).constData(), 0604) == 0);
+    QVERIFY(writer.saveTo(existing));
+    QCOMPARE(modeOf(existing), 0604u);
+    QCOMPARE(readFile(existing), QByteArray("\"new\"\r\n"));
+
+    // A new file gets what the umask leaves of read and write for everybody.
+    const mode_t before = umask(027);
+    const bool saved = writer.saveTo(dir.filePath(QStringLiteral("New.drl")));
+    umask(before);
+    QVERIFY(saved);
+    QCOMPARE(modeOf(dir.filePath(QStringLiteral("New.drl"))), 0640u);
+}
+
+void TestRecordFile::staleScratchFilesAreRemoved() {
+    QTemporaryDir dir;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    struct Left {
+        QString name;
+        int ageSeconds;
+        bool removed;
+    };
+    const QList<Left> files{
+        {QStringLiteral(".tallyvan-Food_drl-Ab12Cd"), 3600, true},
+        {QStringLiteral(".tallyvan-Memory-x9Y8z7"), 61, true},
+        // Perhaps a save that is running right now.
+        {QStringLiteral(".tallyvan-UnitY-Qw3Er4"), 10, false},
+        // The user's own files, however old and whatever they look like.
+        {QStringLiteral("Food.drl.backup"), 3600, false},
+        {QStringLiteral("Food.drl.XyZ123"), 3600, false},
+        {QStringLiteral("tallyvan-Food_drl-Ab12Cd"), 3600, false},
+        {QStringLiteral(".tallyvan"), 3600, false},
+    };
+    for (const Left& left : files) {
+        const QString path = dir.filePath(left.name);
+        QVERIFY(writeFile(path, "\"kept?\"\r\n"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(now.addSecs(-left.ageSeconds), QFileDevice::FileModificationTime));
+    }
+    // A folder with the prefix is not a scratch file.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".tallyvan-folder")));
+
+    QCOMPARE(removeStaleSaveScratchFiles(dir.path(), now), 2);
+    for (const Left& left : files)
+        QVERIFY2(QFileInfo::exists(dir.filePath(left.name)) != left.removed, qPrintable(left.name));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral(".tallyvan-folder"))).isDir());
+}
+
 void TestRecordFile::openMissingFileFails() {
     QTemporaryDir dir;
     RecordReader reader(QByteArray("\"stale\"\r\n"));
@@ -794,6 +868,70 @@ void TestRecordFile::openUnreadableFileFails() {
     QVERIFY(reader.atEnd());
 }
 
+void TestRecordFile::damageStaysWhereItIs_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("damaged");
+
+    const QByteArray memory("\"1\",\"lb\",\"apples\",\"32\"\" screen\",\"Fruit\"\r\n"
+                            "\"2\",\"kg\",\"rice\",\"\",\"Dry\"\r\n");
+    const QStringList memoryFields{"1",  "lb",   "apples", "32\" screen", "Fruit", "2",
+                                   "kg", "rice", "",       "Dry"};
+    QTest::newRow("clean doubled file") << memory << memoryFields << false;
+    QByteArray stray = memory;
+    stray.insert(stray.indexOf("\"rice\"") + 6, '\xff');
+    QTest::newRow("stray byte after a closing quote") << stray << memoryFields << true;
+    QByteArray strayNoQuotes(
+        "\"1\",\"lb\",\"apples\"\r\n\"2\",\"kg\",\"rice\"\xff,\"x\"\r\n\"3\"\r\n");
+    QTest::newRow("stray byte in a file without inner quotes")
+        << strayNoQuotes << QStringList{"1", "lb", "apples", "2", "kg", "rice", "x", "3"} << true;
+    QTest::newRow("last line cut off with its quote open")
+        << memory + QByteArray("\"3\",\"g\",\"sal") << memoryFields + QStringList{"3", "g", "sal"}
+        << true;
+    QTest::newRow("cut off inside a doubled quote")
+        << memory + QByteArray("\"4\",\"32\"\"") << memoryFields + QStringList{"4", "32\""} << true;
+
+    // One byte that is not UTF-8 costs its own characters only; every other accent stays.
+    QTest::newRow("one invalid byte in a UTF-8 file")
+        << QByteArray("\"caf\xc3\xa9\"\r\n\"cr\xc3\xa8me\"\r\n\"x\xff\"\r\n\"th\xc3\xa9\"\r\n")
+        << QStringList{"caf\u00e9", "cr\u00e8me", "x\u00ff", "th\u00e9"} << true;
+    QTest::newRow("classic file with accents") << QByteArray("\"caf\xe9\"\r\n\"cr\xe8me\"\r\n")
+                                               << QStringList{"caf\u00e9", "cr\u00e8me"} << false;
+    QTest::newRow("NUL tail") << QByteArray("\"milk\"\r\n") + QByteArray(6, '\0')
+                              << QStringList{"milk", QString(6, QChar(0))} << true;
+}
+
+void TestRecordFile::damageStaysWhereItIs() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, damaged);
+    RecordReader reader(bytes);
+    QCOMPARE(readAllTexts(reader), fields);
+    QCOMPARE(reader.damaged(), damaged);
+}
+
+void TestRecordFile::writtenFilesNeverReadAsDamaged_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("classic accents") << QStringList{"caf\u00e9", "cr\u00e8me"};
+    // Windows-1252 bytes that happen to be valid UTF-8 next to ones that are not.
+    QTest::newRow("mojibake beside an accent") << QStringList{"\u00c3\u00a9", "caf\u00e9"};
+    QTest::newRow("mojibake beside two accents")
+        << QStringList{"\u00c3\u00a9", "caf\u00e9", "cr\u00e8me"};
+    QTest::newRow("inner quotes and a line break")
+        << QStringList{"32\" screen", "a\r\nb", "\"", "\"\""};
+    QTest::newRow("beyond Windows-1252") << QStringList{"\u20ac", "\u4e2d", "caf\u00e9"};
+}
+
+void TestRecordFile::writtenFilesNeverReadAsDamaged() {
+    QFETCH(QStringList, texts);
+    RecordWriter writer;
+    for (const QString& text : texts)
+        writer.writeTextRecord(text);
+    RecordReader reader(writer.encoded());
+    QCOMPARE(readAllTexts(reader), texts);
+    QVERIFY(!reader.damaged());
+}
+
 void TestRecordFile::badInputNeverLosesEarlierFields_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("fields");
@@ -806,8 +944,9 @@ void TestRecordFile::badInputNeverLosesEarlierFields_data() {
     QTest::newRow("NUL bytes only") << QByteArray(4, '\0') << QStringList{QString(4, QChar(0))};
     QTest::newRow("invalid UTF-8 after records")
         << QByteArray("\"milk\"\r\n\xff\xfe\r\n") << QStringList{"milk", "\u00ff\u00fe"};
+    // What follows a closing quote on its line is dropped, whatever it is.
     QTest::newRow("stray quotes") << QByteArray("\"a\"\"\"b\"\"c\r\n\"d\"\r\n")
-                                  << QStringList{"a\"\"\"b\"\"c", "d"};
+                                  << QStringList{"a\"", "d"};
 }
 
 void TestRecordFile::badInputNeverLosesEarlierFields() {

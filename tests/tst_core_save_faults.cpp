@@ -1,6 +1,7 @@
 // Every save of a list file and of a state file against a full file system, a folder that cannot
 // be written to, and the process killed halfway through: the old file stays whole, the failure
 // comes back with a reason, and the next start reads either the old file or the new one.
+#include "core/file_replace.h"
 #include "core/list_files.h"
 #include "core/state_files.h"
 #include "faults/save_faults.h"
@@ -146,6 +147,12 @@ private slots:
     void readOnlyFolderKeepsTheOldFile();
     void killedSaveLeavesTheOldFile_data() { addSaveRows(); }
     void killedSaveLeavesTheOldFile();
+    void savesInPlaceWhereNoFileCanBeCreated_data() { addSaveRows(); }
+    void savesInPlaceWhereNoFileCanBeCreated();
+    void inPlaceSaveOnAFullDiskKeepsTheOldFile_data() { addSaveRows(); }
+    void inPlaceSaveOnAFullDiskKeepsTheOldFile();
+    void killedInPlaceSaveKeepsWhatItHadNotReached_data() { addSaveRows(); }
+    void killedInPlaceSaveKeepsWhatItHadNotReached();
 };
 
 void TestSaveFaults::fullFileSystemKeepsTheOldFile() {
@@ -219,9 +226,99 @@ void TestSaveFaults::killedSaveLeavesTheOldFile() {
     QCOMPARE(fileBytes(dir.filePath(c.fileName)), old);
     QCOMPARE(startupView(dir.path()), oldStart);
 
+    // Where the file system gives unnamed scratch files the kill leaves none; elsewhere the one
+    // it leaves is hidden from every list and word-list pattern, and the clean-up at start takes
+    // it once it is old enough to belong to no running save.
+    const QStringList patterns{QStringLiteral("*.drl*"), QStringLiteral("*.yrl*"),
+                               QStringLiteral("*.unt*"), QStringLiteral("*.nts*"),
+                               QStringLiteral("*.ctg*"), QStringLiteral("*")};
+    for (const QString& left : strayFiles(dir.path(), {c.fileName})) {
+        QVERIFY2(left.startsWith(kSaveScratchPrefix), qPrintable(left));
+        for (const QString& pattern : patterns)
+            QVERIFY2(!QDir(dir.path()).entryList({pattern}, QDir::Files).contains(left),
+                     qPrintable(pattern));
+    }
+    removeStaleSaveScratchFiles(dir.path(), QDateTime::currentDateTimeUtc().addSecs(61));
+    QCOMPARE(strayFiles(dir.path(), {c.fileName}), QStringList());
+
     // The scratch copy the killed save left does not stand in the way of the next save.
     QVERIFY(c.save(dir.path(), 30, QStringLiteral("New"), nullptr));
     QVERIFY(fileBytes(dir.filePath(c.fileName)) != old);
+}
+
+// The bytes a save of `n` items named after `stem` writes, as a save into a folder of its own has
+// them.
+QByteArray savedBytes(const SaveCase& c, int n, const QString& stem) {
+    QTemporaryDir dir;
+    if (!c.save(dir.path(), n, stem, nullptr))
+        return {};
+    return fileBytes(dir.filePath(c.fileName));
+}
+
+void TestSaveFaults::savesInPlaceWhereNoFileCanBeCreated() {
+    QFETCH(int, index);
+    const SaveCase& c = saveCases().at(index);
+    QTemporaryDir dir;
+    QVERIFY(c.save(dir.path(), 300, QStringLiteral("Old"), nullptr));
+    const QByteArray expected = savedBytes(c, 200, QStringLiteral("New"));
+    QVERIFY(!expected.isEmpty());
+
+    QVERIFY(lockFolderForNewFiles(dir.path(), c.fileName));
+    const bool saved = runInChild([&] {
+        return actAsOtherUser() && c.save(dir.path(), 200, QStringLiteral("New"), nullptr);
+    });
+    unlockFolder(dir.path());
+    QVERIFY(saved);
+    QCOMPARE(fileBytes(dir.filePath(c.fileName)), expected);
+    QCOMPARE(strayFiles(dir.path(), {c.fileName}), QStringList());
+}
+
+void TestSaveFaults::inPlaceSaveOnAFullDiskKeepsTheOldFile() {
+    QFETCH(int, index);
+    const SaveCase& c = saveCases().at(index);
+    ScratchFileSystem fs(512 * 1024);
+    TALLYVAN_REQUIRE_SCRATCH_FS(fs);
+    QVERIFY(c.save(fs.path(), 20, QStringLiteral("Old"), nullptr));
+    const QByteArray old = fileBytes(fs.filePath(c.fileName));
+
+    QVERIFY(fs.fill());
+    QVERIFY(lockFolderForNewFiles(fs.path(), c.fileName));
+    const bool failedWithReason = runInChild([&] {
+        QString error;
+        return actAsOtherUser() && !c.save(fs.path(), 2000, QStringLiteral("New"), &error) &&
+               !error.isEmpty();
+    });
+    unlockFolder(fs.path());
+    QVERIFY2(failedWithReason, "the save did not fail with a reason");
+    QCOMPARE(fileBytes(fs.filePath(c.fileName)), old);
+    QCOMPARE(strayFiles(fs.path(), {c.fileName, QStringLiteral(".filler")}), QStringList());
+}
+
+void TestSaveFaults::killedInPlaceSaveKeepsWhatItHadNotReached() {
+    QFETCH(int, index);
+    const SaveCase& c = saveCases().at(index);
+    QTemporaryDir dir;
+    QVERIFY(c.save(dir.path(), 20000, QStringLiteral("Old"), nullptr));
+    const QByteArray old = fileBytes(dir.filePath(c.fileName));
+    const QByteArray next = savedBytes(c, 25000, QStringLiteral("New"));
+    constexpr qsizetype reached = 64 * 1024;
+    QVERIFY(old.size() > reached && next.size() > old.size());
+
+    QVERIFY(lockFolderForNewFiles(dir.path(), c.fileName));
+    const KilledSave killed = killWhileSaving(
+        [&] {
+            return actAsOtherUser() && c.save(dir.path(), 25000, QStringLiteral("New"), nullptr);
+        },
+        reached);
+    unlockFolder(dir.path());
+    QVERIFY2(killed.killedMidway, qPrintable(killed.problem));
+    // The kill leaves the new bytes as far as the write got and the old ones after them: never a
+    // file cut short, so what the write had not reached can still be found by hand.
+    const QByteArray onDisk = fileBytes(dir.filePath(c.fileName));
+    QCOMPARE(onDisk.size(), old.size());
+    QVERIFY(onDisk.left(reached) == next.left(reached));
+    QVERIFY(onDisk.mid(reached) == old.mid(reached));
+    QCOMPARE(strayFiles(dir.path(), {c.fileName}), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSaveFaults)

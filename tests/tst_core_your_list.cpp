@@ -315,7 +315,7 @@ void TestYourList::replaceRowsPutsAStretchInPlace() {
     QFETCH(int, insertedRows);
     YourList list;
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    for (const QString& name : {"a", "b", "c", "d", "e"})
+    for (const QString& name : QStringList{"a", "b", "c", "d", "e"})
         list.append(entry(name, name + u'1'));
     QList<YourListEntry> entries;
     for (const QString& name : with)

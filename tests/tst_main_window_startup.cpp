@@ -123,6 +123,25 @@ private:
     QString m_startDir;
 };
 
+namespace {
+// The one message start-up gives about damaged files names `name`, and the "damaged" folder holds
+// the file's bytes as they were.
+void checkDamageKept(FakeServices& fake, const QString& dir, const QString& name,
+                     const QByteArray& bytes) {
+    QCOMPARE(fake.messages.requests.size(), 1);
+    const QString text = fake.messages.requests[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("\"%1\" was damaged").arg(name)), qPrintable(text));
+    QDir damaged(QDir(dir).filePath(QStringLiteral("damaged")));
+    const QStringList copies = damaged.entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY2(text.contains(QDir::toNativeSeparators(damaged.filePath(copies[0]))),
+             qPrintable(text));
+    QFile copy(damaged.filePath(copies[0]));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), bytes);
+}
+} // namespace
+
 void TestMainWindowStartup::init() {
     m_startDir = QDir::currentPath();
     m_fake = new FakeServices;
@@ -774,17 +793,19 @@ void TestMainWindowStartup::masterListFile_data() {
     QTest::addColumn<QByteArray>("listFileBytes");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("damaged"); // reported, and the bytes kept as they were
     const QByteArray three = oneTextRecords({"eggs", "Bread", "milk"});
     QTest::newRow("present") << "Food.drl" << three << "Food"
-                             << QStringList({"Bread", "eggs", "milk"});
-    QTest::newRow("not in the directory") << "" << QByteArray() << "Food" << QStringList();
-    QTest::newRow("extension in other case") << "Food.DRL" << three << "Food" << QStringList();
-    QTest::newRow("name in other case") << "food.drl" << three << "Food" << QStringList();
-    QTest::newRow("empty file") << "Food.drl" << QByteArray() << "Food" << QStringList();
+                             << QStringList({"Bread", "eggs", "milk"}) << false;
+    QTest::newRow("not in the directory") << "" << QByteArray() << "Food" << QStringList() << false;
+    QTest::newRow("extension in other case")
+        << "Food.DRL" << three << "Food" << QStringList() << false;
+    QTest::newRow("name in other case") << "food.drl" << three << "Food" << QStringList() << false;
+    QTest::newRow("empty file") << "Food.drl" << QByteArray() << "Food" << QStringList() << false;
     QTest::newRow("several fields a line") << "Food.drl" << QByteArray("\"b\",\"A\"\r\n\"c\"\r\n")
-                                           << "Food" << QStringList({"A", "b", "c"});
-    QTest::newRow("ends inside a text")
-        << "Food.drl" << QByteArray("\"kiwi\"\r\n\"lem") << "Food" << QStringList({"kiwi", "lem"});
+                                           << "Food" << QStringList({"A", "b", "c"}) << false;
+    QTest::newRow("ends inside a text") << "Food.drl" << QByteArray("\"kiwi\"\r\n\"lem") << "Food"
+                                        << QStringList({"kiwi", "lem"}) << true;
 }
 
 void TestMainWindowStartup::masterListFile() {
@@ -792,10 +813,17 @@ void TestMainWindowStartup::masterListFile() {
     QFETCH(QByteArray, listFileBytes);
     QFETCH(QString, title);
     QFETCH(QStringList, items);
+    QFETCH(bool, damaged);
     Files files = {{"File", record({"Food"})}, {"UnitY", oneTextRecords({"lb"})}};
     if (!listFileName.isEmpty())
         files.append({listFileName, listFileBytes});
+    if (damaged)
+        m_fake->messages.expect(MessageAnswer::Ok);
     MainWindow& window = loadedWindow(files);
+    if (damaged)
+        checkDamageKept(*m_fake, m_dir->path(), listFileName, listFileBytes);
+    else
+        QCOMPARE(m_fake->messages.requests.size(), 0);
     QCOMPARE(window.ui().masterListTitle->text(), title);
     QCOMPARE(itemsOf(window.ui().masterListBox->model()), items);
     // A Master List file that is missing or short does not stop the later state files.
@@ -835,27 +863,28 @@ void TestMainWindowStartup::brokenStateFiles_data() {
     QTest::addColumn<QStringList>("units"); // {"?"}: whatever the reader makes of it
     QTest::addColumn<int>("memorized");     // -1: whatever the reader makes of it
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("damaged"); // reported, and the bytes kept as they were
 
     const QStringList any = {QStringLiteral("?")};
     const QByteArray garbage("\x00\xff\xfe\"\x01,\r\n\x80\x81\"", 11);
     QTest::newRow("Memory ends in a short record")
         << "Memory" << records({{"1", "lb", "apples", "", "Produce"}, {"2", "kg", "pears"}})
-        << false << QStringList({"lb"}) << 1 << "Food";
+        << false << QStringList({"lb"}) << 1 << "Food" << true;
     QTest::newRow("Memory empty marker")
-        << "Memory" << record({""}) << false << QStringList({"lb"}) << 0 << "Food";
+        << "Memory" << record({""}) << false << QStringList({"lb"}) << 0 << "Food" << false;
     QTest::newRow("Memory is a directory")
-        << "Memory" << QByteArray() << true << QStringList({"lb"}) << 0 << "Food";
+        << "Memory" << QByteArray() << true << QStringList({"lb"}) << 0 << "Food" << false;
     QTest::newRow("Memory binary")
-        << "Memory" << garbage << false << QStringList({"lb"}) << -1 << "Food";
+        << "Memory" << garbage << false << QStringList({"lb"}) << -1 << "Food" << true;
     QTest::newRow("UnitY empty marker")
-        << "UnitY" << record({""}) << false << QStringList({""}) << 1 << "Food";
-    QTest::newRow("UnitY binary") << "UnitY" << garbage << false << any << 1 << "Food";
+        << "UnitY" << record({""}) << false << QStringList({""}) << 1 << "Food" << false;
+    QTest::newRow("UnitY binary") << "UnitY" << garbage << false << any << 1 << "Food" << false;
     QTest::newRow("UnitY is a directory")
-        << "UnitY" << QByteArray() << true << QStringList() << 1 << "Food";
+        << "UnitY" << QByteArray() << true << QStringList() << 1 << "Food" << false;
     QTest::newRow("File empty") << "File" << QByteArray() << false << QStringList({"lb"}) << 1
-                                << "Untitled";
+                                << "Untitled" << false;
     QTest::newRow("File is a directory")
-        << "File" << QByteArray() << true << QStringList({"lb"}) << 1 << "Untitled";
+        << "File" << QByteArray() << true << QStringList({"lb"}) << 1 << "Untitled" << false;
 }
 
 void TestMainWindowStartup::brokenStateFiles() {
@@ -882,7 +911,12 @@ void TestMainWindowStartup::brokenStateFiles() {
     else
         list.append({name, bytes});
 
+    QFETCH(bool, damaged);
+    if (damaged)
+        m_fake->messages.expect(MessageAnswer::Ok);
     MainWindow& window = loadedWindow(list);
+    if (damaged)
+        checkDamageKept(*m_fake, m_dir->path(), name, bytes);
     QCOMPARE(window.ui().masterListTitle->text(), title);
     QCOMPARE(itemsOf(window.ui().masterListBox->model()),
              title == QLatin1String("Food") ? QStringList({"tea"}) : QStringList());
@@ -947,26 +981,34 @@ void TestMainWindowStartup::labelsFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("units");
     QTest::addColumn<QString>("notes");
+    QTest::addColumn<bool>("damaged"); // reported, and the bytes kept as they were
     QTest::newRow("one record") << record({"kitchen.unt", "trip.nts"}) << "kitchen.unt"
-                                << "trip.nts";
+                                << "trip.nts" << false;
     QTest::newRow("second record wins")
         << records({{"kitchen.unt", "trip.nts"}, {"camp.unt", "camp.nts"}}) << "camp.unt"
-        << "camp.nts";
+        << "camp.nts" << false;
     QTest::newRow("short second record adds nothing")
         << records({{"kitchen.unt", "trip.nts"}, {"camp.unt"}}) << "kitchen.unt"
-        << "trip.nts";
+        << "trip.nts" << true;
     QTest::newRow("empty texts") << record({"", ""}) << ""
-                                 << "";
+                                 << "" << false;
     QTest::newRow("empty file") << QByteArray() << ""
-                                << "";
+                                << "" << false;
 }
 
 void TestMainWindowStartup::labelsFile() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, units);
     QFETCH(QString, notes);
+    QFETCH(bool, damaged);
+    if (damaged)
+        m_fake->messages.expect(MessageAnswer::Ok);
     MainWindow& window =
         loadedWindow({{"Labels", bytes}, {"Memory", records({{"1", "", "tea", "", "Drinks"}})}});
+    if (damaged)
+        checkDamageKept(*m_fake, m_dir->path(), QStringLiteral("Labels"), bytes);
+    else
+        QCOMPARE(m_fake->messages.requests.size(), 0);
     QCOMPARE(window.state().UnitsFileLabel, units);
     QCOMPARE(window.state().NotesFileLabel, notes);
     // "Memory" comes after "Labels" and is read whatever "Labels" held.

@@ -418,6 +418,8 @@ void TestMasterListCommands::openFileReadOnlyPartWayKeepsEverything() {
     f.state().MasterListSaved = 0;
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectOpen(f.path("Food.drl"));
+    // A read that stops short is damage: the file is kept in damaged/ and the user told.
+    f.fake.messages.expect(MessageAnswer::Ok);
     f.ui().openMasterListButton->click();
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.items(), (QStringList{"kept", "whole"}));

@@ -8,10 +8,10 @@
 #include "main_window/your_list_commands.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QPushButton>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 

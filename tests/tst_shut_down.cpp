@@ -1,4 +1,5 @@
 #include "core/memorized_list.h"
+#include "core/record_file.h"
 #include "core/your_list.h"
 #include "fakes/fake_services.h"
 #include "fakes/test_files.h"
@@ -78,6 +79,8 @@ private slots:
     void titleFileWrittenBeforeTheMasterListQuestion();
     void stateFilesHoldTheListsInOrder();
     void unwritableStateFilesAreNamedOnce();
+    void damagedAndUnreadableFiles_data();
+    void damagedAndUnreadableFiles();
     void wholeRun();
     void wholeRunAnsweringTheClosingQuestions();
 };
@@ -219,6 +222,149 @@ void TestShutDown::unwritableStateFilesAreNamedOnce() {
     QCOMPARE(fileBytes(dir.filePath("File")), records({"Untitled"}));
     QCOMPARE(fileBytes(dir.filePath("UnitY")), emptyRecord);
     QCOMPARE(fileBytes(dir.filePath("NoteY")), emptyRecord);
+}
+
+void TestShutDown::damagedAndUnreadableFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("damage");
+    const QStringList damages = {"empty",    "cut mid-record", "stray byte", "invalid UTF-8",
+                                 "NUL tail", "unreadable",     "directory",  "symlink loop"};
+    for (const char* name : {"File", "UnitY", "NoteY", "CatY", "Memory", "Food.drl"}) {
+        for (const QString& damage : damages)
+            QTest::addRow("%s, %s", name, qPrintable(damage)) << QString(name) << damage;
+    }
+    QTest::addRow("UnitY, 10 MB line") << "UnitY"
+                                       << "10 MB line";
+}
+
+void TestShutDown::damagedAndUnreadableFiles() {
+    QFETCH(QString, name);
+    QFETCH(QString, damage);
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QMap<QString, QByteArray> good = {
+        {"File", records({"Food"})},
+        {"Food.drl", records({"caf\u00e9", "tea"})},
+        {"UnitY", records({"lb", "oz"})},
+        {"NoteY", records({"green"})},
+        {"CatY", records({"Fruit"})},
+        {"Memory", QByteArray("\"2\",\"lb\",\"apples\",\"green\",\"Fruit\"\r\n"
+                              "\"1\",\"\",\"tea\",\"\",\"Drinks\"\r\n")},
+    };
+    for (auto it = good.cbegin(); it != good.cend(); ++it)
+        QVERIFY(writeBytes(dir.filePath(it.key()), it.value()));
+    const QString path = dir.filePath(name);
+    QByteArray bytes = good[name];
+    enum class Start { Quiet, Damaged, Unreadable } start = Start::Quiet;
+    bool refusedAtShutDown = false;
+    QVERIFY(QFile::remove(path));
+    if (damage == "empty") {
+        bytes.clear();
+    } else if (damage == "cut mid-record") {
+        bytes.chop(4);
+        start = Start::Damaged;
+    } else if (damage == "stray byte") {
+        bytes.insert(bytes.indexOf('"', 1) + 1, '\xff');
+        start = Start::Damaged;
+    } else if (damage == "invalid UTF-8") {
+        // A valid accent and, apart from it, one byte that is not UTF-8, in the last text.
+        bytes.insert(bytes.lastIndexOf('"'), "\xc3\xa9-\xff");
+        start = Start::Damaged;
+    } else if (damage == "NUL tail") {
+        bytes.append(QByteArray(8, '\0'));
+        start = Start::Damaged;
+    } else if (damage == "10 MB line") {
+        bytes.append('"' + QByteArray(10 * 1024 * 1024, 'x') + "\"\r\n");
+        start = Start::Damaged;
+    }
+    if (damage == "unreadable") {
+        // Every read of this file fails, also for root.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        start = Start::Unreadable;
+        refusedAtShutDown = true;
+    } else if (damage == "directory") {
+        QVERIFY(dir.mkdir(name));
+        refusedAtShutDown = true;
+    } else if (damage == "symlink loop") {
+        QVERIFY(QFile::link(path, path));
+        refusedAtShutDown = true;
+    } else {
+        QVERIFY(writeBytes(path, bytes));
+    }
+    // The Master List file is never written at shut-down.
+    if (name == "Food.drl")
+        refusedAtShutDown = false;
+
+    FakeServices fake;
+    if (start != Start::Quiet)
+        fake.messages.expect(MessageAnswer::Ok);
+    if (refusedAtShutDown)
+        fake.messages.expect(MessageAnswer::Ok);
+    auto window = std::make_unique<MainWindow>(fake.services(), dir.path());
+    window->load();
+    window->show();
+    QString title = QStringLiteral("Food");
+    if (name == "File" && damage == "cut mid-record")
+        title = QStringLiteral("Foo");
+    else if (name == "File" && (damage == "empty" || refusedAtShutDown))
+        title = QStringLiteral("Untitled");
+    else if (name == "File" && damage == "invalid UTF-8")
+        title = QStringLiteral("Food\u00e9-\u00ff");
+    QCOMPARE(window->context().ui.masterListTitle->text(), title);
+    if (name == "Food.drl" && damage == "invalid UTF-8") {
+        // Only the bad byte's own run is read the classic way: the other accents stay whole.
+        const QStringList items{QStringLiteral("caf\u00e9"), QStringLiteral("tea\u00e9-\u00ff")};
+        QCOMPARE(window->context().state.masterList.items(), items);
+    }
+    window->close();
+    QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
+
+    const QList<MessageRequest>& said = fake.messages.requests;
+    QCOMPARE(said.size(), int(start != Start::Quiet) + int(refusedAtShutDown));
+    if (start == Start::Unreadable)
+        QVERIFY2(said[0].text.startsWith(QStringLiteral("\"%1\" could not be read").arg(name)),
+                 qPrintable(said[0].text));
+    const QDir damagedDir(dir.filePath("damaged"));
+    const QStringList kept = damagedDir.entryList(QDir::Files);
+    if (start == Start::Damaged) {
+        QVERIFY2(said[0].text.startsWith(QStringLiteral("\"%1\" was damaged").arg(name)),
+                 qPrintable(said[0].text));
+        // Kept under a name no list pattern finds, with the bytes as they were.
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(!kept[0].contains(".drl") && kept[0].endsWith(".damaged"), qPrintable(kept[0]));
+        QCOMPARE(fileBytes(damagedDir.filePath(kept[0])), bytes);
+    } else {
+        QCOMPARE(kept.size(), 0);
+    }
+    if (refusedAtShutDown)
+        QVERIFY2(said.last().text.contains(QStringLiteral("\n%1: ").arg(name)),
+                 qPrintable(said.last().text));
+
+    const QFileInfo after(path);
+    if (damage == "unreadable")
+        QCOMPARE(after.symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    else if (damage == "directory")
+        QVERIFY(after.isDir());
+    else if (damage == "symlink loop")
+        QVERIFY(after.isSymLink());
+    else if (name == "Food.drl")
+        QCOMPARE(fileBytes(path), bytes);
+    if (start == Start::Damaged && name != "Food.drl") {
+        // Written over only after the original was kept, with what was read: the file now reads
+        // cleanly, and where the damage took no text away it holds the good records again.
+        RecordReader reader;
+        QVERIFY(reader.open(path));
+        while (reader.readAnyAsText()) {
+        }
+        QVERIFY2(!reader.damaged(), fileBytes(path).left(200).constData());
+        if (damage == "stray byte" || damage == "NUL tail" || damage == "10 MB line")
+            QCOMPARE(fileBytes(path), good[name]);
+    }
+    // The files that were read cleanly are written back as they were.
+    for (auto it = good.cbegin(); it != good.cend(); ++it) {
+        if (it.key() != name && !(name == "File" && it.key() == "Food.drl"))
+            QCOMPARE(fileBytes(dir.filePath(it.key())), it.value());
+    }
 }
 
 void TestShutDown::wholeRun() {

@@ -54,6 +54,7 @@ private slots:
     void splashTimerFiresOnce();
     void sequenceAfterTheDelay();
     void loadOutlastingTheDelay();
+    void oldScratchFilesOfSavesGoAtStart();
     void firstStartInEmptyDirectory();
     void mainWindowClosedBeforeSplash();
     void chooseDataDirectory_data();
@@ -187,6 +188,24 @@ void TestSplashStartup::sequenceAfterTheDelay() {
     QCOMPARE(ready.count(), 1);
     QCOMPARE(m_fake->sounds.played.size(), 1);
     QCOMPARE(m_fake->cursor.states.size(), 2);
+}
+
+void TestSplashStartup::oldScratchFilesOfSavesGoAtStart() {
+    prepareFoodList(m_dir->path());
+    const QString stale = m_dir->filePath(QStringLiteral(".tallyvan-Memory-Ab12Cd"));
+    const QString backup = m_dir->filePath(QStringLiteral("Food.drl.backup"));
+    for (const QString& path : {stale, backup}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("\"x\"\r\n") > 0);
+        QVERIFY(file.flush()); // a later flush would set the time again
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    Startup startup(m_fake->services(), m_dir->path(), 0);
+    startup.run();
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(QFileInfo::exists(backup));
 }
 
 void TestSplashStartup::loadOutlastingTheDelay() {

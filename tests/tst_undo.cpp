@@ -359,7 +359,12 @@ void TestUndo::editMenuSitsBetweenFileAndTools() {
     QAction* undo = menuEntry(h, "mnuUndo");
     QAction* redo = menuEntry(h, "mnuRedo");
     QVERIFY(undo && redo);
-    QCOMPARE(h.window.menus().editMenu()->actions(), (QList<QAction*>{undo, redo}));
+    // Undo and Redo first; Copy Your List follows them after a separator.
+    const QList<QAction*> entries = h.window.menus().editMenu()->actions();
+    QCOMPARE(entries.size(), 4);
+    QCOMPARE(entries.mid(0, 2), (QList<QAction*>{undo, redo}));
+    QVERIFY(entries.at(2)->isSeparator());
+    QCOMPARE(entries.at(3)->objectName(), QStringLiteral("mnuCopyYour"));
     QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     QCOMPARE(redo->text(), QStringLiteral("&Redo"));
     QVERIFY(!undo->isEnabled());

@@ -342,12 +342,16 @@ void TestYourListCommands::openDropsIncompleteLastEntry() {
     QVERIFY(writeBytes(f.path("Short.yrl"),
                        entryRecords(entry("apples")) + "\"pears\"\r\n\"4\"\r\n\"\"\r\n"));
     f.fake.files.expectOpen(f.path("Short.yrl"));
+    // An entry with fewer fields than six is damage: the file is kept and the user told once.
+    f.fake.messages.expect(MessageAnswer::Ok);
     f.ui().openYourListButton->click();
     QCOMPARE(f.entries(), QList<YourListEntry>{entry("apples")});
     // Neither the title nor the flag takes the file: the list is not what the file holds.
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
     QCOMPARE(f.state().YourListSaved, qint16(-1));
-    QVERIFY(f.fake.messages.requests.isEmpty());
+    QCOMPARE(f.fake.messages.requests.size(), 1);
+    QVERIFY(f.fake.allAnswersUsed());
+    QCOMPARE(QDir(f.path("damaged")).entryList(QDir::Files).size(), 1);
 }
 
 void TestYourListCommands::openBeginsWithClear() {

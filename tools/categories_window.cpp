@@ -46,7 +46,17 @@ CategoriesWindow::CategoriesWindow(const Services& services, const QString& data
     // which may differ from the category box after an opened list was not saved.
     *m_lists.CategoryListSaved = true;
     const StateDirectory directory(m_dataDir);
-    m_items->setItems(readCategoryStateFile(directory));
+    QByteArray damaged;
+    m_items->setItems(readCategoryStateFile(directory, &damaged));
+    if (!damaged.isEmpty()) {
+        // The window saves "CatY" when it closes, so the copy comes first. Start-up has already
+        // told about a copy with the same bytes; only a new copy, or none, is news.
+        bool madeNow = false;
+        const QString kept = keepDamagedCopy(m_dataDir, statefile::CatY, damaged, &madeNow);
+        if (madeNow || kept.isEmpty())
+            m_services.messages->inform(
+                damagedListFileText(directory.filePath(statefile::CatY), kept, true));
+    }
     if (const std::optional<QString> label = readLabels2File(directory))
         *m_lists.CategoryFileLabel = *label;
     m_fileNameLabel->setText(*m_lists.CategoryFileLabel);
@@ -103,14 +113,29 @@ void CategoriesWindow::buildWindow() {
                                 QString(), twips(3240, 5040, 3135, 375));
     m_doneButton = toolButton(this, "SSCommand4", QStringLiteral("Done"), QString(),
                               twips(5160, 5520, 1215, 375));
+    // In the free corner under the saved lists, so no control of the window moves for it.
+    m_shopOrderButton = toolButton(this, "ShopOrderButton", QStringLiteral("Shop order..."),
+                                   QStringLiteral("Put the categories in the order of your shop"),
+                                   twips(120, 5520, 2775, 375));
+    m_shopOrderButton->setAccessibleName(QStringLiteral("Shop order"));
+    m_shopOrderButton->hide();
+    connect(m_shopOrderButton, &QPushButton::clicked, this, [this] {
+        if (m_shopOrderCommand)
+            m_shopOrderCommand();
+    });
 
     // Entry first: adding is what the window is mostly opened for.
     const QList<QWidget*> chain = {m_categoryEntryField, m_okButton,      m_categoryListBox,
                                    m_deleteButton,       m_savedListsBox, m_openButton,
-                                   m_doneButton};
+                                   m_shopOrderButton,    m_doneButton};
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     fitCaptions(this);
+}
+
+void CategoriesWindow::setShopOrderCommand(std::function<void()> command) {
+    m_shopOrderCommand = std::move(command);
+    m_shopOrderButton->setVisible(bool(m_shopOrderCommand));
 }
 
 QStringList CategoriesWindow::items() const {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -43,6 +44,10 @@ public:
 
     QStringList items() const; // the category list box's items
 
+    // Shows the "Shop order" button below the saved lists, which runs `command`. Without one the
+    // window has no such button.
+    void setShopOrderCommand(std::function<void()> command);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -71,6 +76,8 @@ private:
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_openButton = nullptr;
     QPushButton* m_doneButton = nullptr;
+    QPushButton* m_shopOrderButton = nullptr;
+    std::function<void()> m_shopOrderCommand;
 };
 
 } // namespace tallyvan

@@ -9,8 +9,11 @@ namespace tallyvan {
 
 bool writeLabelsFile(const QString& dirPath, const QString& unitsFileLabel,
                      const QString& notesFileLabel, QString* error) {
+    const QString path = QDir(dirPath).filePath(statefile::Labels);
+    if (isUnreadableFile(path, error))
+        return false;
     return saveRecords(
-        QDir(dirPath).filePath(statefile::Labels),
+        path,
         [&](RecordWriter& writer) {
             writer.writeTextRecord(QStringList{unitsFileLabel, notesFileLabel});
         },
@@ -18,9 +21,11 @@ bool writeLabelsFile(const QString& dirPath, const QString& unitsFileLabel,
 }
 
 bool writeLabels2File(const QString& dirPath, const QString& categoryFileLabel, QString* error) {
+    const QString path = QDir(dirPath).filePath(statefile::Labels2);
+    if (isUnreadableFile(path, error))
+        return false;
     return saveRecords(
-        QDir(dirPath).filePath(statefile::Labels2),
-        [&](RecordWriter& writer) { writer.writeTextRecord(categoryFileLabel); }, error);
+        path, [&](RecordWriter& writer) { writer.writeTextRecord(categoryFileLabel); }, error);
 }
 
 std::optional<QString> readLabels2File(const StateDirectory& dir) {
@@ -30,17 +35,24 @@ std::optional<QString> readLabels2File(const StateDirectory& dir) {
     return reader.readAnyAsText();
 }
 
-QStringList readCategoryStateFile(const StateDirectory& dir) {
+QStringList readCategoryStateFile(const StateDirectory& dir, QByteArray* damagedBytes) {
     QStringList categories;
+    if (damagedBytes)
+        damagedBytes->clear();
     RecordReader reader;
     if (!dir.isPresent(statefile::CatY) || !reader.open(dir.filePath(statefile::CatY)))
         return categories;
+    bool broken = false;
     while (!reader.atEnd()) {
         std::optional<QString> field = reader.readAnyAsText();
-        if (!field)
+        if (!field) {
+            broken = true;
             break;
+        }
         categories.append(std::move(*field));
     }
+    if (damagedBytes && (broken || reader.damaged()))
+        *damagedBytes = reader.bytes();
     return categories;
 }
 

@@ -20,7 +20,9 @@ bool writeLabels2File(const QString& dirPath, const QString& categoryFileLabel,
                       QString* error = nullptr);
 // The first field of "Labels2" when the listing holds the file and it holds a field.
 std::optional<QString> readLabels2File(const StateDirectory& dir);
-// Every field of "CatY", each as text, when the listing holds it; empty otherwise.
-QStringList readCategoryStateFile(const StateDirectory& dir);
+// Every field of "CatY", each as text, when the listing holds it; empty otherwise. When the file
+// shows damage or does not read to its end, `damagedBytes` (if given) gets the file as it was
+// read; otherwise it is left empty.
+QStringList readCategoryStateFile(const StateDirectory& dir, QByteArray* damagedBytes = nullptr);
 
 } // namespace tallyvan

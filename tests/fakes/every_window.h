@@ -8,6 +8,8 @@
 #include "windows/add_in_item_window.h"
 #include "windows/help_window.h"
 #include "windows/memorized_list_window.h"
+#include "windows/send_to_phone_window.h"
+#include "windows/shop_order_window.h"
 #include "windows/splash_window.h"
 
 #include <QList>
@@ -42,6 +44,21 @@ inline QList<QPair<const char*, WindowMaker>> everyWindow() {
                                                        &h.state().CategoryFileLabel},
                                          &h.window);
          }},
+        {"categories, with its Shop order button",
+         [](MainWindowHarness& h) -> QWidget* {
+             auto* window = new CategoriesWindow(
+                 h.fake.services(), h.dir.path(),
+                 CategoryLists{&h.state().categories, h.ui().categoryBox,
+                               &h.state().CategoryListSaved, &h.state().CategoryFileLabel},
+                 &h.window);
+             window->setShopOrderCommand([] {});
+             return window;
+         }},
+        {"shop order",
+         [](MainWindowHarness& h) -> QWidget* {
+             return new ShopOrderWindow({QStringLiteral("Dairy"), QStringLiteral("Fruit")},
+                                        {QStringLiteral("Fruit")}, &h.window);
+         }},
         {"memorized list",
          [](MainWindowHarness& h) -> QWidget* {
              return new MemorizedListWindow(h.memorized(), &h.window);
@@ -61,6 +78,12 @@ inline QList<QPair<const char*, WindowMaker>> everyWindow() {
         {"print options",
          [](MainWindowHarness& h) -> QWidget* {
              return new PrintOptionsWindow(h.window.context(), &h.window);
+         }},
+        {"send to phone",
+         [](MainWindowHarness& h) -> QWidget* {
+             return new SendToPhoneWindow({QStringLiteral("Untitled (1/2)\napples"),
+                                           QStringLiteral("Untitled (2/2)\npears")},
+                                          &h.window);
          }},
     };
 }

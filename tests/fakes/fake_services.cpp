@@ -251,7 +251,14 @@ Services FakeServices::services() {
     bundle.beep = &beep;
     bundle.cursor = &cursor;
     bundle.pump = &pump;
+    bundle.recovery = &recovery;
+    bundle.watcher = &watcher;
     return bundle;
+}
+
+void FakeRecoveryStore::discardLeft(const QString& id) {
+    discarded.append(id);
+    left.removeIf([&](const LeftRecoveryCopy& copy) { return copy.id == id; });
 }
 
 bool FakeServices::allAnswersUsed() const {
@@ -285,6 +292,8 @@ void FakeServices::clearRecords() {
     beep.clear();
     cursor.clear();
     pump.clear();
+    recovery.clear();
+    watcher.clear();
 }
 
 char* toString(Cue cue) {

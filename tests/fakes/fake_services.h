@@ -244,6 +244,48 @@ public:
     int pumps = 0;
 };
 
+// Keeps this run's copy in memory; `left` is what the next leftCopies() offers.
+class FakeRecoveryStore : public RecoveryStore {
+public:
+    void setFolder(const QString& dir) override { folder = dir; }
+    void save(const RecoveryCopy& copy) override {
+        saved = copy;
+        ++saves;
+    }
+    void remove() override {
+        saved.reset();
+        ++removes;
+    }
+    void flush() override { ++flushes; }
+    QList<LeftRecoveryCopy> leftCopies() override { return left; }
+    void discardLeft(const QString& id) override;
+    void clear() {
+        saves = removes = flushes = 0;
+        discarded.clear();
+    }
+
+    QString folder;
+    std::optional<RecoveryCopy> saved; // this run's copy, as last saved
+    int saves = 0;
+    int removes = 0;
+    int flushes = 0;
+    QList<LeftRecoveryCopy> left;
+    QStringList discarded;
+};
+
+// The test says when a file changed: notify() calls the program as the real watcher would.
+class FakeFileWatcher : public FileWatcher {
+public:
+    void watch(const QStringList& paths) override { watched = paths; }
+    void notify(const QString& path) {
+        if (changed)
+            changed(path);
+    }
+    void clear() {}
+
+    QStringList watched;
+};
+
 class FakeServices {
 public:
     FakeServices() {
@@ -270,6 +312,8 @@ public:
     FakeBeep beep;
     FakeWaitCursor cursor;
     FakeEventPump pump;
+    FakeRecoveryStore recovery;
+    FakeFileWatcher watcher;
 };
 
 // Readable QCOMPARE output for the records.

@@ -15,10 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,6 +121,42 @@ private:
     bool m_mounted = false;
     QString m_skipReason;
 };
+
+// Makes `dir` a folder where `fileName` may be changed but no file created (a shared folder).
+// Root may create files anywhere, so a process that must feel the lock calls
+// actAsOtherUser() first.
+inline bool lockFolderForNewFiles(const QString& dir, const QString& fileName) {
+    const QByteArray file = QFile::encodeName(dir + QLatin1Char('/') + fileName);
+    const mode_t folderMode = geteuid() == 0 ? 0755 : 0555;
+    return chmod(file.constData(), 0666) == 0 &&
+           chmod(QFile::encodeName(dir).constData(), folderMode) == 0;
+}
+
+inline void unlockFolder(const QString& dir) {
+    chmod(QFile::encodeName(dir).constData(), 0755);
+}
+
+// Run by root, leaves root for the unprivileged "nobody", so permissions hold for this process.
+// Only for a child process: there is no way back.
+inline bool actAsOtherUser() {
+    if (geteuid() != 0)
+        return true;
+    const gid_t nobody = 65534;
+    return setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0;
+}
+
+// Runs `work` in a child process and returns its result (false when the child died). For a
+// process that has no other threads, as killWhileSaving.
+inline bool runInChild(const std::function<bool()>& work) {
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0)
+        _exit(work() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // How a killed save ended.
 struct KilledSave {

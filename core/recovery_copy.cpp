@@ -1,0 +1,178 @@
+#include "core/recovery_copy.h"
+
+#include "core/record_file.h"
+
+namespace tallyvan {
+
+namespace {
+const QString kHeader = QStringLiteral("Tallyvan recovery copy");
+const QString kEnd = QStringLiteral("end");
+constexpr double kVersion = 1;
+
+void writeTextList(RecordWriter& out, const QString& name, const QStringList& texts) {
+    out.writeRecord({name, double(texts.size())});
+    for (const QString& text : texts)
+        out.writeTextRecord(text);
+}
+
+// Reads fields in the order the writer put them; any field out of place makes the copy unread.
+class CopyReader {
+public:
+    explicit CopyReader(RecordReader& reader) : m_reader(reader) {}
+
+    bool ok() const { return m_ok; }
+    QString text() {
+        std::optional<QVariant> value = m_ok ? m_reader.readAny() : std::nullopt;
+        if (!value || (!value->isNull() && value->typeId() != QMetaType::QString)) {
+            m_ok = false;
+            return {};
+        }
+        return value->toString();
+    }
+    void expect(const QString& name) {
+        if (text() != name)
+            m_ok = false;
+    }
+    double number() {
+        std::optional<QVariant> value = m_ok ? m_reader.readAny() : std::nullopt;
+        if (!value || value->typeId() != QMetaType::Double) {
+            m_ok = false;
+            return 0;
+        }
+        return value->toDouble();
+    }
+    qsizetype count() {
+        const double n = number();
+        if (n < 0 || n != qsizetype(n))
+            m_ok = false;
+        return m_ok ? qsizetype(n) : 0;
+    }
+    bool boolean() {
+        std::optional<QVariant> value = m_ok ? m_reader.readAny() : std::nullopt;
+        if (!value || value->typeId() != QMetaType::Bool) {
+            m_ok = false;
+            return false;
+        }
+        return value->toBool();
+    }
+    QStringList textList(const QString& name) {
+        expect(name);
+        const qsizetype n = count();
+        QStringList texts;
+        for (qsizetype i = 0; m_ok && i < n; ++i)
+            texts.append(text());
+        return texts;
+    }
+
+private:
+    RecordReader& m_reader;
+    bool m_ok = true;
+};
+
+QString countText(qsizetype n, const QString& one, const QString& many) {
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+} // namespace
+
+bool writeRecoveryCopy(const QString& path, const RecoveryCopy& copy, QString* error) {
+    return saveRecords(
+        path,
+        [&copy](RecordWriter& out) {
+            out.writeRecord({kHeader, kVersion});
+            out.writeTextRecord(copy.changed.toString(Qt::ISODateWithMs));
+            out.writeRecord({QStringLiteral("Your List"), copy.hasYourList, copy.yourListTitle,
+                             double(copy.yourList.size())});
+            for (const YourListEntry& e : copy.yourList)
+                out.writeTextRecord(
+                    QStringList{e.displayLine, e.amount, e.unit, e.item, e.note, e.category});
+            out.writeRecord({QStringLiteral("Master List"), copy.hasMasterList,
+                             copy.masterListTitle, double(copy.masterList.size())});
+            for (const QString& item : copy.masterList)
+                out.writeTextRecord(item);
+            writeTextList(out, QStringLiteral("Units"), copy.units);
+            writeTextList(out, QStringLiteral("Notes"), copy.notes);
+            writeTextList(out, QStringLiteral("Categories"), copy.categories);
+            out.writeRecord({QStringLiteral("Memory"), double(copy.memory.size())});
+            for (const MemorizedRecord& r : copy.memory)
+                out.writeTextRecord(QStringList{r.amount, r.unit, r.item, r.note, r.category});
+            // Without this last record a copy cut short could pass for a shorter list.
+            out.writeTextRecord(kEnd);
+        },
+        error);
+}
+
+std::optional<RecoveryCopy> readRecoveryCopy(const QString& path, QString* error) {
+    RecordReader reader;
+    if (!reader.open(path, error))
+        return std::nullopt;
+    CopyReader in(reader);
+    RecoveryCopy copy;
+    in.expect(kHeader);
+    if (in.number() != kVersion)
+        return std::nullopt;
+    copy.changed = QDateTime::fromString(in.text(), Qt::ISODateWithMs);
+
+    in.expect(QStringLiteral("Your List"));
+    copy.hasYourList = in.boolean();
+    copy.yourListTitle = in.text();
+    const qsizetype entries = in.count();
+    for (qsizetype i = 0; in.ok() && i < entries; ++i) {
+        YourListEntry e;
+        e.displayLine = in.text();
+        e.amount = in.text();
+        e.unit = in.text();
+        e.item = in.text();
+        e.note = in.text();
+        e.category = in.text();
+        copy.yourList.append(e);
+    }
+    in.expect(QStringLiteral("Master List"));
+    copy.hasMasterList = in.boolean();
+    copy.masterListTitle = in.text();
+    const qsizetype items = in.count();
+    for (qsizetype i = 0; in.ok() && i < items; ++i)
+        copy.masterList.append(in.text());
+    copy.units = in.textList(QStringLiteral("Units"));
+    copy.notes = in.textList(QStringLiteral("Notes"));
+    copy.categories = in.textList(QStringLiteral("Categories"));
+    in.expect(QStringLiteral("Memory"));
+    const qsizetype records = in.count();
+    for (qsizetype i = 0; in.ok() && i < records; ++i) {
+        MemorizedRecord r;
+        r.amount = in.text();
+        r.unit = in.text();
+        r.item = in.text();
+        r.note = in.text();
+        r.category = in.text();
+        copy.memory.append(r);
+    }
+    in.expect(kEnd);
+    // A copy cut short or damaged is not the state it stood for: it is never offered.
+    if (!in.ok() || !reader.atEnd() || reader.damaged() || !copy.changed.isValid()) {
+        if (error)
+            *error = QStringLiteral("%1 is not a whole recovery copy").arg(path);
+        return std::nullopt;
+    }
+    return copy;
+}
+
+QString restoreQuestion(const RecoveryCopy& copy, RecoveredList list, const QDateTime& now) {
+    const bool your = list == RecoveredList::Your;
+    const QString what =
+        your ? QStringLiteral("Your List \"%1\" (%2")
+                   .arg(copy.yourListTitle, countText(copy.yourList.size(), QStringLiteral("entry"),
+                                                      QStringLiteral("entries")))
+             : QStringLiteral("Master List \"%1\" (%2")
+                   .arg(copy.masterListTitle,
+                        countText(copy.masterList.size(), QStringLiteral("item"),
+                                  QStringLiteral("items")));
+    const QDateTime changed = copy.changed.toLocalTime();
+    // The time alone is clear for a change made today; an older one names its day too.
+    const QString when = changed.date() == now.toLocalTime().date()
+                             ? changed.toString(QStringLiteral("HH:mm"))
+                             : changed.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QStringLiteral("Tallyvan did not close properly. Restore the unsaved %1, changed %2)?")
+        .arg(what, when);
+}
+
+} // namespace tallyvan

@@ -1,0 +1,23 @@
+#include "list_file_marks.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tallyvan {
+
+bool confirmOverwriteChanged(const Services& services, const FiledMark& mark, const QString& path) {
+    if (!changedSinceMarked(mark, path))
+        return true;
+    const QString question =
+        QStringLiteral("%1 changed on disk since it was opened or saved here. Overwrite it?")
+            .arg(QDir::toNativeSeparators(mark.path));
+    return services.messages->askYesNo(question, QStringLiteral("Tallyvan"), MessageAnswer::No) ==
+           MessageAnswer::Yes;
+}
+
+void remarkIfSame(FiledMark& mark, const QString& path) {
+    if (!mark.path.isEmpty() && QFileInfo(path).absoluteFilePath() == mark.path)
+        mark = markFile(path);
+}
+
+} // namespace tallyvan

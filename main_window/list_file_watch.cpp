@@ -1,0 +1,144 @@
+#include "list_file_watch.h"
+
+#include "master_list_commands.h"
+#include "your_list_commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace tallyvan {
+
+namespace {
+constexpr int kBusyRetryMs = 500;
+constexpr int kStatusMs = 8000;
+
+QString fileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+// A reload is not the user's doing: the selection it makes must not sound like one.
+class MutedCues : public SoundCues {
+public:
+    explicit MutedCues(SoundCues*& cues) : m_cues(cues), m_saved(cues) { m_cues = this; }
+    ~MutedCues() override { m_cues = m_saved; }
+    MutedCues(const MutedCues&) = delete;
+    MutedCues& operator=(const MutedCues&) = delete;
+    void play(Cue) override {}
+
+private:
+    SoundCues*& m_cues;
+    SoundCues* m_saved;
+};
+} // namespace
+
+ListFileWatch::ListFileWatch(MainContext& ctx, MasterListCommands& masterList,
+                             YourListCommands& yourList, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_masterList(masterList), m_yourList(yourList) {
+    connect(&m_masterList, &MasterListCommands::filed, this, &ListFileWatch::masterListFiled);
+    connect(&m_yourList, &YourListCommands::filed, this, &ListFileWatch::yourListFiled);
+}
+
+ListFileWatch::~ListFileWatch() {
+    // The watcher outlives the window.
+    if (FileWatcher* watcher = m_ctx.services.watcher) {
+        watcher->changed = nullptr;
+        watcher->watch({});
+    }
+}
+
+void ListFileWatch::start() {
+    // The Master List of the last run, read by the load step from the state folder.
+    const QString loaded = QDir(m_ctx.state.dataDir)
+                               .filePath(m_ctx.ui.masterListTitle->text() + QStringLiteral(".drl"));
+    if (m_ctx.state.masterList.count() > 0 && QFileInfo::exists(loaded)) {
+        m_ctx.state.masterListFile = markFile(loaded);
+        m_masterAsFiled = m_ctx.state.masterList.items();
+    }
+    FileWatcher* watcher = m_ctx.services.watcher;
+    if (!watcher)
+        return;
+    watcher->changed = [this](const QString& path) { fileChanged(path); };
+    rewatch();
+}
+
+void ListFileWatch::masterListFiled() {
+    m_masterAsFiled = m_ctx.state.masterList.items();
+    m_masterRefused.clear();
+    rewatch();
+}
+
+void ListFileWatch::yourListFiled() {
+    m_yourAsFiled = m_ctx.state.yourList.entries();
+    m_yourRefused.clear();
+    rewatch();
+}
+
+void ListFileWatch::rewatch() {
+    if (FileWatcher* watcher = m_ctx.services.watcher)
+        watcher->watch({m_ctx.state.masterListFile.path, m_ctx.state.yourListFile.path});
+}
+
+void ListFileWatch::showReloaded(const QString& what, const QString& path) {
+    m_ctx.ui.statusBar->showMessage(
+        QStringLiteral("%1 reloaded: %2 changed on disk.").arg(what, fileName(path)), kStatusMs);
+}
+
+void ListFileWatch::fileChanged(const QString& path) {
+    // Not under an open window of the program's (the Add-in Item window works on the Master
+    // List): the file is looked at again once it has closed.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kBusyRetryMs, this, [this, path] { fileChanged(path); });
+        return;
+    }
+    MainWindowState& state = m_ctx.state;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const bool master = absolute == state.masterListFile.path;
+    const bool your = absolute == state.yourListFile.path;
+    if (!master && !your)
+        return;
+    FiledMark& mark = master ? state.masterListFile : state.yourListFile;
+    const FiledMark onDisk = markFile(absolute);
+    // Gone (not replaced), or the bytes this program read or wrote itself.
+    if (!onDisk.exists || onDisk.digest == mark.digest) {
+        rewatch();
+        return;
+    }
+    QByteArray& refused = master ? m_masterRefused : m_yourRefused;
+    if (onDisk.digest == refused)
+        return;
+
+    const bool changedHere = master ? state.masterList.items() != m_masterAsFiled
+                                    : state.yourList.entries() != m_yourAsFiled;
+    const QString what = master ? QStringLiteral("Master List") : QStringLiteral("Your List");
+    const QString title =
+        master ? m_ctx.ui.masterListTitle->text() : m_ctx.ui.yourListTitle->text();
+    if (changedHere) {
+        MessageRequest request{
+            QStringLiteral("The %1 \"%2\" changed on disk. Reload it and lose your changes, or "
+                           "keep yours?")
+                .arg(what, title),
+            QStringLiteral("Tallyvan"), MessageButtons::YesNo, MessageIcon::Question,
+            MessageAnswer::No};
+        request.yesText = QStringLiteral("Reload");
+        request.noText = QStringLiteral("Keep mine");
+        if (m_ctx.services.messages->show(request) != MessageAnswer::Yes) {
+            // The mark stays on the version read here, so saving over the new one still asks.
+            refused = onDisk.digest;
+            return;
+        }
+    }
+    bool reloaded = false;
+    {
+        const MutedCues muted(m_ctx.services.sounds);
+        reloaded = master ? m_masterList.reloadFrom(absolute) : m_yourList.reloadFrom(absolute);
+    }
+    if (reloaded)
+        showReloaded(what, absolute);
+    rewatch();
+}
+
+} // namespace tallyvan

@@ -1,0 +1,495 @@
+#include "core/recovery_copy.h"
+#include "fakes/main_window_harness.h"
+#include "fakes/test_files.h"
+#include "main_window/recovery_keeper.h"
+#include "main_window/startup.h"
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_recovery_store.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace tallyvan;
+
+namespace {
+
+YourListEntry entry(const QString& amount, const QString& unit, const QString& item,
+                    const QString& note = {}, const QString& category = uncategorized()) {
+    return {buildDisplayLine(amount, unit, item, note), amount, unit, item, note, category};
+}
+
+RecoveryCopy sampleCopy() {
+    RecoveryCopy copy;
+    copy.changed = QDateTime(QDate(2026, 5, 3), QTime(14, 5, 7, 250));
+    copy.hasYourList = true;
+    copy.yourListTitle = QStringLiteral("Picnic");
+    // Quotes, commas, line ends and characters beyond Windows-1252 must all come back.
+    copy.yourList = {entry("2", "lb", "apples", "green"),
+                     entry("", "", "say \"cheese\", please", "", QString()),
+                     {"odd, line\r\nbreak", "1", "", "x", "", "Dairy"},
+                     entry("3", "", "\u65e5\u672c\u8336")};
+    copy.hasMasterList = true;
+    copy.masterListTitle = QStringLiteral("Food");
+    copy.masterList = {QStringLiteral("apples"), QString(), QStringLiteral("pears")};
+    copy.units = {QStringLiteral("kg"), QStringLiteral("lb")};
+    copy.notes = {QStringLiteral("green")};
+    copy.categories = {QStringLiteral("Dairy"), QStringLiteral("Fruit")};
+    copy.memory = {{"2", "lb", "apples", "green", "Fruit"}, {"", "", "tea", "", ""}};
+    return copy;
+}
+
+QStringList recoveryFiles(const QString& dir) {
+    return QDir(dir).entryList({QStringLiteral("Recovery-*")}, QDir::Files, QDir::Name);
+}
+
+QStringList copiesIn(const QString& dir) {
+    QStringList copies;
+    for (const QString& name : recoveryFiles(dir))
+        if (!name.endsWith(QStringLiteral(".lock")))
+            copies.append(name);
+    return copies;
+}
+
+// A run of the real program in another process, on `dir`, which has made its change and has the
+// copy of it on disk once started; what it printed tells what its lists held.
+struct KilledRun {
+    QProcess process;
+    QString yourListTitle;
+    QList<YourListEntry> yourList;
+    QStringList masterList;
+
+    bool start(const QString& dir) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(TALLYVAN_RECOVERY_RUN), {dir});
+        if (!process.waitForStarted(10000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000) {
+            if (!process.canReadLine() && !process.waitForReadyRead(1000)) {
+                if (process.state() != QProcess::Running)
+                    return false;
+                continue;
+            }
+            while (process.canReadLine()) {
+                const QString line = QString::fromUtf8(process.readLine()).chopped(1);
+                if (line == QStringLiteral("ready"))
+                    return true;
+                if (line.startsWith(QStringLiteral("your list title ")))
+                    yourListTitle = line.mid(16);
+                else if (line.startsWith(QStringLiteral("entry "))) {
+                    const QStringList f = line.mid(6).split(QLatin1Char('|'));
+                    if (f.size() == 6)
+                        yourList.append({f[0], f[1], f[2], f[3], f[4], f[5]});
+                } else if (line.startsWith(QStringLiteral("item ")))
+                    masterList.append(line.mid(5));
+            }
+        }
+        return false;
+    }
+    void kill() {
+        ::kill(pid_t(process.processId()), SIGKILL);
+        process.waitForFinished(10000);
+    }
+    ~KilledRun() {
+        if (process.state() != QProcess::NotRunning)
+            kill();
+    }
+};
+
+void prepareFoodFolder(const QString& dir) {
+    QVERIFY(writeBytes(QDir(dir).filePath("File"), records({"Food"})));
+    QVERIFY(writeBytes(QDir(dir).filePath("Food.drl"),
+                       records({"apples", "bread", "cheese", "pears"})));
+    QVERIFY(writeBytes(QDir(dir).filePath("UnitY"), records({"kg", "lb"})));
+}
+
+} // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void copyReadsBackWhole();
+    void copyCutShortIsNotRead_data();
+    void copyCutShortIsNotRead();
+    void restoreQuestionText_data();
+    void restoreQuestionText();
+
+    void noCopyWhileEverythingIsSaved();
+    void changeThroughTheWindowIsCopiedAfterTheDelay();
+    void copyHoldsOnlyTheUnsavedLists();
+    void saveRemovesTheCopy();
+    void cleanExitRemovesTheCopy();
+
+    void restoreAnswers_data();
+    void restoreAnswers();
+    void restoreQuestionInTheRealBox();
+
+    void storeKeepsOrderOfSavesAndRemoves();
+    void killedRunIsOfferedAndRestoredWhole();
+    void twoRunsKeepTheirOwnCopies();
+};
+
+void TestRecovery::copyReadsBackWhole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Recovery-1");
+    const RecoveryCopy copy = sampleCopy();
+    QString error;
+    QVERIFY2(writeRecoveryCopy(path, copy, &error), qPrintable(error));
+    const std::optional<RecoveryCopy> back = readRecoveryCopy(path, &error);
+    QVERIFY2(back, qPrintable(error));
+    QCOMPARE(back->yourList, copy.yourList);
+    QCOMPARE(back->masterList, copy.masterList);
+    QCOMPARE(back->memory, copy.memory);
+    QCOMPARE(back->changed, copy.changed);
+    QVERIFY(*back == copy);
+
+    // Neither list unsaved but the state: still whole.
+    RecoveryCopy bare;
+    bare.changed = copy.changed;
+    QVERIFY(writeRecoveryCopy(path, bare));
+    QVERIFY(readRecoveryCopy(path) == bare);
+}
+
+void TestRecovery::copyCutShortIsNotRead_data() {
+    QTest::addColumn<int>("keep"); // bytes kept of the whole copy, from its start
+    QTest::newRow("empty") << 0;
+    QTest::newRow("header only") << 30;
+    QTest::newRow("inside the entries") << 200;
+    QTest::newRow("before the end record") << -7;
+    QTest::newRow("last byte missing") << -1;
+}
+
+void TestRecovery::copyCutShortIsNotRead() {
+    QFETCH(int, keep);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Recovery-1");
+    QVERIFY(writeRecoveryCopy(path, sampleCopy()));
+    QByteArray bytes = fileBytes(path);
+    // A copy ending in its end record's closing quote and line end reads whole without them.
+    bytes.truncate(keep >= 0 ? keep : bytes.size() + keep - 2);
+    QVERIFY(writeBytes(path, bytes));
+    QVERIFY(!readRecoveryCopy(path));
+}
+
+void TestRecovery::restoreQuestionText_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("master");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("question");
+    const QDateTime sameDay(QDate(2026, 5, 3), QTime(18, 0));
+    const QDateTime nextDay(QDate(2026, 5, 4), QTime(9, 0));
+    QTest::newRow("your list") << 12 << false << sameDay
+                               << "Tallyvan did not close properly. Restore the unsaved Your List "
+                                  "\"Picnic\" (12 entries, changed 14:05)?";
+    QTest::newRow("one entry") << 1 << false << sameDay
+                               << "Tallyvan did not close properly. Restore the unsaved Your List "
+                                  "\"Picnic\" (1 entry, changed 14:05)?";
+    QTest::newRow("another day") << 12 << false << nextDay
+                                 << "Tallyvan did not close properly. Restore the unsaved Your "
+                                    "List \"Picnic\" (12 entries, changed 2026-05-03 14:05)?";
+    QTest::newRow("master list") << 3 << true << sameDay
+                                 << "Tallyvan did not close properly. Restore the unsaved Master "
+                                    "List \"Food\" (3 items, changed 14:05)?";
+}
+
+void TestRecovery::restoreQuestionText() {
+    QFETCH(int, entries);
+    QFETCH(bool, master);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, question);
+    RecoveryCopy copy = sampleCopy();
+    copy.yourList.clear();
+    for (int i = 0; i < entries; ++i)
+        copy.yourList.append(entry("", "", QString::number(i)));
+    QCOMPARE(restoreQuestion(copy, master ? RecoveredList::Master : RecoveredList::Your, now),
+             question);
+}
+
+namespace {
+// A shown main window whose copies are handed over at once, on the fakes.
+class Harness : public MainWindowHarness {
+public:
+    Harness() { window.recoveryKeeper().setDelayMs(0); }
+    RecoveryKeeper& keeper() { return window.recoveryKeeper(); }
+    // Your List gets `items` through Add selected, with the Master List holding them.
+    void addThroughTheWindow(const QStringList& items) {
+        state().masterList.setItems(items);
+        for (int row = 0; row < items.size(); ++row)
+            ui().masterListBox->setSelected(row, true);
+        ui().addSelectedButton->click();
+    }
+};
+} // namespace
+
+void TestRecovery::noCopyWhileEverythingIsSaved() {
+    Harness h;
+    QVERIFY(!h.fake.recovery.folder.isEmpty());
+    QCOMPARE(h.fake.recovery.folder, h.dir.path());
+    h.state().units.setItems({"kg"}); // a change, but no list unsaved
+    h.keeper().checkNow();
+    QCOMPARE(h.fake.recovery.saves, 0);
+    QVERIFY(!h.fake.recovery.saved);
+}
+
+void TestRecovery::changeThroughTheWindowIsCopiedAfterTheDelay() {
+    Harness h;
+    h.keeper().setDelayMs(100);
+    h.addThroughTheWindow({"apples", "pears"});
+    h.ui().yourListBox->setListIndex(1);
+    h.ui().unitBox->setText(QStringLiteral("kg"));
+    h.ui().enterTypedChangesButton->click();
+    QCOMPARE(h.state().YourListSaved, 0);
+    // Not on the spot: a moment after the last change.
+    QCOMPARE(h.fake.recovery.saves, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(h.fake.recovery.saved.has_value(), 5000);
+
+    const RecoveryCopy& copy = *h.fake.recovery.saved;
+    QVERIFY(copy.hasYourList);
+    QCOMPARE(copy.yourList, h.yourList().entries());
+    QCOMPARE(copy.yourList.at(1).unit, QStringLiteral("kg"));
+    QCOMPARE(copy.yourListTitle, h.ui().yourListTitle->text());
+    // The Memorized record the edit wrote goes along, or auto-complete would lose it.
+    QCOMPARE(copy.memory, h.memorized().records());
+    QVERIFY(h.memorized().lookup(QStringLiteral("pears")) >= 0);
+    QVERIFY(copy.changed.isValid());
+}
+
+void TestRecovery::copyHoldsOnlyTheUnsavedLists() {
+    Harness h;
+    h.state().masterList.setItems({"apples", "bread"});
+    h.ui().masterListBox->setListIndex(0);
+    h.ui().deleteMasterItemButton->click();
+    QCOMPARE(h.state().MasterListSaved, 0);
+    h.keeper().checkNow();
+    QVERIFY(h.fake.recovery.saved);
+    QVERIFY(h.fake.recovery.saved->hasMasterList);
+    QCOMPARE(h.fake.recovery.saved->masterList, QStringList{"bread"});
+    QVERIFY(!h.fake.recovery.saved->hasYourList);
+    QVERIFY(h.fake.recovery.saved->yourList.isEmpty());
+}
+
+void TestRecovery::saveRemovesTheCopy() {
+    Harness h;
+    h.addThroughTheWindow({"apples"});
+    h.keeper().checkNow();
+    QVERIFY(h.fake.recovery.saved);
+    QCOMPARE(h.fake.recovery.removes, 0);
+
+    const QString file = h.dir.filePath("Trip.yrl");
+    h.fake.files.expectSave(file);
+    h.ui().saveYourListButton->click();
+    QCOMPARE(h.state().YourListSaved, -1);
+    QVERIFY(QFile::exists(file));
+    h.keeper().checkNow();
+    QVERIFY(!h.fake.recovery.saved);
+    QCOMPARE(h.fake.recovery.removes, 1);
+}
+
+void TestRecovery::cleanExitRemovesTheCopy() {
+    Harness h;
+    h.addThroughTheWindow({"apples"});
+    h.keeper().checkNow();
+    QVERIFY(h.fake.recovery.saved);
+    h.fake.messages.expect(MessageAnswer::No, QStringLiteral("Save current Your List?"));
+    h.window.close();
+    QVERIFY(!h.fake.recovery.saved);
+    QVERIFY(h.fake.recovery.removes >= 1);
+    QVERIFY(h.fake.recovery.flushes >= 1);
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+}
+
+void TestRecovery::restoreAnswers_data() {
+    QTest::addColumn<bool>("restoreYour");
+    QTest::addColumn<bool>("restoreMaster");
+    QTest::newRow("both") << true << true;
+    QTest::newRow("your list only") << true << false;
+    QTest::newRow("master list only") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+void TestRecovery::restoreAnswers() {
+    QFETCH(bool, restoreYour);
+    QFETCH(bool, restoreMaster);
+    Harness h;
+    const RecoveryCopy copy = sampleCopy();
+    h.fake.recovery.left = {{QStringLiteral("42-abc"), copy}};
+    const QDateTime now = QDateTime::currentDateTime();
+    h.fake.messages.expect(restoreYour ? MessageAnswer::Yes : MessageAnswer::No,
+                           restoreQuestion(copy, RecoveredList::Your, now));
+    h.fake.messages.expect(restoreMaster ? MessageAnswer::Yes : MessageAnswer::No,
+                           restoreQuestion(copy, RecoveredList::Master, now));
+    h.keeper().offerLeftCopies();
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    const MessageRequest& asked = h.fake.messages.requests.at(0);
+    QCOMPARE(asked.caption, QStringLiteral("Tallyvan"));
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(asked.yesText, QStringLiteral("Restore"));
+    QCOMPARE(asked.noText, QStringLiteral("Discard"));
+    QCOMPARE(h.fake.recovery.discarded, QStringList{"42-abc"});
+
+    if (restoreYour) {
+        QCOMPARE(h.yourList().entries(), copy.yourList);
+        QCOMPARE(h.ui().yourListTitle->text(), QStringLiteral("Picnic"));
+        QCOMPARE(h.state().YourListSaved, 0);
+    } else {
+        QCOMPARE(h.yourList().count(), 0);
+        QCOMPARE(h.state().YourListSaved, -1);
+    }
+    if (restoreMaster) {
+        QCOMPARE(h.state().masterList.count(), copy.masterList.size());
+        QCOMPARE(h.ui().masterListTitle->text(), QStringLiteral("Food"));
+        QCOMPARE(h.state().MasterListSaved, 0);
+    } else {
+        QCOMPARE(h.state().masterList.count(), 0);
+        QCOMPARE(h.state().MasterListSaved, -1);
+    }
+    const bool any = restoreYour || restoreMaster;
+    QCOMPARE(h.memorized().records(), any ? copy.memory : QList<MemorizedRecord>());
+    QCOMPARE(h.state().units.items(), any ? copy.units : QStringList());
+    // What was restored is this run's to keep now, before the old copy goes.
+    QCOMPARE(h.fake.recovery.saved.has_value(), any);
+    if (any)
+        QCOMPARE(h.fake.recovery.saved->yourList, h.yourList().entries());
+}
+
+void TestRecovery::restoreQuestionInTheRealBox() {
+    Harness h;
+    h.fake.recovery.left = {{QStringLiteral("7-x"), sampleCopy()}};
+    h.fake.messages.expect(MessageAnswer::No);
+    h.fake.messages.expect(MessageAnswer::No);
+    h.keeper().offerLeftCopies();
+    QMessageBox box;
+    QtMessageBoxes::prepare(box, h.fake.messages.requests.at(0));
+    QCOMPARE(box.text(), h.fake.messages.requests.at(0).text);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("Restore"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("Discard"));
+    QCOMPARE(box.defaultButton(), box.button(QMessageBox::Yes));
+    // Like every Yes/No question of the program, Escape and the close box answer No.
+    QCOMPARE(box.escapeButton(), box.button(QMessageBox::No));
+}
+
+void TestRecovery::storeKeepsOrderOfSavesAndRemoves() {
+    QTemporaryDir dir;
+    QtRecoveryStore store;
+    store.setFolder(dir.path());
+    RecoveryCopy copy = sampleCopy();
+    for (int i = 0; i < 20; ++i) {
+        copy.yourList.append(entry("", "", QString::number(i)));
+        store.save(copy);
+    }
+    store.flush();
+    QCOMPARE(copiesIn(dir.path()), QStringList{QFileInfo(store.copyPath()).fileName()});
+    QVERIFY(readRecoveryCopy(store.copyPath()) == copy); // the last save, not an older one
+    store.save(copy);
+    store.remove();
+    store.flush();
+    QVERIFY(copiesIn(dir.path()).isEmpty());
+    QVERIFY(store.lastError().isEmpty());
+    // This run's own copy is never offered to itself.
+    store.save(copy);
+    store.flush();
+    QVERIFY(store.leftCopies().isEmpty());
+}
+
+void TestRecovery::killedRunIsOfferedAndRestoredWhole() {
+    QTemporaryDir dir;
+    prepareFoodFolder(dir.path());
+    KilledRun run;
+    QVERIFY2(run.start(dir.path()), "the run did not get its copy on disk");
+    QCOMPARE(run.yourList.size(), 2);
+    QCOMPARE(run.yourList.at(1).unit, QStringLiteral("kg"));
+    QCOMPARE(run.masterList, (QStringList{"apples", "cheese", "pears"}));
+    run.kill();
+    QCOMPARE(run.process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(copiesIn(dir.path()).size(), 1);
+
+    // The next start, with the real store on the same folder and the answers from a script.
+    FakeServices fake;
+    QtRecoveryStore store;
+    Services services = fake.services();
+    services.recovery = &store;
+    fake.messages.expect(MessageAnswer::Yes);
+    fake.messages.expect(MessageAnswer::Yes);
+    Startup startup(services, dir.path(), 0);
+    QSignalSpy ready(&startup, &Startup::ready);
+    startup.run();
+    QVERIFY(ready.count() == 1 || ready.wait(10000));
+    QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
+    QCOMPARE(fake.messages.requests.size(), 2);
+    QVERIFY(fake.messages.requests.at(0).text.contains(
+        QStringLiteral("Your List \"%1\" (2 entries, changed ").arg(run.yourListTitle)));
+    QVERIFY(fake.messages.requests.at(1).text.contains(
+        QStringLiteral("Master List \"Food\" (3 items, changed ")));
+
+    MainWindow* window = startup.mainWindow();
+    QCOMPARE(window->state().yourList.entries(), run.yourList);
+    QCOMPARE(window->state().masterList.items(), run.masterList);
+    QCOMPARE(window->ui().yourListTitle->text(), run.yourListTitle);
+    QCOMPARE(window->ui().masterListTitle->text(), QStringLiteral("Food"));
+    QCOMPARE(window->state().YourListSaved, 0);
+    QCOMPARE(window->state().MasterListSaved, 0);
+    const MemorizedList& memorized = window->state().memorized;
+    const int pears = memorized.lookup(QStringLiteral("pears"));
+    QVERIFY(pears >= 0);
+    QCOMPARE(memorized.at(pears).unit, QStringLiteral("kg"));
+    // The killed run's copy is gone; this run's own holds the lists now.
+    const QStringList copies = copiesIn(dir.path());
+    QCOMPARE(copies, QStringList{QFileInfo(store.copyPath()).fileName()});
+    QCOMPARE(readRecoveryCopy(store.copyPath())->yourList, run.yourList);
+
+    // A clean exit leaves nothing to restore.
+    fake.messages.expect(MessageAnswer::No);
+    fake.messages.expect(MessageAnswer::No);
+    window->close();
+    QVERIFY(copiesIn(dir.path()).isEmpty());
+}
+
+void TestRecovery::twoRunsKeepTheirOwnCopies() {
+    QTemporaryDir dir;
+    prepareFoodFolder(dir.path());
+    KilledRun first;
+    KilledRun second;
+    QVERIFY(first.start(dir.path()));
+    QVERIFY(second.start(dir.path()));
+    QCOMPARE(copiesIn(dir.path()).size(), 2);
+
+    // Neither is offered while its run lives.
+    QtRecoveryStore store;
+    store.setFolder(dir.path());
+    QVERIFY(store.leftCopies().isEmpty());
+
+    first.kill();
+    QList<LeftRecoveryCopy> left = store.leftCopies();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.at(0).copy.yourList, first.yourList);
+    // Held by this run now: not offered twice.
+    QVERIFY(store.leftCopies().isEmpty());
+    store.discardLeft(left.at(0).id);
+    QCOMPARE(copiesIn(dir.path()).size(), 1);
+
+    second.kill();
+    left = store.leftCopies();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.at(0).copy.yourList, second.yourList);
+}
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
