@@ -49,22 +49,6 @@ QPushButton* previewButton(QWidget& window) {
     return button(window, "previewButton");
 }
 
-// Acts on the first modal window of type `Window` once it is shown; `act` runs inside that
-// window's own event loop and must end it.
-template <typename Window> void whenModalShown(std::function<void(Window&)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(*window);
-    });
-    poll->start();
-}
-
 int pdfPages(const QString& pdf) {
     QProcess tool;
     tool.start(QStringLiteral("pdfinfo"), {pdf});

@@ -53,21 +53,6 @@ QStringList viewRows(const QList<QPair<QString, QStringList>>& groups) {
     return rows;
 }
 
-// Runs `act` on the first modal window of type W once it is up, inside its own event loop.
-template <class W> void whenShown(std::function<void(W&)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
-        auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        act(*window);
-    });
-    poll->start();
-}
-
 QPushButton* button(QWidget& window, const char* name) {
     return window.findChild<QPushButton*>(QString::fromLatin1(name));
 }
@@ -361,7 +346,7 @@ void TestShopOrder::okKeepsCancelAndEscapeDoNot() {
     QCOMPARE(h.window.menus().toolsMenu()->actions().last(), entry);
 
     QWidget* over = nullptr;
-    whenShown<ShopOrderWindow>([&](ShopOrderWindow& w) {
+    whenModalShown<ShopOrderWindow>([&](ShopOrderWindow& w) {
         over = w.parentWidget();
         w.list()->setCurrentRow(2); // Uncategorized
         QTest::keyClick(w.list(), Qt::Key_Up, Qt::AltModifier);
@@ -389,7 +374,7 @@ void TestShopOrder::okKeepsCancelAndEscapeDoNot() {
 void TestShopOrder::orderSurvivesARestart() {
     MainWindowHarness h;
     h.state().categories.setItems({"Fruit", "Bread", "Frozen"});
-    whenShown<ShopOrderWindow>([](ShopOrderWindow& w) {
+    whenModalShown<ShopOrderWindow>([](ShopOrderWindow& w) {
         w.list()->setCurrentRow(2); // Fruit
         button(w, "MoveUpButton")->click();
         button(w, "MoveUpButton")->click();
@@ -414,7 +399,7 @@ void TestShopOrder::orderSurvivesARestart() {
     }
 
     // "Alphabetical" and OK: the file keeps no order, and the next run has none.
-    whenShown<ShopOrderWindow>([](ShopOrderWindow& w) {
+    whenModalShown<ShopOrderWindow>([](ShopOrderWindow& w) {
         button(w, "AlphabeticalButton")->click();
         button(w, "OkButton")->click();
     });
@@ -438,7 +423,7 @@ void TestShopOrder::orderThatCannotBeWrittenIsReportedAndKeptForTheRun() {
     h.state().categories.setItems({"Fruit", "Bread"});
     // A folder in the file's place: nothing can replace it.
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("ShopOrder")));
-    whenShown<ShopOrderWindow>([](ShopOrderWindow& w) {
+    whenModalShown<ShopOrderWindow>([](ShopOrderWindow& w) {
         w.list()->setCurrentRow(1);
         button(w, "MoveUpButton")->click();
         button(w, "OkButton")->click();
@@ -484,7 +469,7 @@ void TestShopOrder::categoryFileOpenedLaterKeepsTheOrderItShares() {
              viewRows({{"Fruit", {"fig"}}, {"Dairy", {"milk"}}, {"Bakery", {"bun"}}}));
 
     // Arranging this list keeps "Frozen" where it was for the list that has it.
-    whenShown<ShopOrderWindow>([](ShopOrderWindow& w) {
+    whenModalShown<ShopOrderWindow>([](ShopOrderWindow& w) {
         QCOMPARE(w.shownNames(), (QStringList{"Fruit", "Dairy", "Bakery", "Uncategorized"}));
         w.list()->setCurrentRow(2);
         button(w, "MoveUpButton")->click();
@@ -502,7 +487,7 @@ void TestShopOrder::categoriesWindowOpensTheShopOrder() {
     QWidget* categoriesWindow = nullptr;
     QPushButton* shopOrder = nullptr;
     QStringList overlapping;
-    whenShown<CategoriesWindow>([&](CategoriesWindow& categories) {
+    whenModalShown<CategoriesWindow>([&](CategoriesWindow& categories) {
         categoriesWindow = &categories;
         shopOrder = button(categories, "ShopOrderButton");
         if (shopOrder && shopOrder->isVisible()) {
@@ -513,7 +498,7 @@ void TestShopOrder::categoriesWindowOpensTheShopOrder() {
                     overlapping.append(other->objectName());
             if (!categories.rect().contains(shopOrder->geometry()))
                 overlapping.append(QStringLiteral("(outside the window)"));
-            whenShown<ShopOrderWindow>([&](ShopOrderWindow& w) {
+            whenModalShown<ShopOrderWindow>([&](ShopOrderWindow& w) {
                 over = w.parentWidget();
                 w.list()->setCurrentRow(1);
                 button(w, "MoveUpButton")->click();

@@ -10,13 +10,13 @@
 
 namespace tallyvan {
 
-// Acts on the Print Options window once it is shown modally: `act` runs inside the window's
-// own event loop and must end it (a click on "Print" or "Cancel").
-inline void whenPrintOptionsShown(std::function<void(PrintOptionsWindow&)> act) {
+// Acts on the first modal window of type `Window` once it is shown; `act` runs inside that
+// window's own event loop and must end it.
+template <typename Window> void whenModalShown(std::function<void(Window&)> act) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
-        auto* window = qobject_cast<PrintOptionsWindow*>(QApplication::activeModalWidget());
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
         if (!window || !window->isVisible())
             return;
         poll->stop();
@@ -24,6 +24,12 @@ inline void whenPrintOptionsShown(std::function<void(PrintOptionsWindow&)> act) 
         act(*window);
     });
     poll->start();
+}
+
+// Acts on the Print Options window once it is shown modally: `act` runs inside the window's
+// own event loop and must end it (a click on "Print" or "Cancel").
+inline void whenPrintOptionsShown(std::function<void(PrintOptionsWindow&)> act) {
+    whenModalShown<PrintOptionsWindow>(std::move(act));
 }
 
 inline QPushButton* printOptionsButton(PrintOptionsWindow& window, const char* name) {
