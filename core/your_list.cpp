@@ -78,8 +78,10 @@ void YourList::store(int i, const YourListEntry& entry) {
         return;
     // Storing what the row already holds writes nothing: a write would copy the whole list while
     // a snapshot (an undo step, a recovery copy) still shares it.
-    if (m_entries.at(i) != entry)
+    if (m_entries.at(i) != entry) {
+        emit entryAboutToChange(i);
         m_entries[i] = entry;
+    }
     // Announced even when only a hidden column changed, so observers of the columns refresh too.
     const QModelIndex at = index(i);
     emit dataChanged(at, at);

@@ -58,6 +58,10 @@ public:
     void remove(int i);
     void clear();
 
+signals:
+    // Row `i` is about to take a new value through store(): its old value can still be read.
+    void entryAboutToChange(int i);
+
 private:
     QList<YourListEntry> m_entries;
 };

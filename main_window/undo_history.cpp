@@ -44,7 +44,12 @@ struct TitleChange {
 
 struct ListHistories::YourListMark {
     QString text;
+    // The list as the step found it, taken only once the step inserts or removes rows. Until
+    // then the old values of the rows it stores are journalled, so an edit of one entry never
+    // copies a long list.
     QList<YourListEntry> entries;
+    bool entriesTaken = false;
+    QHash<int, YourListEntry> oldRows;
     QList<MemorizedRecord> memorized;
     qint16 saved = -1;
     QString title;
@@ -129,11 +134,39 @@ ListHistories::ListHistories(MainContext& ctx, QObject* parent) : QObject(parent
     for (QWidget* field : std::initializer_list<QWidget*>{ctx.ui.amountBox, ctx.ui.unitBox,
                                                           ctx.ui.noteBox, ctx.ui.categoryBox})
         watchTextField(field);
+    watchYourList();
     connect(&m_group, &QUndoGroup::activeStackChanged, this, &ListHistories::updateActions);
     connect(&m_group, &QUndoGroup::indexChanged, this, &ListHistories::updateActions);
     connect(&m_group, &QUndoGroup::cleanChanged, this, &ListHistories::updateActions);
     connect(&m_group, &QUndoGroup::canUndoChanged, this, &ListHistories::updateActions);
     connect(&m_group, &QUndoGroup::canRedoChanged, this, &ListHistories::updateActions);
+}
+
+void ListHistories::watchYourList() {
+    const YourList& list = m_ctx.state.yourList;
+    connect(&list, &YourList::entryAboutToChange, this, [this](int row) {
+        if (m_replaying || !m_yourMark || m_yourMark->entriesTaken ||
+            m_yourMark->oldRows.contains(row))
+            return;
+        m_yourMark->oldRows.insert(row, m_ctx.state.yourList.at(row));
+    });
+    // Rows about to come or go: the list as the step found it is the list now with the stored
+    // rows given back their old values.
+    const auto takeEntries = [this] {
+        if (m_replaying || !m_yourMark || m_yourMark->entriesTaken)
+            return;
+        QList<YourListEntry> entries = m_ctx.state.yourList.entries();
+        for (auto it = m_yourMark->oldRows.cbegin(); it != m_yourMark->oldRows.cend(); ++it)
+            entries[it.key()] = it.value();
+        m_yourMark->entries = std::move(entries);
+        m_yourMark->oldRows.clear();
+        m_yourMark->entriesTaken = true;
+    };
+    connect(&list, &QAbstractItemModel::rowsAboutToBeInserted, this, takeEntries);
+    connect(&list, &QAbstractItemModel::rowsAboutToBeRemoved, this, takeEntries);
+    connect(&list, &QAbstractItemModel::rowsAboutToBeMoved, this, takeEntries);
+    connect(&list, &QAbstractItemModel::modelAboutToBeReset, this, takeEntries);
+    connect(&list, &QAbstractItemModel::layoutAboutToBeChanged, this, takeEntries);
 }
 
 ListHistories::~ListHistories() {
@@ -160,7 +193,9 @@ void ListHistories::beginStep(HistoryList list, const QString& text) {
         delete m_yourMark;
         // Shared copies: they cost nothing until the step changes the lists.
         m_yourMark = new YourListMark{text,
-                                      state.yourList.entries(),
+                                      {},
+                                      false,
+                                      {},
                                       state.memorized.records(),
                                       state.YourListSaved,
                                       m_ctx.ui.yourListTitle->text(),
@@ -208,8 +243,23 @@ void ListHistories::endYourListStep() {
         return;
     const MainWindowState& state = m_ctx.state;
     auto step = std::make_unique<YourListStepCommand>(*this, mark->text);
-    if (std::optional<ChangedStretch<YourListEntry>> rows =
-            changedStretch(mark->entries, state.yourList.entries())) {
+    std::optional<ChangedStretch<YourListEntry>> rows;
+    if (mark->entriesTaken) {
+        rows = changedStretch(mark->entries, state.yourList.entries());
+    } else if (!mark->oldRows.isEmpty()) {
+        // Only stores: compare just the stretch between the first and the last row stored.
+        const QList<int> stored = mark->oldRows.keys();
+        const int first = *std::min_element(stored.cbegin(), stored.cend());
+        const int last = *std::max_element(stored.cbegin(), stored.cend());
+        const QList<YourListEntry> after = state.yourList.entries().mid(first, last - first + 1);
+        QList<YourListEntry> before = after;
+        for (auto it = mark->oldRows.cbegin(); it != mark->oldRows.cend(); ++it)
+            before[it.key() - first] = it.value();
+        rows = changedStretch(before, after);
+        if (rows)
+            rows->first += first;
+    }
+    if (rows) {
         step->changedRows = true;
         step->first = rows->first;
         step->liveCount = int(rows->after.size());

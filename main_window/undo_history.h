@@ -68,6 +68,8 @@ private:
     struct YourListMark;
     struct MasterListMark;
 
+    // Journals the old values of the entries a step stores.
+    void watchYourList();
     void endYourListStep();
     void endMasterListStep();
     void updateActions();
