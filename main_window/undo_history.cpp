@@ -65,18 +65,28 @@ struct ListHistories::MasterListMark {
     bool writesScratchCopy = false;
 };
 
-class YourListStepCommand : public QUndoCommand {
+// A step pushed once its command has done it: the first redo() is the push itself, so only the
+// later ones apply it.
+template <class Step> class DoneStepCommand : public QUndoCommand {
 public:
-    YourListStepCommand(ListHistories& histories, const QString& text) : m_histories(histories) {
+    DoneStepCommand(ListHistories& histories, const QString& text) : m_histories(histories) {
         setText(text);
     }
-    void undo() override { m_histories.apply(*this, false); }
+    void undo() override { m_histories.apply(static_cast<Step&>(*this), false); }
     void redo() override {
-        // Pushing a step runs redo(): the command has already done it.
         if (m_done)
-            m_histories.apply(*this, true);
+            m_histories.apply(static_cast<Step&>(*this), true);
         m_done = true;
     }
+
+private:
+    ListHistories& m_histories;
+    bool m_done = false;
+};
+
+class YourListStepCommand : public DoneStepCommand<YourListStepCommand> {
+public:
+    using DoneStepCommand::DoneStepCommand;
 
     // The rows of the version not in the list: the older one until the step is undone, then
     // the newer one. Undo and redo swap them with the rows in the list, so a step holds one
@@ -91,33 +101,17 @@ public:
     qint16 savedAfter = -1;
     int selectedBefore = -1;
     int selectedAfter = -1;
-
-private:
-    ListHistories& m_histories;
-    bool m_done = false;
 };
 
-class MasterListStepCommand : public QUndoCommand {
+class MasterListStepCommand : public DoneStepCommand<MasterListStepCommand> {
 public:
-    MasterListStepCommand(ListHistories& histories, const QString& text) : m_histories(histories) {
-        setText(text);
-    }
-    void undo() override { m_histories.apply(*this, false); }
-    void redo() override {
-        if (m_done)
-            m_histories.apply(*this, true);
-        m_done = true;
-    }
+    using DoneStepCommand::DoneStepCommand;
 
     ChangedStretch<QString> items;
     std::unique_ptr<TitleChange> title;
     qint16 savedBefore = -1;
     qint16 savedAfter = -1;
     bool writesScratchCopy = false;
-
-private:
-    ListHistories& m_histories;
-    bool m_done = false;
 };
 
 ListHistories::ListHistories(MainContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx) {
