@@ -3,6 +3,7 @@
 // appends, look-ups and remembers.
 #include "bench.h"
 
+#include "bench_services.h"
 #include "core/memorized_list.h"
 #include "core/your_list.h"
 #include "main_window/item_adder.h"
@@ -19,16 +20,7 @@
 namespace {
 
 using namespace tallyvan;
-
-struct QuietSounds : SoundCues {
-    void play(Cue) override {}
-};
-struct OkMessages : MessageBoxes {
-    MessageAnswer show(const MessageRequest&) override { return MessageAnswer::Ok; }
-};
-struct QuietBeep : SystemBeep {
-    void beep() override {}
-};
+using namespace tallyvan::bench;
 
 QString itemName(int i) {
     return QStringLiteral("item %1").arg(i, 6, 10, QLatin1Char('0'));

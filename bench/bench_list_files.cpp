@@ -2,6 +2,7 @@
 // window, against plain Qt reading and writing of the same texts.
 #include "bench.h"
 
+#include "bench_services.h"
 #include "core/sorted_string_list.h"
 #include "core/your_list.h"
 #include "main_window/main_window.h"
@@ -21,11 +22,9 @@
 namespace {
 
 using namespace tallyvan;
+using namespace tallyvan::bench;
 
 // Quiet stand-ins: every file dialog picks `chosen`, every question is answered Yes.
-struct QuietSounds : SoundCues {
-    void play(Cue) override {}
-};
 struct YesMessages : MessageBoxes {
     MessageAnswer show(const MessageRequest& request) override {
         return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
@@ -36,9 +35,6 @@ struct FixedFileDialogs : FileDialogs {
     std::optional<FileChoice> getSaveFile(const FileDialogRequest&) override { return choice(); }
     FileChoice choice() const { return FileChoice{chosen, QFileInfo(chosen).fileName()}; }
     QString chosen;
-};
-struct QuietBeep : SystemBeep {
-    void beep() override {}
 };
 struct NoCursor : WaitCursor {
     void setWaiting(bool) override {}

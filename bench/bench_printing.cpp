@@ -2,6 +2,7 @@
 // of a long Your List against a bare QStringListModel fill of the same rows.
 #include "bench.h"
 
+#include "bench_services.h"
 #include "main_window/category_view.h"
 #include "main_window/main_window.h"
 #include "platform/qt_event_pump.h"
@@ -22,13 +23,8 @@
 namespace {
 
 using namespace tallyvan;
+using namespace tallyvan::bench;
 
-struct QuietSounds : SoundCues {
-    void play(Cue) override {}
-};
-struct OkMessages : MessageBoxes {
-    MessageAnswer show(const MessageRequest&) override { return MessageAnswer::Ok; }
-};
 struct NormalCursor : WaitCursor {
     void setWaiting(bool) override {}
 };

@@ -2,6 +2,7 @@
 // every category, each against the same work in alphabetical order.
 #include "bench.h"
 
+#include "bench_services.h"
 #include "main_window/category_view.h"
 #include "main_window/main_window.h"
 #include "platform/qt_event_pump.h"
@@ -19,16 +20,11 @@
 namespace {
 
 using namespace tallyvan;
+using namespace tallyvan::bench;
 
 constexpr int kEntries = 100000;
 constexpr int kCategories = 500;
 
-struct QuietSounds : SoundCues {
-    void play(Cue) override {}
-};
-struct OkMessages : MessageBoxes {
-    MessageAnswer show(const MessageRequest&) override { return MessageAnswer::Ok; }
-};
 struct NormalCursor : WaitCursor {
     void setWaiting(bool) override {}
 };

@@ -2,6 +2,7 @@
 // window, against plain Qt reading and model filling of the same texts.
 #include "bench.h"
 
+#include "bench_services.h"
 #include "core/list_files.h"
 #include "main_window/main_window.h"
 #include "platform/list_box.h"
@@ -20,10 +21,8 @@
 namespace {
 
 using namespace tallyvan;
+using namespace tallyvan::bench;
 
-struct QuietSounds : SoundCues {
-    void play(Cue) override {}
-};
 struct NoMessages : MessageBoxes {
     MessageAnswer show(const MessageRequest& request) override {
         return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
@@ -32,9 +31,6 @@ struct NoMessages : MessageBoxes {
 struct NoFileDialogs : FileDialogs {
     std::optional<FileChoice> getOpenFile(const FileDialogRequest&) override { return {}; }
     std::optional<FileChoice> getSaveFile(const FileDialogRequest&) override { return {}; }
-};
-struct QuietBeep : SystemBeep {
-    void beep() override {}
 };
 struct NoCursor : WaitCursor {
     void setWaiting(bool) override {}
