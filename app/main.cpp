@@ -1,5 +1,6 @@
 // Tallyvan: picks the data directory, builds the real services and starts the main window.
 #include "app/launch.h"
+#include "i18n/ui_language.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_icons.h"
 #include "main_window/startup.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TALLYVAN_VERSION));
     QApplication::setDesktopFileName(tallyvan::kDesktopId);
     QApplication::setWindowIcon(tallyvan::pictures::windowIcon());
+    // The language follows the system locale (LANG, LC_MESSAGES, LANGUAGE); the data written to
+    // files is never translated.
+    tallyvan::installUiTranslations(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shopping and packing lists"));

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config libqrencode-dev
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
     libx11-dev
     poppler-utils xvfb xauth zbar-tools python3
