@@ -1,6 +1,7 @@
 #include "core/file_replace.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,9 +152,12 @@ bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& wri
                  QString* error) {
     const QFileInfo target(finalTarget(path));
     if (target.exists() && (target.isDir() || !target.isWritable())) {
-        setError(error, target.isDir() ? QStringLiteral("%1 is a folder").arg(target.filePath())
-                                       : QStringLiteral("Existing file %1 is not writable")
-                                             .arg(QDir::toNativeSeparators(target.filePath())));
+        setError(
+            error,
+            target.isDir()
+                ? QCoreApplication::translate("FileErrors", "%1 is a folder").arg(target.filePath())
+                : QCoreApplication::translate("FileErrors", "Existing file %1 is not writable")
+                      .arg(QDir::toNativeSeparators(target.filePath())));
         return false;
     }
 

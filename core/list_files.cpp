@@ -2,6 +2,7 @@
 
 #include "core/record_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,7 +30,7 @@ inline void prefetch(const QString& text) {
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
     if (QFileInfo(path).isDir()) {
         if (error)
-            *error = QStringLiteral("%1 is a folder").arg(path);
+            *error = QCoreApplication::translate("FileErrors", "%1 is a folder").arg(path);
         return std::nullopt;
     }
     QFile file(path);

@@ -2,6 +2,7 @@
 
 #include "core/text_encoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -201,7 +202,7 @@ bool RecordReader::open(const QString& path, QString* error) {
     m_bytes.clear();
     if (QFileInfo(path).isDir()) {
         if (error)
-            *error = QStringLiteral("%1 is a directory").arg(path);
+            *error = QCoreApplication::translate("FileErrors", "%1 is a directory").arg(path);
         return false;
     }
     QFile file(path);

@@ -4,6 +4,7 @@
 
 #include "core/file_replace.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 
 namespace tallyvan {
@@ -256,7 +257,9 @@ bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& 
             const auto* device = qobject_cast<const QFileDevice*>(&file);
             setError(error, device && device->error() != QFileDevice::NoError
                                 ? file.errorString()
-                                : QStringLiteral("the records changed while they were written"));
+                                : QCoreApplication::translate("FileErrors",
+                                                              "the records changed while they "
+                                                              "were written"));
             return false;
         },
         error);

@@ -2,6 +2,8 @@
 
 #include "core/record_file.h"
 
+#include <QCoreApplication>
+
 namespace tallyvan {
 
 namespace {
@@ -69,8 +71,9 @@ private:
     bool m_ok = true;
 };
 
-QString countText(qsizetype n, const QString& one, const QString& many) {
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+QString countText(qsizetype n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(
+        QCoreApplication::translate("RecoveryCopy", n == 1 ? one : many));
 }
 } // namespace
 
@@ -150,7 +153,8 @@ std::optional<RecoveryCopy> readRecoveryCopy(const QString& path, QString* error
     // A copy cut short or damaged is not the state it stood for: it is never offered.
     if (!in.ok() || !reader.atEnd() || reader.damaged() || !copy.changed.isValid()) {
         if (error)
-            *error = QStringLiteral("%1 is not a whole recovery copy").arg(path);
+            *error = QCoreApplication::translate("RecoveryCopy", "%1 is not a whole recovery copy")
+                         .arg(path);
         return std::nullopt;
     }
     return copy;
@@ -159,19 +163,22 @@ std::optional<RecoveryCopy> readRecoveryCopy(const QString& path, QString* error
 QString restoreQuestion(const RecoveryCopy& copy, RecoveredList list, const QDateTime& now) {
     const bool your = list == RecoveredList::Your;
     const QString what =
-        your ? QStringLiteral("Your List \"%1\" (%2")
-                   .arg(copy.yourListTitle, countText(copy.yourList.size(), QStringLiteral("entry"),
-                                                      QStringLiteral("entries")))
-             : QStringLiteral("Master List \"%1\" (%2")
+        your ? QCoreApplication::translate("RecoveryCopy", "Your List \"%1\" (%2")
+                   .arg(copy.yourListTitle,
+                        countText(copy.yourList.size(), QT_TRANSLATE_NOOP("RecoveryCopy", "entry"),
+                                  QT_TRANSLATE_NOOP("RecoveryCopy", "entries")))
+             : QCoreApplication::translate("RecoveryCopy", "Master List \"%1\" (%2")
                    .arg(copy.masterListTitle,
-                        countText(copy.masterList.size(), QStringLiteral("item"),
-                                  QStringLiteral("items")));
+                        countText(copy.masterList.size(), QT_TRANSLATE_NOOP("RecoveryCopy", "item"),
+                                  QT_TRANSLATE_NOOP("RecoveryCopy", "items")));
     const QDateTime changed = copy.changed.toLocalTime();
     // The time alone is clear for a change made today; an older one names its day too.
     const QString when = changed.date() == now.toLocalTime().date()
                              ? changed.toString(QStringLiteral("HH:mm"))
                              : changed.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    return QStringLiteral("Tallyvan did not close properly. Restore the unsaved %1, changed %2)?")
+    return QCoreApplication::translate(
+               "RecoveryCopy",
+               "Tallyvan did not close properly. Restore the unsaved %1, changed %2)?")
         .arg(what, when);
 }
 

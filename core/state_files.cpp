@@ -2,6 +2,7 @@
 
 #include "core/record_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -64,12 +65,16 @@ QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByte
 }
 
 QString damagedListFileText(const QString& path, const QString& keptAs, bool loaded) {
-    QString text = loaded ? QStringLiteral("%1 was damaged; what could be read was loaded.")
-                          : QStringLiteral("%1 was damaged and was not opened.");
+    QString text =
+        loaded ? QCoreApplication::translate("StateFiles",
+                                             "%1 was damaged; what could be read was loaded.")
+               : QCoreApplication::translate("StateFiles", "%1 was damaged and was not opened.");
     text = text.arg(QDir::toNativeSeparators(path));
-    text += keptAs.isEmpty() ? QStringLiteral(" A copy of it as it was could not be kept.")
-                             : QStringLiteral(" The file as it was is kept as %1.")
-                                   .arg(QDir::toNativeSeparators(keptAs));
+    text += keptAs.isEmpty()
+                ? QCoreApplication::translate("StateFiles",
+                                              " A copy of it as it was could not be kept.")
+                : QCoreApplication::translate("StateFiles", " The file as it was is kept as %1.")
+                      .arg(QDir::toNativeSeparators(keptAs));
     return text;
 }
 
@@ -79,7 +84,7 @@ bool isUnreadableFile(const QString& path, QString* error) {
         return false;
     if (info.isDir()) {
         if (error)
-            *error = QStringLiteral("it is a folder");
+            *error = QCoreApplication::translate("FileErrors", "it is a folder");
         return true;
     }
     QFile file(path);
@@ -87,8 +92,9 @@ bool isUnreadableFile(const QString& path, QString* error) {
         file.error() == QFileDevice::NoError)
         return false;
     if (error)
-        *error = QStringLiteral("it could not be read (%1), so it was left as it is and the "
-                                "changes were not saved to it")
+        *error = QCoreApplication::translate("FileErrors",
+                                             "it could not be read (%1), so it was left as it is "
+                                             "and the changes were not saved to it")
                      .arg(file.errorString());
     return true;
 }
@@ -97,20 +103,26 @@ QString startupNotesText(const QList<StateFileNote>& notes) {
     QStringList lines;
     for (const StateFileNote& note : notes) {
         if (note.kind == StateFileNote::Kind::Unreadable) {
-            lines.append(QStringLiteral("\"%1\" could not be read (%2). It will be left as it is: "
-                                        "changes to what it holds will not be saved to it.")
+            lines.append(QCoreApplication::translate(
+                             "StateFiles", "\"%1\" could not be read (%2). It will be left as it "
+                                           "is: changes to what it holds will not be saved to it.")
                              .arg(note.name, note.reason));
             continue;
         }
-        QString line =
-            QStringLiteral("\"%1\" was damaged; what could be read was loaded.").arg(note.name);
+        QString line = QCoreApplication::translate(
+                           "StateFiles", "\"%1\" was damaged; what could be read was loaded.")
+                           .arg(note.name);
         if (note.longItemsDropped > 0)
-            line += QStringLiteral(" %1 item(s) longer than %2 characters were left out.")
+            line += QCoreApplication::translate(
+                        "StateFiles", " %1 item(s) longer than %2 characters were left out.")
                         .arg(note.longItemsDropped)
                         .arg(kLongestWordListItem);
-        line += note.keptAs.isEmpty() ? QStringLiteral(" A copy of it as it was could not be kept.")
-                                      : QStringLiteral(" The file as it was is kept as %1.")
-                                            .arg(QDir::toNativeSeparators(note.keptAs));
+        line +=
+            note.keptAs.isEmpty()
+                ? QCoreApplication::translate("StateFiles",
+                                              " A copy of it as it was could not be kept.")
+                : QCoreApplication::translate("StateFiles", " The file as it was is kept as %1.")
+                      .arg(QDir::toNativeSeparators(note.keptAs));
         lines.append(line);
     }
     return lines.join(QLatin1Char('\n'));

@@ -55,7 +55,7 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QFrame(parent) {
     Q_UNUSED(accessibleInstalled);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    setAccessibleName(QStringLiteral("Print progress"));
+    setAccessibleName(tr("Print progress"));
 }
 
 void ProgressPanel::setPercent(int percent) {

@@ -2,6 +2,7 @@
 
 #include "platform/qt_font_dialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -52,7 +53,7 @@ QtPrinter::~QtPrinter() {
 }
 
 QString QtPrinter::noPrinterName() {
-    return QStringLiteral("no printer: PDF file");
+    return QCoreApplication::translate("tallyvan::QtPrinter", "no printer: PDF file");
 }
 
 QString QtPrinter::deviceName() const {
@@ -115,7 +116,8 @@ bool QtPrinter::beginDocument() {
     m_error.clear();
     if (needsOutputFile()) {
         if (m_outputFile.isEmpty()) {
-            fail(QStringLiteral("There is no printer, and no file was chosen for the PDF."));
+            fail(QCoreApplication::translate(
+                "tallyvan::QtPrinter", "There is no printer, and no file was chosen for the PDF."));
             return false;
         }
         m_printer->setOutputFileName(m_outputFile);
@@ -126,10 +128,12 @@ bool QtPrinter::beginDocument() {
     if (!m_painter->begin(m_printer)) {
         // Qt gives no reason of its own; say which output could not be opened.
         if (m_printer->outputFormat() == QPrinter::PdfFormat)
-            fail(QStringLiteral("The file %1 could not be written.")
+            fail(QCoreApplication::translate("tallyvan::QtPrinter",
+                                             "The file %1 could not be written.")
                      .arg(QFileInfo(m_printer->outputFileName()).absoluteFilePath()));
         else
-            fail(QStringLiteral("The printer %1 could not be started.")
+            fail(QCoreApplication::translate("tallyvan::QtPrinter",
+                                             "The printer %1 could not be started.")
                      .arg(m_printer->printerName()));
         m_painter.reset();
         forgetOutputFile();
@@ -147,7 +151,9 @@ bool QtPrinter::makeRoomFor(double height) {
         m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
     if (m_y > 0 && m_y + height > pageHeight) {
         if (!m_printer->newPage()) {
-            fail(QStringLiteral("The printer %1 could not start a new page.").arg(deviceName()));
+            fail(QCoreApplication::translate("tallyvan::QtPrinter",
+                                             "The printer %1 could not start a new page.")
+                     .arg(deviceName()));
             return false;
         }
         ++m_pages;
@@ -207,19 +213,24 @@ bool QtPrinter::endDocument() {
         const bool output = !drawingPreview();
         if (printed && output && m_printer->outputFormat() == QPrinter::PdfFormat &&
             !pdfIsWhole(m_printer->outputFileName())) {
-            fail(QStringLiteral("The file %1 could not be written.")
+            fail(QCoreApplication::translate("tallyvan::QtPrinter",
+                                             "The file %1 could not be written.")
                      .arg(QFileInfo(m_printer->outputFileName()).absoluteFilePath()));
             printed = false;
         }
         if (printed && output && m_printer->outputFormat() == QPrinter::NativeFormat &&
             !printerReachable(m_printer->printerName())) {
-            fail(QStringLiteral("The printer %1 could not be reached.").arg(deviceName()));
+            fail(QCoreApplication::translate("tallyvan::QtPrinter",
+                                             "The printer %1 could not be reached.")
+                     .arg(deviceName()));
             printed = false;
         }
     }
     m_painter.reset();
     if (!printed && m_error.isEmpty())
-        m_error = QStringLiteral("The printer %1 reported an error.").arg(deviceName());
+        m_error =
+            QCoreApplication::translate("tallyvan::QtPrinter", "The printer %1 reported an error.")
+                .arg(deviceName());
     // The reason stays readable until the next document begins.
     m_failed = false;
     forgetOutputFile();

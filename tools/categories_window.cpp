@@ -19,7 +19,6 @@ namespace tallyvan {
 
 namespace {
 const QString categoryExtension = QStringLiteral(".ctg");
-const QString categoryFilter = QStringLiteral("Category List(*.ctg)|*.ctg");
 
 void removeEvery(SortedStringList& list, const QString& text) {
     for (int row = list.indexOfExact(text); row >= 0; row = list.indexOfExact(text))
@@ -32,7 +31,7 @@ CategoriesWindow::CategoriesWindow(const Services& services, const QString& data
     : QDialog(parent), m_services(services), m_dataDir(dataDir), m_lists(lists),
       m_items(std::make_unique<SortedStringList>()) {
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Categories"));
+    setWindowTitle(tr("Categories"));
     // Fixed single border without minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -74,50 +73,47 @@ CategoriesWindow::~CategoriesWindow() {
 }
 
 void CategoriesWindow::buildWindow() {
-    QLabel* fileNameCaption =
-        borderedToolLabel(this, "Label3", QStringLiteral("Category list currently open:"),
-                          twips(120, 240, 2055, 255));
+    QLabel* fileNameCaption = borderedToolLabel(this, "Label3", tr("Category list currently open:"),
+                                                twips(120, 240, 2055, 255));
     auto* fileNameLabel = new FileNameLabel(this, "Label4", twips(2280, 240, 4095, 255));
     fileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     captionFileName(fileNameCaption, fileNameLabel);
     m_fileNameLabel = fileNameLabel;
 
-    QLabel* savedListsCaption = borderedToolLabel(
-        this, "Label2", QStringLiteral("Saved category lists:"), twips(120, 600, 2775, 315));
+    QLabel* savedListsCaption =
+        borderedToolLabel(this, "Label2", tr("Saved category lists:"), twips(120, 600, 2775, 315));
     savedListsCaption->setAlignment(Qt::AlignCenter);
     savedListsCaption->setFont(arialFont(9.75, true));
     m_savedListsBox = placeControl(new FileListBox(this), "File1", twips(120, 990, 2775, 3990));
     m_savedListsBox->fill(m_dataDir, QStringLiteral("*.ctg*"));
     nameField(savedListsCaption, m_savedListsBox);
-    m_openButton = toolButton(this, "SSCommand3", QStringLiteral("Open highlighted category list"),
-                              QString(), twips(120, 5040, 2775, 375));
+    m_openButton = toolButton(this, "SSCommand3", tr("Open highlighted category list"), QString(),
+                              twips(120, 5040, 2775, 375));
 
-    QLabel* entryCaption = borderedToolLabel(
-        this, "Label1", QStringLiteral("Add a category and click OK"), twips(3240, 600, 2535, 255));
+    QLabel* entryCaption = borderedToolLabel(this, "Label1", tr("Add a category and click OK"),
+                                             twips(3240, 600, 2535, 255));
     entryCaption->setAlignment(Qt::AlignCenter);
     m_categoryEntryField = placeControl(new QLineEdit(this), "Text1", twips(3240, 840, 2535, 375));
     nameField(entryCaption, m_categoryEntryField);
-    m_okButton =
-        toolButton(this, "SSCommand1", QStringLiteral("OK"), QString(), twips(5880, 840, 480, 375));
-    m_okButton->setAccessibleName(QStringLiteral("OK, add the category"));
+    m_okButton = toolButton(this, "SSCommand1", tr("OK"), QString(), twips(5880, 840, 480, 375));
+    m_okButton->setAccessibleName(tr("OK, add the category"));
 
-    QLabel* categoryListCaption =
-        borderedToolLabel(this, "Label5", QStringLiteral("Categories in category list:"),
-                          twips(3240, 1560, 3135, 255));
+    QLabel* categoryListCaption = borderedToolLabel(
+        this, "Label5", tr("Categories in category list:"), twips(3240, 1560, 3135, 255));
     categoryListCaption->setAlignment(Qt::AlignCenter);
     m_categoryListBox = placeControl(new ListBox(this), "List1", twips(3240, 1800, 3135, 3180));
     m_categoryListBox->setModel(m_items.get());
     m_categoryListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     nameField(categoryListCaption, m_categoryListBox);
-    m_deleteButton = toolButton(this, "SSCommand2", QStringLiteral("Delete highlighted category"),
-                                QString(), twips(3240, 5040, 3135, 375));
-    m_doneButton = toolButton(this, "SSCommand4", QStringLiteral("Done"), QString(),
-                              twips(5160, 5520, 1215, 375));
+    m_deleteButton = toolButton(this, "SSCommand2", tr("Delete highlighted category"), QString(),
+                                twips(3240, 5040, 3135, 375));
+    m_doneButton =
+        toolButton(this, "SSCommand4", tr("Done"), QString(), twips(5160, 5520, 1215, 375));
     // In the free corner under the saved lists, so no control of the window moves for it.
-    m_shopOrderButton = toolButton(this, "ShopOrderButton", QStringLiteral("Shop order..."),
-                                   QStringLiteral("Put the categories in the order of your shop"),
-                                   twips(120, 5520, 2775, 375));
-    m_shopOrderButton->setAccessibleName(QStringLiteral("Shop order"));
+    m_shopOrderButton =
+        toolButton(this, "ShopOrderButton", tr("Shop order..."),
+                   tr("Put the categories in the order of your shop"), twips(120, 5520, 2775, 375));
+    m_shopOrderButton->setAccessibleName(tr("Shop order"));
     m_shopOrderButton->hide();
     connect(m_shopOrderButton, &QPushButton::clicked, this, [this] {
         if (m_shopOrderCommand)
@@ -154,7 +150,7 @@ void CategoriesWindow::addClicked() {
         return;
     }
     if (m_items->indexOfExact(text) >= 0) {
-        m_services.messages->inform(text + QStringLiteral(" is already a category."));
+        m_services.messages->inform(tr("%1 is already a category.").arg(text));
         m_categoryEntryField->clear();
         m_categoryEntryField->setFocus();
         return;
@@ -203,8 +199,8 @@ void CategoriesWindow::open(bool fromDoubleClick) {
     // A read that fails part-way (only blanks after the last record) still gave every category.
     std::optional<ItemListFileContents> categories = readItemListFile(path, &error);
     if (!categories) {
-        m_services.messages->inform(QStringLiteral("%1 could not be opened.\n%2")
-                                        .arg(QDir::toNativeSeparators(path), error));
+        m_services.messages->inform(
+            tr("%1 could not be opened.\n%2").arg(QDir::toNativeSeparators(path), error));
         m_savedListsBox->setFocus();
         return;
     }
@@ -242,15 +238,15 @@ void CategoriesWindow::closeEvent(QCloseEvent* event) {
 bool CategoriesWindow::runClosingSequence() {
     if (*m_lists.CategoryListSaved)
         return true;
-    const MessageAnswer answer =
-        m_services.messages->askYesNo(QStringLiteral("Save current Category List?"),
-                                      QStringLiteral("Tallyvan reminder"), MessageAnswer::Yes);
+    const MessageAnswer answer = m_services.messages->askYesNo(
+        tr("Save current Category List?"), tr("Tallyvan reminder"), MessageAnswer::Yes);
     if (answer != MessageAnswer::Yes || m_items->count() == 0)
         return true;
 
     FileDialogRequest request;
     request.fileName = m_fileNameLabel->text();
-    request.filter = categoryFilter;
+    // Only the description is read; the patterns are what the dialog filters by.
+    request.filter = tr("Category List") + QStringLiteral("(*.ctg)|*.ctg");
     request.filterIndex = 2;
     // The program asks nothing here, so the dialog itself must not replace a file unasked.
     request.dialogConfirmsOverwrite = true;

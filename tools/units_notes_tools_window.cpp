@@ -8,6 +8,7 @@
 #include "windows/save_target.h"
 #include "windows/window_placement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,8 @@ QLabel* messageLabel(QWidget* parent, const char* name, const QRect& rect) {
 // objectName, its text, and the places where the Units tabs and the Notes tabs were laid out
 // differently. The places both kinds share are in buildWordListTabs.
 struct WordListTabsLayout {
-    // A control's form name and its caption, or a button's tooltip.
+    // A control's form name and its caption, or a button's tooltip: the English text, translated
+    // where the control is built.
     struct Named {
         const char* name;
         const char* text;
@@ -93,24 +95,33 @@ namespace {
 const WordListTabsLayout unitsTabsLayout{
     .openSaveTab = UnitsNotesToolsWindow::UnitsOpenSave,
     .addRemoveTab = UnitsNotesToolsWindow::UnitsAddRemove,
-    .savedListsCaption = {"Label8", "Saved Units lists:"},
+    .savedListsCaption = {"Label8", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                                                      "Saved Units lists:")},
     .savedListsCaptionPlace = {240, 600, 1695, 255},
     .fileList = "File1",
     .fileListPlace = {240, 840, 2175, 1845},
-    .fileNameCaption = {"Label5", "Units file currently open:"},
+    .fileNameCaption = {"Label5", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                                                    "Units file currently open:")},
     .fileNameCaptionPlace = {2880, 585, 1815, 255},
     .fileNameLabel = "Label11",
-    .openButton = {"SSCommand6", "Open Units list"},
-    .saveButton = {"SSCommand7", "Save Units list"},
-    .newListButton = {"SSCommand10", "New Units list"},
-    .title = {"Label10", "Add or Remove Units"},
-    .entryCaption = {"Label1", "Type in unit to ADD to Units List"},
+    .openButton = {"SSCommand6",
+                   QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Open Units list")},
+    .saveButton = {"SSCommand7",
+                   QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Save Units list")},
+    .newListButton = {"SSCommand10",
+                      QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "New Units list")},
+    .title = {"Label10",
+              QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Add or Remove Units")},
+    .entryCaption = {"Label1", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                                                 "Type in unit to ADD to Units List")},
     .entryField = "Text1",
-    .addButton = {"SSCommand1", "Add unit."},
-    .removeCaption = {"Label2", "Choose unit to REMOVE from Units List"},
+    .addButton = {"SSCommand1", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Add unit.")},
+    .removeCaption = {"Label2", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                                                  "Choose unit to REMOVE from Units List")},
     .removeCaptionPlace = {840, 2280, 3015, 255},
     .removeBox = "Combo1",
-    .removeButton = {"SSCommand3", "Remove unit."},
+    .removeButton = {"SSCommand3",
+                     QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Remove unit.")},
     .addMessageLabel = "Label13",
     .removeMessageLabel = "Label14",
 };
@@ -118,24 +129,33 @@ const WordListTabsLayout unitsTabsLayout{
 const WordListTabsLayout notesTabsLayout{
     .openSaveTab = UnitsNotesToolsWindow::NotesOpenSave,
     .addRemoveTab = UnitsNotesToolsWindow::NotesAddRemove,
-    .savedListsCaption = {"Label7", "Saved Notes lists:"},
+    .savedListsCaption = {"Label7", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                                                      "Saved Notes lists:")},
     .savedListsCaptionPlace = {240, 840, 1695, 255},
     .fileList = "File2",
     .fileListPlace = {240, 1080, 2175, 1845},
-    .fileNameCaption = {"Label6", "Notes file currently open:"},
+    .fileNameCaption = {"Label6", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                                                    "Notes file currently open:")},
     .fileNameCaptionPlace = {2880, 580, 2295, 255},
     .fileNameLabel = "Label12",
-    .openButton = {"SSCommand8", "Open Notes list"},
-    .saveButton = {"SSCommand9", "Save Notes list"},
-    .newListButton = {"SSCommand11", "New Notes list"},
-    .title = {"Label9", "Add or Remove Notes"},
-    .entryCaption = {"Label3", "Type in Note to ADD to Notes List"},
+    .openButton = {"SSCommand8",
+                   QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Open Notes list")},
+    .saveButton = {"SSCommand9",
+                   QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Save Notes list")},
+    .newListButton = {"SSCommand11",
+                      QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "New Notes list")},
+    .title = {"Label9",
+              QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Add or Remove Notes")},
+    .entryCaption = {"Label3", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                                                 "Type in Note to ADD to Notes List")},
     .entryField = "Text2",
-    .addButton = {"SSCommand4", "Add note."},
-    .removeCaption = {"Label4", "Choose Note to REMOVE from Notes List"},
+    .addButton = {"SSCommand4", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Add note.")},
+    .removeCaption = {"Label4", QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                                                  "Choose Note to REMOVE from Notes List")},
     .removeCaptionPlace = {840, 2280, 3135, 255},
     .removeBox = "Combo2",
-    .removeButton = {"SSCommand5", "Remove note"},
+    .removeButton = {"SSCommand5",
+                     QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Remove note")},
     .addMessageLabel = "Label15",
     .removeMessageLabel = "Label16",
 };
@@ -148,7 +168,7 @@ QRect inTab(const WordListTabsLayout::Place& place) {
 }
 
 QString textOf(const WordListTabsLayout::Named& control) {
-    return QString::fromLatin1(control.text);
+    return QCoreApplication::translate("tallyvan::UnitsNotesToolsWindow", control.text);
 }
 
 // Both kinds have an "Add" and a "Remove" button; a screen reader tells them apart by their
@@ -168,7 +188,7 @@ UnitsNotesToolsWindow::UnitsNotesToolsWindow(const Services& services, const QSt
       m_unitsCopy(std::make_unique<SortedStringList>()),
       m_notesCopy(std::make_unique<SortedStringList>()) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("units/notes tools"));
+    setWindowTitle(tr("units/notes tools"));
     // Fixed dialog border without minimise and maximise buttons; a dialog with a parent stays
     // out of the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -217,9 +237,8 @@ void UnitsNotesToolsWindow::buildWindow() {
     m_tabs = placeControl(new QTabWidget(this), "SSTab1", twips(120, 120, 7095, 3135));
     m_tabs->setAutoFillBackground(true);
     m_tabs->setBackgroundRole(QPalette::Window);
-    const QString captions[4] = {
-        QStringLiteral("Units Open/Save"), QStringLiteral("Units Add/Remove"),
-        QStringLiteral("Notes Open/Save"), QStringLiteral("Notes Add/Remove")};
+    const QString captions[4] = {tr("Units Open/Save"), tr("Units Add/Remove"),
+                                 tr("Notes Open/Save"), tr("Notes Add/Remove")};
     for (int tab = 0; tab < 4; ++tab) {
         auto* tabPage = new QWidget;
         tabPage->setObjectName(QStringLiteral("SSTab1Page%1").arg(tab));
@@ -231,8 +250,8 @@ void UnitsNotesToolsWindow::buildWindow() {
     buildWordListTabs(notesTabsLayout, WordListKind::notes().pattern, m_notesCopy.get(), guard,
                       m_notesUi, m_notesButtons);
 
-    m_closeButton = toolButton(this, "SSCommand2", QStringLiteral("&Close"), QString(),
-                               twips(5040, 3360, 1335, 375));
+    m_closeButton =
+        toolButton(this, "SSCommand2", tr("&Close"), QString(), twips(5040, 3360, 1335, 375));
     // The Close button lies outside the tabs; the tab control comes first in the tab order.
     QWidget::setTabOrder(m_tabs, m_closeButton);
     fitCaptions(this);
@@ -277,8 +296,8 @@ void UnitsNotesToolsWindow::buildWordListTabs(const WordListTabsLayout& layout,
     controls.entryField =
         placeControl(new QLineEdit(tabPage), layout.entryField, inTab({840, 1560, 2175, 330}));
     nameField(entryCaption, controls.entryField);
-    buttons.add = toolButton(tabPage, layout.addButton.name, QStringLiteral("Add"),
-                             textOf(layout.addButton), inTab({3120, 1560, 855, 315}));
+    buttons.add = toolButton(tabPage, layout.addButton.name, tr("Add"), textOf(layout.addButton),
+                             inTab({3120, 1560, 855, 315}));
     nameByTooltip(buttons.add);
     QLabel* removeCaption =
         toolLabel(tabPage, layout.removeCaption.name, textOf(layout.removeCaption),
@@ -286,7 +305,7 @@ void UnitsNotesToolsWindow::buildWordListTabs(const WordListTabsLayout& layout,
     controls.removeBox =
         removeBox(tabPage, layout.removeBox, copy, inTab({840, 2520, 2175, 330}), wheelGuard);
     nameField(removeCaption, controls.removeBox);
-    buttons.remove = toolButton(tabPage, layout.removeButton.name, QStringLiteral("Remove"),
+    buttons.remove = toolButton(tabPage, layout.removeButton.name, tr("Remove"),
                                 textOf(layout.removeButton), inTab({3120, 2520, 855, 315}));
     nameByTooltip(buttons.remove);
     controls.addMessageLabel =

@@ -7,6 +7,7 @@
 #include "tools/file_list_box.h"
 #include "windows/save_target.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,13 @@
 namespace tallyvan {
 
 namespace {
+// A data value, not a caption: the label's text is written to "Labels" when the window closes.
 const QString untitled = QStringLiteral("Untitled");
+
+// The editor speaks for the tools window: its texts are in the window's context.
+QString windowText(const char* source) {
+    return QCoreApplication::translate("tallyvan::UnitsNotesToolsWindow", source);
+}
 
 void removeEvery(SortedStringList& list, const QString& text) {
     for (int row = list.indexOfExact(text); row >= 0; row = list.indexOfExact(text))
@@ -29,17 +36,25 @@ void clearBox(SortedStringList& items, ComboBox* box) {
 }
 } // namespace
 
+QString WordListKind::filter() const {
+    // Only the description is read; the patterns are what the dialog filters by.
+    return windowText(filterName) + QStringLiteral("(*%1)|*%1").arg(extension);
+}
+
 const WordListKind& WordListKind::units() {
     static const WordListKind kind{
-        QStringLiteral(" has been added to the units list."),
-        QStringLiteral(" has been removed from the units list."),
-        QStringLiteral("You may begin adding items to your new units list"),
-        QStringLiteral("This unit already is in the list."),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                          "%1 has been added to the units list."),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                          "%1 has been removed from the units list."),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                          "You may begin adding items to your new units list"),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "This unit already is in the list."),
         statefile::Units,
-        QStringLiteral("Save changes to Units List?"),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Save changes to Units List?"),
         QStringLiteral(".unt"),
         QStringLiteral("*.unt*"),
-        QStringLiteral("Units List(*.unt)|*.unt"),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Units List"),
         1,
     };
     return kind;
@@ -47,15 +62,18 @@ const WordListKind& WordListKind::units() {
 
 const WordListKind& WordListKind::notes() {
     static const WordListKind kind{
-        QStringLiteral(" has been added to the notes list."),
-        QStringLiteral(" has been removed from the notes list."),
-        QStringLiteral("You may begin adding items to your new notes list"),
-        QStringLiteral("This note already is in the list."),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                          "%1 has been added to the notes list."),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                          "%1 has been removed from the notes list."),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow",
+                          "You may begin adding items to your new notes list"),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "This note already is in the list."),
         statefile::Notes,
-        QStringLiteral("Save changes to Notes List?"),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Save changes to Notes List?"),
         QStringLiteral(".nts"),
         QStringLiteral("*.nts*"),
-        QStringLiteral("Notes List(*.nts)|*.nts"),
+        QT_TRANSLATE_NOOP("tallyvan::UnitsNotesToolsWindow", "Notes List"),
         3,
     };
     return kind;
@@ -96,7 +114,7 @@ void WordListEditor::add() {
         return;
     }
     if (m_main.items->indexOfExact(text) >= 0) {
-        m_services.messages->inform(m_kind.duplicateMessage);
+        m_services.messages->inform(windowText(m_kind.duplicateMessage));
         m_ui.entryField->clear();
         m_ui.entryField->setFocus();
         return;
@@ -105,7 +123,7 @@ void WordListEditor::add() {
     m_ui.removeMessageLabel->clear();
     m_main.items->insert(text);
     m_ui.copy->insert(text);
-    m_ui.addMessageLabel->setText(text + m_kind.addedText);
+    m_ui.addMessageLabel->setText(windowText(m_kind.addedText).arg(text));
     writeStateFile();
     m_ui.entryField->clear();
     m_ui.entryField->setFocus();
@@ -120,8 +138,8 @@ void WordListEditor::remove() {
         return;
     }
     if (m_ui.copy->indexOfExact(text) < 0) {
-        m_services.messages->inform(
-            QStringLiteral("Cannot remove an item that is not in the list."));
+        m_services.messages->inform(QCoreApplication::translate(
+            "tallyvan::UnitsNotesToolsWindow", "Cannot remove an item that is not in the list."));
         m_ui.removeBox->setText(QString());
         focusRemoveBox();
         return;
@@ -131,7 +149,7 @@ void WordListEditor::remove() {
     // A list read from a file may hold the item more than once: every copy goes.
     removeEvery(*m_main.items, text);
     removeEvery(*m_ui.copy, text);
-    m_ui.removeMessageLabel->setText(text + m_kind.removedText);
+    m_ui.removeMessageLabel->setText(windowText(m_kind.removedText).arg(text));
     writeStateFile();
     m_saved = 0;
     focusRemoveBox();
@@ -150,7 +168,7 @@ void WordListEditor::newList() {
     // The tab first: a box on a page not shown cannot take the focus.
     m_showTab(m_kind.newListTab);
     m_ui.entryField->setFocus();
-    m_ui.addMessageLabel->setText(m_kind.newListText);
+    m_ui.addMessageLabel->setText(windowText(m_kind.newListText));
 }
 
 void WordListEditor::open() {
@@ -167,7 +185,8 @@ void WordListEditor::open() {
     // A read that fails part-way (only blanks after the last record) still gave every item.
     std::optional<ItemListFileContents> contents = readItemListFile(path, &error);
     if (!contents) {
-        m_services.messages->inform(QStringLiteral("%1 could not be opened.\n%2")
+        m_services.messages->inform(QCoreApplication::translate("tallyvan::UnitsNotesToolsWindow",
+                                                                "%1 could not be opened.\n%2")
                                         .arg(QDir::toNativeSeparators(path), error));
         m_ui.fileList->setFocus();
         return;
@@ -193,7 +212,7 @@ void WordListEditor::takeSavedName(const FileChoice& choice) {
 void WordListEditor::save() {
     m_services.sounds->play(Cue::Click);
     const std::optional<FileChoice> choice =
-        chooseSaveTarget(m_services, m_ui.fileNameLabel->text(), m_kind.filter);
+        chooseSaveTarget(m_services, m_ui.fileNameLabel->text(), m_kind.filter());
     if (!choice) {
         focusRemoveBox();
         return;
@@ -211,9 +230,10 @@ void WordListEditor::save() {
 WordListEditor::Closing WordListEditor::askOnClosing() {
     if (m_saved != 0)
         return Closing::GoOn;
-    const MessageAnswer answer = m_services.messages->show(
-        MessageRequest{m_kind.closingQuestion, QStringLiteral("Tallyvan reminder"),
-                       MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes});
+    const MessageAnswer answer = m_services.messages->show(MessageRequest{
+        windowText(m_kind.closingQuestion),
+        QCoreApplication::translate("tallyvan::UnitsNotesToolsWindow", "Tallyvan reminder"),
+        MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes});
     if (answer == MessageAnswer::Cancel)
         return Closing::Stop;
     if (answer != MessageAnswer::Yes)
@@ -222,7 +242,7 @@ WordListEditor::Closing WordListEditor::askOnClosing() {
     m_services.sounds->play(Cue::Click);
     FileDialogRequest request;
     request.fileName = m_ui.fileNameLabel->text();
-    request.filter = m_kind.filter;
+    request.filter = m_kind.filter();
     request.filterIndex = 2;
     // The program asks nothing here, so the dialog itself must not replace a file unasked.
     request.dialogConfirmsOverwrite = true;

@@ -17,17 +17,21 @@ class FileListBox;
 class SortedStringList;
 
 // What tells the Units List and the Notes List apart: their texts, files and the tab New shows.
+// The texts are the English source texts, translated where they are shown.
 struct WordListKind {
-    QString addedText;        // after the item in the add message
-    QString removedText;      // after the item in the remove message
-    QString newListText;      // shown by New in the add message label
-    QString duplicateMessage; // Add of an item the list holds
-    QString stateFileName;    // rewritten after every Add and Remove
-    QString closingQuestion;  // asked when the window closes with unsaved changes
-    QString extension;        // cut from file names for the file-name label
-    QString pattern;          // the file list's wildcard
-    QString filter;           // the Save dialog's one filter
-    int newListTab = 0;       // the Add/Remove tab, which New, Open and Save bring up
+    const char* addedText;        // the add message, %1 the item
+    const char* removedText;      // the remove message, %1 the item
+    const char* newListText;      // shown by New in the add message label
+    const char* duplicateMessage; // Add of an item the list holds
+    QString stateFileName;        // rewritten after every Add and Remove
+    const char* closingQuestion;  // asked when the window closes with unsaved changes
+    QString extension;            // cut from file names for the file-name label
+    QString pattern;              // the file list's wildcard
+    const char* filterName;       // the description of the Save dialog's one filter
+    int newListTab = 0;           // the Add/Remove tab, which New, Open and Save bring up
+
+    // The Save dialog's one filter: "Units List(*.unt)|*.unt".
+    QString filter() const;
 
     static const WordListKind& units();
     static const WordListKind& notes();
