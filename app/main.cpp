@@ -20,13 +20,17 @@ int main(int argc, char** argv) {
     // files is never translated.
     tallyvan::installUiTranslations(app);
 
+    // The help texts are translated; the options' names are not.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shopping and packing lists"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Shopping and packing lists"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("file"), QStringLiteral("A Master List (.drl) or Your List (.yrl) to open."),
-        QStringLiteral("[file...]"));
+        QCoreApplication::translate("CommandLine", "file"),
+        QCoreApplication::translate("CommandLine",
+                                    "A Master List (.drl) or Your List (.yrl) to open."),
+        QCoreApplication::translate("CommandLine", "[file...]"));
     parser.process(app);
     // Made absolute now: the load step changes the working directory.
     const QStringList files = tallyvan::listFileArguments(parser.positionalArguments());

@@ -1,4 +1,654 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shopping and packing lists</source>
+        <translation>Listes de courses et de bagages</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>A Master List (.drl) or Your List (.yrl) to open.</source>
+        <translation>Une liste principale (.drl) ou votre liste (.yrl) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <translation>[fichier...]</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Your List by categories</source>
+        <translation>Votre liste par catégories</translation>
+    </message>
+    <message>
+        <source>There are no items in Your List.</source>
+        <translation>Votre liste ne contient aucun article.</translation>
+    </message>
+    <message>
+        <source>Hide categories</source>
+        <translation>Voir la liste</translation>
+    </message>
+    <message>
+        <source>View categories</source>
+        <translation>Voir catégories</translation>
+    </message>
+    <message>
+        <source>Hide Your List by categories.</source>
+        <translation>Masquer l&apos;affichage de votre liste par catégories.</translation>
+    </message>
+    <message>
+        <source>View Your List by categories.</source>
+        <translation>Afficher votre liste par catégories.</translation>
+    </message>
+    <message>
+        <source>Auto-complete &quot;%1&quot;</source>
+        <translation>Saisie automatique de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Edit amount of &quot;%1&quot;</source>
+        <translation>Modifier la quantité de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Edit unit of &quot;%1&quot;</source>
+        <translation>Modifier l&apos;unité de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Edit note of &quot;%1&quot;</source>
+        <translation>Modifier la note de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Edit category of &quot;%1&quot;</source>
+        <translation>Modifier la catégorie de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <translation>Modifier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Please visit   %1   for online support. Installing Microsoft Internet Explorer will make this Help item automatic.</source>
+        <extracomment>Said when no web browser could be started; %1 is the home page&apos;s address.</extracomment>
+        <translation>Rendez-vous sur   %1   pour l&apos;assistance en ligne. Si vous installez Microsoft Internet Explorer, cette entrée de l&apos;aide ouvrira la page d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>There are no items to add. Open or create a list first.</source>
+        <translation>Il n&apos;y a aucun article à ajouter. Ouvrez ou créez d&apos;abord une liste.</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot;</source>
+        <translation>Ajouter «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n items</source>
+        <translation>
+            <numerusform>Ajouter %n article</numerusform>
+            <numerusform>Ajouter %n articles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation>Tout ajouter</translation>
+    </message>
+    <message>
+        <source>Add selected</source>
+        <translation>Ajouter la sélection</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened or saved here. Overwrite it?</source>
+        <translation>Le fichier %1 a été modifié sur le disque depuis qu&apos;il a été ouvert ou enregistré ici. Voulez-vous l&apos;écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 reloaded: %2 changed on disk.</source>
+        <extracomment>The status bar after a reload; %1 is &quot;Master List&quot; or &quot;Your List&quot;, %2 the file&apos;s name.</extracomment>
+        <translation>%1 rechargée&#xa0;: %2 a été modifié sur le disque.</translation>
+    </message>
+    <message>
+        <source>Master List</source>
+        <translation>Liste principale</translation>
+    </message>
+    <message>
+        <source>Your List</source>
+        <translation>Votre liste</translation>
+    </message>
+    <message>
+        <source>The Master List &quot;%1&quot; changed on disk. Reload it and lose your changes, or keep yours?</source>
+        <translation>La liste principale «&#xa0;%1&#xa0;» a été modifiée sur le disque. Voulez-vous la recharger et perdre vos modifications, ou garder les vôtres&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The Your List &quot;%1&quot; changed on disk. Reload it and lose your changes, or keep yours?</source>
+        <translation>Votre liste «&#xa0;%1&#xa0;» a été modifiée sur le disque. Voulez-vous la recharger et perdre vos modifications, ou garder les vôtres&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Garder la mienne</translation>
+    </message>
+    <message>
+        <source> Master List</source>
+        <translation> Principale</translation>
+    </message>
+    <message>
+        <source>Create a new Master List</source>
+        <translation>Créer une nouvelle liste principale</translation>
+    </message>
+    <message>
+        <source>Open a saved Master List</source>
+        <translation>Ouvrir une liste principale enregistrée</translation>
+    </message>
+    <message>
+        <source>Save Master List As</source>
+        <translation>Enregistrer la liste principale sous</translation>
+    </message>
+    <message>
+        <source> Your List</source>
+        <translation> Votre liste</translation>
+    </message>
+    <message>
+        <source>Open Your List</source>
+        <translation>Ouvrir votre liste</translation>
+    </message>
+    <message>
+        <source>Save Your List As</source>
+        <translation>Enregistrer votre liste sous</translation>
+    </message>
+    <message>
+        <source>Print Your List</source>
+        <translation>Imprimer votre liste</translation>
+    </message>
+    <message>
+        <source>View &quot;Your List&quot; by categories.</source>
+        <translation>Afficher «&#xa0;votre liste&#xa0;» par catégories.</translation>
+    </message>
+    <message>
+        <source>use memorized list auto-complete</source>
+        <translation>compléter avec les infos mémorisées</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Clear Master List</source>
+        <translation>Vider la liste principale</translation>
+    </message>
+    <message>
+        <source>Add all items to Your List</source>
+        <translation>Ajouter tous les articles à votre liste</translation>
+    </message>
+    <message>
+        <source>Add all selected items to Your List</source>
+        <translation>Ajouter tous les articles sélectionnés à votre liste</translation>
+    </message>
+    <message>
+        <source>Double-click item to add to Your List.</source>
+        <translation>Double-cliquez sur un article pour l&apos;ajouter à votre liste.</translation>
+    </message>
+    <message>
+        <source>add new item</source>
+        <translation>nouvel article</translation>
+    </message>
+    <message>
+        <source>Add new item to Master list.</source>
+        <translation>Ajouter un nouvel article à la liste principale.</translation>
+    </message>
+    <message>
+        <source>delete selected item</source>
+        <translation>supprimer l&apos;article</translation>
+    </message>
+    <message>
+        <source>Delete selected item from Master List</source>
+        <translation>Supprimer l&apos;article sélectionné de la liste principale</translation>
+    </message>
+    <message>
+        <source>delete selected item from Master List</source>
+        <translation>supprimer l&apos;article sélectionné de la liste principale</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>item:</source>
+        <translation>article&#xa0;:</translation>
+    </message>
+    <message>
+        <source>amt:</source>
+        <translation>quantité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <source>change amount</source>
+        <translation>modifier la quantité</translation>
+    </message>
+    <message>
+        <source>Enter &quot;typed&quot; changes</source>
+        <translation>Valider la saisie</translation>
+    </message>
+    <message>
+        <source>unit:</source>
+        <translation>unité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Edit units</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add or Remove items &quot;units list&quot;</source>
+        <translation>Ajouter ou retirer des éléments de la «&#xa0;liste des unités&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Open saved units list</source>
+        <translation>Ouvrir une liste d&apos;unités enregistrée</translation>
+    </message>
+    <message>
+        <source>Open units file</source>
+        <translation>Ouvrir le fichier des unités</translation>
+    </message>
+    <message>
+        <source>note:</source>
+        <translation>note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Edit notes</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add or Remove items &quot;notes list&quot;</source>
+        <translation>Ajouter ou retirer des éléments de la «&#xa0;liste des notes&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Open saved notes list</source>
+        <translation>Ouvrir une liste de notes enregistrée</translation>
+    </message>
+    <message>
+        <source>Open notes file</source>
+        <translation>Ouvrir le fichier des notes</translation>
+    </message>
+    <message>
+        <source>category:</source>
+        <translation>catég.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Edit cat.</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add or Remove items &quot;category list&quot;</source>
+        <translation>Ajouter ou retirer des éléments de la «&#xa0;liste des catégories&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Open saved category list</source>
+        <translation>Ouvrir une liste de catégories enregistrée</translation>
+    </message>
+    <message>
+        <source>Open category file</source>
+        <translation>Ouvrir le fichier des catégories</translation>
+    </message>
+    <message>
+        <source>scroll Your List</source>
+        <translation>faire défiler votre liste</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>Move list selection up one item</source>
+        <translation>Déplacer la sélection d&apos;un article vers le haut</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>Move list selection down one item</source>
+        <translation>Déplacer la sélection d&apos;un article vers le bas</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>tête</translation>
+    </message>
+    <message>
+        <source>Move list selection to first list item</source>
+        <translation>Déplacer la sélection au premier article de la liste</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>Move list selection to last list item</source>
+        <translation>Déplacer la sélection au dernier article de la liste</translation>
+    </message>
+    <message>
+        <source>Delete selected Your List item</source>
+        <translation>Supprimer l&apos;article sélectionné de votre liste</translation>
+    </message>
+    <message>
+        <source>delete selected item from Your List</source>
+        <translation>supprimer l&apos;article sélectionné de votre liste</translation>
+    </message>
+    <message>
+        <source>clear list</source>
+        <translation>vider la liste</translation>
+    </message>
+    <message>
+        <source>Clear Your List</source>
+        <translation>Vider votre liste</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>CAPS</source>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation>INS</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>Current Master List has changed. Save first?</source>
+        <translation>La liste principale actuelle a été modifiée. L&apos;enregistrer d&apos;abord&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Add new items</source>
+        <translation>Ajouter de nouveaux articles</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Master List</source>
+        <translation>Liste &amp;principale</translation>
+    </message>
+    <message>
+        <source>&amp;Your List</source>
+        <translation>&amp;Votre liste</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Print Your List</source>
+        <translation>&amp;Imprimer votre liste</translation>
+    </message>
+    <message>
+        <source>&amp;Units/Notes tools</source>
+        <translation>Outils &amp;unités/notes</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>&amp;Unités</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Categories</source>
+        <translation>&amp;Catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Memorized list</source>
+        <translation>&amp;Informations mémorisées</translation>
+    </message>
+    <message>
+        <source>&amp;Shop order</source>
+        <translation>&amp;Ordre du magasin</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Using Tallyvan</source>
+        <translation>&amp;Utiliser Tallyvan</translation>
+    </message>
+    <message>
+        <source>&amp;Tallyvan on the Web</source>
+        <translation>Tallyvan sur le &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;About Tallyvan</source>
+        <translation>À &amp;propos de Tallyvan</translation>
+    </message>
+    <message>
+        <source>&amp;e-mail Support</source>
+        <translation>&amp;Envoyer un e-mail au support</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Using Tallyvan</source>
+        <translation>Utiliser Tallyvan</translation>
+    </message>
+    <message>
+        <source>Tallyvan on the Web</source>
+        <translation>Tallyvan sur le Web</translation>
+    </message>
+    <message>
+        <source>About Tallyvan</source>
+        <translation>À propos de Tallyvan</translation>
+    </message>
+    <message>
+        <source>Open Master List</source>
+        <translation>Ouvrir la liste principale</translation>
+    </message>
+    <message>
+        <source>Save Master List</source>
+        <translation>Enregistrer la liste principale</translation>
+    </message>
+    <message>
+        <source>Add new list item </source>
+        <translation>Ajouter un nouvel article </translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Retirer l&apos;article</translation>
+    </message>
+    <message>
+        <source>Save Your List</source>
+        <translation>Enregistrer votre liste</translation>
+    </message>
+    <message>
+        <source>Units/notes tools</source>
+        <translation>Outils unités/notes</translation>
+    </message>
+    <message>
+        <source>Send to p&amp;hone</source>
+        <translation>Envoyer au &amp;téléphone</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t Your List…</source>
+        <translation>E&amp;xporter votre liste…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Your List</source>
+        <translation>&amp;Copier votre liste</translation>
+    </message>
+    <message>
+        <source>Send to phone</source>
+        <translation>Envoyer au téléphone</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Tallyvan reminder</source>
+        <translation>Rappel de Tallyvan</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A state file&apos;s name and the reason it could not be written.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>These files in %1 could not be written:
+%2</source>
+        <translation>Ces fichiers de %1 n&apos;ont pas pu être écrits&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Save current Your List?</source>
+        <translation>Enregistrer votre liste actuelle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save current Master List?</source>
+        <translation>Enregistrer la liste principale actuelle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>item 0  of 0</source>
+        <extracomment>The position panel for an empty Your List.</extracomment>
+        <translation>article 0 sur 0</translation>
+    </message>
+    <message>
+        <source>item %1 of %2</source>
+        <extracomment>The position panel: the selected entry&apos;s number and the number of entries of Your List.</extracomment>
+        <translation>article %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 list</source>
+        <extracomment>The status bar&apos;s list name panel; %1 is the title of Your List.</extracomment>
+        <translation>liste %1</translation>
+    </message>
+    <message>
+        <source>The shop order could not be saved in %1: %2</source>
+        <translation>L&apos;ordre du magasin n&apos;a pas pu être enregistré dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>The Edit menu&apos;s Undo entry; %1 names the step, e.g. Delete &quot;pears&quot;.</extracomment>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>The Edit menu&apos;s Redo entry; %1 names the step, e.g. Delete &quot;pears&quot;.</extracomment>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save current Your List first?</source>
+        <translation>Enregistrer d&apos;abord votre liste actuelle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texte brut</translation>
+    </message>
+    <message>
+        <source>Markdown checklist</source>
+        <translation>Liste à cocher Markdown</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets</source>
+        <translation>CSV pour tableurs</translation>
+    </message>
+    <message>
+        <source>There are no items in Your List to export.</source>
+        <translation>Votre liste ne contient aucun article à exporter.</translation>
+    </message>
+    <message>
+        <source>Your List was not exported to %1. %2</source>
+        <translation>Votre liste n&apos;a pas été exportée vers %1. %2</translation>
+    </message>
+    <message>
+        <source>There are no items in Your List to send.</source>
+        <translation>Votre liste ne contient aucun article à envoyer.</translation>
+    </message>
+    <message>
+        <source>Your List could not be made into QR codes.</source>
+        <translation>Votre liste n&apos;a pas pu être convertie en codes QR.</translation>
+    </message>
+    <message>
+        <source>Edit units</source>
+        <comment>spoken name of the button</comment>
+        <translation>Modifier les unités</translation>
+    </message>
+    <message>
+        <source>Edit notes</source>
+        <comment>spoken name of the button</comment>
+        <translation>Modifier les notes</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>catégorie</translation>
+    </message>
+    <message>
+        <source>Edit cat.</source>
+        <comment>spoken name of the button</comment>
+        <translation>Modifier les catégories</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "category_view.h"
 
 #include "core/category_groups.h"
+#include "main_window_text.h"
 #include "platform/list_box.h"
 
 #include <QLabel>
@@ -9,16 +10,8 @@
 
 namespace tallyvan {
 
-namespace {
-const QString kViewCaption = QStringLiteral("View categories");
-const QString kHideCaption = QStringLiteral("Hide categories");
-// The tooltip at start quotes "Your List"; once the view has been hidden again it does not.
-const QString kViewTip = QStringLiteral("View Your List by categories.");
-const QString kHideTip = QStringLiteral("Hide Your List by categories.");
-} // namespace
-
 CategoryView::CategoryView(MainContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx) {
-    m_ctx.ui.categoryViewBox->setAccessibleName(QStringLiteral("Your List by categories"));
+    m_ctx.ui.categoryViewBox->setAccessibleName(MainWindowText::tr("Your List by categories"));
     connect(m_ctx.ui.viewCategoriesButton, &QPushButton::clicked, this, &CategoryView::run);
 }
 
@@ -49,7 +42,7 @@ void CategoryView::run() {
     MainWindowControls& ui = m_ctx.ui;
     MainWindowState& state = m_ctx.state;
     if (state.yourList.count() == 0) {
-        m_ctx.services.messages->inform(QStringLiteral("There are no items in Your List."));
+        m_ctx.services.messages->inform(MainWindowText::tr("There are no items in Your List."));
         // A list emptied under the view must not keep the view, and the commands it disables,
         // out of the user's reach: the view is hidden all the same.
         if (!isShown())
@@ -66,8 +59,12 @@ void CategoryView::run() {
     ui.categoryViewBox->setVisible(shown);
     if (shown)
         setCoveredControlsReachable(false);
-    ui.viewCategoriesButton->setText(shown ? kHideCaption : kViewCaption);
-    ui.viewCategoriesButton->setToolTip(shown ? kHideTip : kViewTip);
+    ui.viewCategoriesButton->setText(shown ? MainWindowText::tr("Hide categories")
+                                           : MainWindowText::tr("View categories"));
+    // The tooltip at start quotes "Your List"; once the view has been hidden again it does not.
+    ui.viewCategoriesButton->setToolTip(shown
+                                            ? MainWindowText::tr("Hide Your List by categories.")
+                                            : MainWindowText::tr("View Your List by categories."));
     setListCommandsEnabled(!shown);
 
     state.categoryView.setStringList(rows);

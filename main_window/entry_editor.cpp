@@ -1,5 +1,6 @@
 #include "entry_editor.h"
 
+#include "main_window_text.h"
 #include "status_panels.h"
 #include "undo_history.h"
 
@@ -154,9 +155,8 @@ QString EntryEditor::selectedColumn(QString YourListEntry::*column) const {
     return list.at(i).*column;
 }
 
-QString EntryEditor::editStepText(const char* field) const {
-    return stepText(QStringLiteral("Edit ") + QLatin1String(field) + QStringLiteral(" of"),
-                    m_ctx.ui.itemField->text());
+QString EntryEditor::editStepText(const QString& format) const {
+    return format.arg(m_ctx.ui.itemField->text());
 }
 
 // Selecting an entry changes it only by auto-complete, or, with that off, by the spinner
@@ -164,8 +164,9 @@ QString EntryEditor::editStepText(const char* field) const {
 QString EntryEditor::selectionStepText(int i) const {
     const YourList& list = m_ctx.state.yourList;
     const QString item = i >= 0 && i < list.count() ? list.at(i).item : QString();
-    return m_ctx.ui.autoCompleteBox->isChecked() ? stepText(QStringLiteral("Auto-complete"), item)
-                                                 : stepText(QStringLiteral("Edit amount of"), item);
+    return m_ctx.ui.autoCompleteBox->isChecked()
+               ? MainWindowText::tr("Auto-complete \"%1\"").arg(item)
+               : MainWindowText::tr("Edit amount of \"%1\"").arg(item);
 }
 
 bool EntryEditor::itemFieldEmpty() const {
@@ -271,7 +272,9 @@ bool EntryEditor::storeEntry() {
 }
 
 void EntryEditor::unitBoxClicked() {
-    const HistoryStep step(m_ctx, HistoryList::YourList, [this] { return editStepText("unit"); });
+    const HistoryStep step(m_ctx, HistoryList::YourList, [this] {
+        return editStepText(MainWindowText::tr("Edit unit of \"%1\""));
+    });
     if (itemFieldEmpty()) {
         refuseWithoutItem(m_ctx.ui.unitBox);
         return;
@@ -281,7 +284,9 @@ void EntryEditor::unitBoxClicked() {
 }
 
 void EntryEditor::noteBoxClicked() {
-    const HistoryStep step(m_ctx, HistoryList::YourList, [this] { return editStepText("note"); });
+    const HistoryStep step(m_ctx, HistoryList::YourList, [this] {
+        return editStepText(MainWindowText::tr("Edit note of \"%1\""));
+    });
     if (itemFieldEmpty()) {
         refuseWithoutItem(m_ctx.ui.noteBox);
         return;
@@ -291,8 +296,9 @@ void EntryEditor::noteBoxClicked() {
 }
 
 void EntryEditor::categoryBoxClicked() {
-    const HistoryStep step(m_ctx, HistoryList::YourList,
-                           [this] { return editStepText("category"); });
+    const HistoryStep step(m_ctx, HistoryList::YourList, [this] {
+        return editStepText(MainWindowText::tr("Edit category of \"%1\""));
+    });
     if (itemFieldEmpty()) {
         refuseWithoutItem(m_ctx.ui.categoryBox);
         return;
@@ -305,9 +311,8 @@ void EntryEditor::categoryBoxClicked() {
 }
 
 void EntryEditor::typedChangesClicked() {
-    const HistoryStep step(m_ctx, HistoryList::YourList, [this] {
-        return stepText(QStringLiteral("Edit"), m_ctx.ui.itemField->text());
-    });
+    const HistoryStep step(m_ctx, HistoryList::YourList,
+                           [this] { return editStepText(MainWindowText::tr("Edit \"%1\"")); });
     if (itemFieldEmpty()) {
         refuseWithoutItem(m_ctx.ui.noteBox);
         return;
@@ -319,7 +324,9 @@ void EntryEditor::typedChangesClicked() {
 }
 
 void EntryEditor::spinnerChanged() {
-    const HistoryStep step(m_ctx, HistoryList::YourList, [this] { return editStepText("amount"); });
+    const HistoryStep step(m_ctx, HistoryList::YourList, [this] {
+        return editStepText(MainWindowText::tr("Edit amount of \"%1\""));
+    });
     const MainWindowControls& ui = m_ctx.ui;
     if (itemFieldEmpty()) {
         DisplayDeferral::setFocus(ui.itemField);

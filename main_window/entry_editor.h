@@ -75,8 +75,9 @@ private:
     void connectControls();
     void addFieldShortcuts();
     bool itemFieldEmpty() const;
-    // The names of the steps the handlings record for the Edit menu.
-    QString editStepText(const char* field) const;
+    // The names of the steps the handlings record for the Edit menu; `format` is a translated
+    // text with %1 where the item in the item field goes.
+    QString editStepText(const QString& format) const;
     QString selectionStepText(int entry) const;
     // The storing handlings without an item to store: beep, focus the item field, empty `box`.
     void refuseWithoutItem(ComboBox* box);

@@ -1,6 +1,7 @@
 #include "help_commands.h"
 
 #include "context/main_context.h"
+#include "main_window_text.h"
 #include "windows/about_window.h"
 #include "windows/help_window.h"
 
@@ -19,15 +20,17 @@ QString HelpCommands::webAddress(const QString& address) {
     return QStringLiteral("https://") + address;
 }
 
+// The subject goes into the mail to the makers, so it is never translated.
 QString HelpCommands::supportMailLink() {
     return QStringLiteral("MAILTO:") + QStringLiteral(TALLYVAN_SUPPORT_MAIL) +
            QStringLiteral("?Subject=") + QStringLiteral("Tallyvan Support");
 }
 
 QString HelpCommands::browserFailedText() {
-    return QStringLiteral("Please visit   ") + homePage() +
-           QStringLiteral("   for online support. Installing Microsoft Internet Explorer will "
-                          "make this Help item automatic.");
+    //: Said when no web browser could be started; %1 is the home page's address.
+    return MainWindowText::tr("Please visit   %1   for online support. Installing Microsoft "
+                              "Internet Explorer will make this Help item automatic.")
+        .arg(homePage());
 }
 
 Shell::Operation HelpCommands::shellOperation(const QString& fileName) {

@@ -1,5 +1,6 @@
 #include "item_adder.h"
 
+#include "main_window_text.h"
 #include "platform/combo_box.h"
 #include "platform/deferred_display.h"
 #include "platform/list_box.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kResponsiveIntervalMs = 16;
 
 QString nothingToAddText() {
-    return QStringLiteral("There are no items to add. Open or create a list first.");
+    return MainWindowText::tr("There are no items to add. Open or create a list first.");
 }
 
 YourListEntry newEntry(const QString& item) {
@@ -137,8 +138,8 @@ ItemAdder::ItemAdder(MainContext& ctx, QObject* parent)
 QString ItemAdder::doubleClickStepText() const {
     const QList<int> rows = m_ctx.ui.masterListBox->selectedRows();
     if (rows.size() == 1 && rows.first() < m_ctx.state.masterList.count())
-        return stepText(QStringLiteral("Add"), m_ctx.state.masterList.at(rows.first()));
-    return QStringLiteral("Add %1 items").arg(rows.size());
+        return MainWindowText::tr("Add \"%1\"").arg(m_ctx.state.masterList.at(rows.first()));
+    return MainWindowText::tr("Add %n items", nullptr, int(rows.size()));
 }
 
 bool ItemAdder::refuseEmptyMasterList() {
@@ -237,7 +238,8 @@ void ItemAdder::masterListDoubleClicked() {
 void ItemAdder::addAll() {
     if (m_adding || refuseEmptyMasterList())
         return;
-    const HistoryStep step(m_ctx, HistoryList::YourList, [] { return QStringLiteral("Add all"); });
+    const HistoryStep step(m_ctx, HistoryList::YourList,
+                           [] { return MainWindowText::tr("Add all"); });
     const AddInProgress busy(*this);
     const MainWindowControls& ui = m_ctx.ui;
     YourList& list = m_ctx.state.yourList;
@@ -273,7 +275,7 @@ void ItemAdder::addSelected() {
     if (m_adding || refuseEmptyMasterList())
         return;
     const HistoryStep step(m_ctx, HistoryList::YourList,
-                           [] { return QStringLiteral("Add selected"); });
+                           [] { return MainWindowText::tr("Add selected"); });
     const AddInProgress busy(*this);
     const MainWindowControls& ui = m_ctx.ui;
     YourList& list = m_ctx.state.yourList;

@@ -1,5 +1,7 @@
 #include "list_file_marks.h"
 
+#include "main_window_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,7 +11,7 @@ bool confirmOverwriteChanged(const Services& services, const FiledMark& mark, co
     if (!changedSinceMarked(mark, path))
         return true;
     const QString question =
-        QStringLiteral("%1 changed on disk since it was opened or saved here. Overwrite it?")
+        MainWindowText::tr("%1 changed on disk since it was opened or saved here. Overwrite it?")
             .arg(QDir::toNativeSeparators(mark.path));
     return services.messages->askYesNo(question, QStringLiteral("Tallyvan"), MessageAnswer::No) ==
            MessageAnswer::Yes;

@@ -1,5 +1,6 @@
 #include "list_file_watch.h"
 
+#include "main_window_text.h"
 #include "master_list_commands.h"
 #include "your_list_commands.h"
 
@@ -84,7 +85,9 @@ void ListFileWatch::rewatch() {
 
 void ListFileWatch::showReloaded(const QString& what, const QString& path) {
     m_ctx.ui.statusBar->showMessage(
-        QStringLiteral("%1 reloaded: %2 changed on disk.").arg(what, fileName(path)), kStatusMs);
+        //: The status bar after a reload; %1 is "Master List" or "Your List", %2 the file's name.
+        MainWindowText::tr("%1 reloaded: %2 changed on disk.").arg(what, fileName(path)),
+        kStatusMs);
 }
 
 void ListFileWatch::fileChanged(const QString& path) {
@@ -113,18 +116,21 @@ void ListFileWatch::fileChanged(const QString& path) {
 
     const bool changedHere = master ? state.masterList.items() != m_masterAsFiled
                                     : state.yourList.entries() != m_yourAsFiled;
-    const QString what = master ? QStringLiteral("Master List") : QStringLiteral("Your List");
+    const QString what =
+        master ? MainWindowText::tr("Master List") : MainWindowText::tr("Your List");
     const QString title =
         master ? m_ctx.ui.masterListTitle->text() : m_ctx.ui.yourListTitle->text();
     if (changedHere) {
-        MessageRequest request{
-            QStringLiteral("The %1 \"%2\" changed on disk. Reload it and lose your changes, or "
-                           "keep yours?")
-                .arg(what, title),
-            QStringLiteral("Tallyvan"), MessageButtons::YesNo, MessageIcon::Question,
-            MessageAnswer::No};
-        request.yesText = QStringLiteral("Reload");
-        request.noText = QStringLiteral("Keep mine");
+        // One sentence per list: other languages word them differently.
+        const QString question =
+            master ? MainWindowText::tr("The Master List \"%1\" changed on disk. Reload it and "
+                                        "lose your changes, or keep yours?")
+                   : MainWindowText::tr("The Your List \"%1\" changed on disk. Reload it and "
+                                        "lose your changes, or keep yours?");
+        MessageRequest request{question.arg(title), QStringLiteral("Tallyvan"),
+                               MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No};
+        request.yesText = MainWindowText::tr("Reload");
+        request.noText = MainWindowText::tr("Keep mine");
         if (m_ctx.services.messages->show(request) != MessageAnswer::Yes) {
             // The mark stays on the version read here, so saving over the new one still asks.
             refused = onDisk.digest;

@@ -1,5 +1,6 @@
 #include "main_window_layout.h"
 
+#include "main_window_text.h"
 #include "picture_icons.h"
 #include "platform/arial_font.h"
 #include "platform/combo_box.h"
@@ -111,34 +112,35 @@ void buildToolbar(QWidget* client, MainWindowControls& ui) {
     QWidget* bar = ui.toolbar; // the panel sits at 0,0, so its children use the window's places
 
     ui.masterListHeading =
-        borderedLabel(bar, "Label2", QStringLiteral(" Master List"), twips(120, 75, 1575, 330));
+        borderedLabel(bar, "Label2", MainWindowText::tr(" Master List"), twips(120, 75, 1575, 330));
     ui.masterListHeading->setAlignment(Qt::AlignCenter);
     ui.masterListHeading->setFont(arialFont(12, true));
     ui.newMasterListButton =
         pictureButton(bar, "SSCommand20", pictures::newListIcon(),
-                      QStringLiteral("Create a new Master List"), twips(1800, 75, 330, 330));
+                      MainWindowText::tr("Create a new Master List"), twips(1800, 75, 330, 330));
     ui.openMasterListButton =
         pictureButton(bar, "SSCommand4", pictures::openListIcon(ListKind::Master),
-                      QStringLiteral("Open a saved Master List"), twips(2160, 75, 330, 330));
+                      MainWindowText::tr("Open a saved Master List"), twips(2160, 75, 330, 330));
     ui.saveMasterListButton =
         pictureButton(bar, "SSCommand3", pictures::saveListIcon(ListKind::Master),
-                      QStringLiteral("Save Master List As"), twips(2520, 75, 330, 330));
+                      MainWindowText::tr("Save Master List As"), twips(2520, 75, 330, 330));
 
     ui.yourListHeading =
-        borderedLabel(bar, "Label3", QStringLiteral(" Your List"), twips(4560, 75, 1575, 330));
+        borderedLabel(bar, "Label3", MainWindowText::tr(" Your List"), twips(4560, 75, 1575, 330));
     ui.yourListHeading->setAlignment(Qt::AlignCenter);
     ui.yourListHeading->setFont(arialFont(12, true));
     ui.openYourListButton =
         pictureButton(bar, "SSCommand5", pictures::openListIcon(ListKind::Your),
-                      QStringLiteral("Open Your List"), twips(6240, 75, 330, 330));
+                      MainWindowText::tr("Open Your List"), twips(6240, 75, 330, 330));
     ui.saveYourListButton =
         pictureButton(bar, "SSCommand6", pictures::saveListIcon(ListKind::Your),
-                      QStringLiteral("Save Your List As"), twips(6600, 75, 330, 330));
-    ui.printButton = pictureButton(bar, "SSCommand11", pictures::printIcon(),
-                                   QStringLiteral("Print Your List"), twips(6960, 75, 330, 330));
+                      MainWindowText::tr("Save Your List As"), twips(6600, 75, 330, 330));
+    ui.printButton =
+        pictureButton(bar, "SSCommand11", pictures::printIcon(),
+                      MainWindowText::tr("Print Your List"), twips(6960, 75, 330, 330));
     ui.viewCategoriesButton =
-        button(bar, "SSCommand23", QStringLiteral("View categories"),
-               QStringLiteral("View \"Your List\" by categories."), twips(7800, 75, 1350, 330));
+        button(bar, "SSCommand23", MainWindowText::tr("View categories"),
+               MainWindowText::tr("View \"Your List\" by categories."), twips(7800, 75, 1350, 330));
 }
 
 void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
@@ -146,37 +148,37 @@ void buildMasterListSide(QWidget* client, MainWindowControls& ui, MainWindowStat
         borderedLabel(client, "Label4", QStringLiteral("Untitled"), twips(45, 500, 4095, 300));
     ui.masterListTitle->setFont(arialFont(9.75, true, true));
     ui.autoCompleteBox =
-        place(new QCheckBox(QStringLiteral("use memorized list auto-complete"), client), "Check1",
-              twips(720, 800, 3135, 255));
+        place(new QCheckBox(MainWindowText::tr("use memorized list auto-complete"), client),
+              "Check1", twips(720, 800, 3135, 255));
     ui.autoCompleteBox->setChecked(true);
 
     ui.masterListButtonStrip = strip(client, "Label11", twips(45, 1050, 4095, 450));
     ui.clearMasterListButton =
-        button(client, "SSCommand7", QStringLiteral("Clear list"),
-               QStringLiteral("Clear Master List"), twips(225, 1110, 930, 270));
+        button(client, "SSCommand7", MainWindowText::tr("Clear list"),
+               MainWindowText::tr("Clear Master List"), twips(225, 1110, 930, 270));
     ui.addAllButton =
-        button(client, "SSCommand1", QStringLiteral("Add all"),
-               QStringLiteral("Add all items to Your List"), twips(1155, 1110, 1125, 270));
-    ui.addSelectedButton =
-        button(client, "SSCommand14", QStringLiteral("Add selected"),
-               QStringLiteral("Add all selected items to Your List"), twips(2280, 1110, 1695, 270));
+        button(client, "SSCommand1", MainWindowText::tr("Add all"),
+               MainWindowText::tr("Add all items to Your List"), twips(1155, 1110, 1125, 270));
+    ui.addSelectedButton = button(client, "SSCommand14", MainWindowText::tr("Add selected"),
+                                  MainWindowText::tr("Add all selected items to Your List"),
+                                  twips(2280, 1110, 1695, 270));
 
     ui.masterListBox = place(new ListBox(client), "List1", twips(45, 1330, 4095, 3660));
     ui.masterListBox->setModel(&state.masterList);
     ui.masterListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui.masterListBox->setFont(arialFont(9.75, true));
-    ui.masterListBox->setToolTip(QStringLiteral("Double-click item to add to Your List."));
-    nameList(ui.masterListBox, QStringLiteral("Master List"));
+    ui.masterListBox->setToolTip(MainWindowText::tr("Double-click item to add to Your List."));
+    nameList(ui.masterListBox, MainWindowText::tr("Master List"));
 
     ui.masterItemButtonStrip = strip(client, "Label12", twips(45, 4920, 4095, 375));
     ui.addNewItemButton =
-        button(client, "SSCommand10", QStringLiteral("add new item"),
-               QStringLiteral("Add new item to Master list."), twips(675, 4965, 1365, 270));
-    ui.deleteMasterItemButton = button(client, "SSCommand2", QStringLiteral("delete selected item"),
-                                       QStringLiteral("Delete selected item from Master List"),
-                                       twips(2040, 4965, 2010, 270));
+        button(client, "SSCommand10", MainWindowText::tr("add new item"),
+               MainWindowText::tr("Add new item to Master list."), twips(675, 4965, 1365, 270));
+    ui.deleteMasterItemButton = button(
+        client, "SSCommand2", MainWindowText::tr("delete selected item"),
+        MainWindowText::tr("Delete selected item from Master List"), twips(2040, 4965, 2010, 270));
     ui.deleteMasterItemButton->setAccessibleName(
-        QStringLiteral("delete selected item from Master List"));
+        MainWindowText::tr("delete selected item from Master List"));
 
     ui.printProgress = place(new ProgressPanel(client), "SSPanel1", twips(4260, 0, 180, 5265));
 }
@@ -186,28 +188,38 @@ QLabel* editorCaption(QWidget* client, const char* name, const QString& text, in
     return label(client, name, text, twips(4560, top, 5280 - 4560, 315));
 }
 
-// The strip with "Edit ..." and "Open" beside a drop-down box.
-void wordListButtons(QWidget* client, int top, QLabel*& stripLabel, const char* stripName,
-                     QPushButton*& edit, const char* editName, const QString& editCaption,
-                     const QString& editTip, QPushButton*& open, const char* openName,
-                     const QString& openTip, const QString& openSpoken) {
-    stripLabel = strip(client, stripName, twips(7680, top, 1575, 315));
-    edit = button(client, editName, editCaption, editTip, twips(7725, top + 30, 840, 255));
-    open =
-        button(client, openName, QStringLiteral("Open"), openTip, twips(8565, top + 30, 660, 255));
+// The texts of the strip with "Edit ..." and "Open" beside a drop-down box.
+struct WordListButtonTexts {
+    QString editCaption;
+    // Spoken for the edit button: a caption shortened to fit may not say which list it edits.
+    QString editSpokenName;
+    QString editTip;
+    QString openTip;
     // Three buttons read "Open": each is told apart by the list it opens.
-    open->setAccessibleName(QStringLiteral("Open ") + openSpoken);
+    QString openSpokenName;
+};
+
+void wordListButtons(QWidget* client, int top, QLabel*& stripLabel, const char* stripName,
+                     QPushButton*& edit, const char* editName, QPushButton*& open,
+                     const char* openName, const WordListButtonTexts& texts) {
+    stripLabel = strip(client, stripName, twips(7680, top, 1575, 315));
+    edit =
+        button(client, editName, texts.editCaption, texts.editTip, twips(7725, top + 30, 840, 255));
+    edit->setAccessibleName(texts.editSpokenName);
+    open = button(client, openName, MainWindowText::tr("Open"), texts.openTip,
+                  twips(8565, top + 30, 660, 255));
+    open->setAccessibleName(texts.openSpokenName);
 }
 
 void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
-    ui.itemCaption = editorCaption(client, "Label8", QStringLiteral("item:"), 990);
+    ui.itemCaption = editorCaption(client, "Label8", MainWindowText::tr("item:"), 990);
     ui.itemField = place(new TextBox(client), "Text1", twips(5280, 990, 3975, 315));
     ui.itemField->setReadOnly(true);
     nameField(ui.itemCaption, ui.itemField);
 
-    ui.amountCaption = editorCaption(client, "Label6", QStringLiteral("amt:"), 1335);
+    ui.amountCaption = editorCaption(client, "Label6", MainWindowText::tr("amt:"), 1335);
     ui.amountBox = place(new TextBox(client), "TextBox2", twips(5280, 1335, 990, 315));
-    nameField(ui.amountCaption, ui.amountBox, QStringLiteral("amount"));
+    nameField(ui.amountCaption, ui.amountBox, MainWindowText::tr("amount"));
     ui.amountSpinner = scrollBar(client, "HScroll1", twips(6270, 1335, 1035, 315));
     ui.amountSpinner->setMin(0);
     ui.amountSpinner->setMax(32767);
@@ -215,37 +227,43 @@ void buildEntryEditor(QWidget* client, MainWindowControls& ui, MainWindowState& 
     ui.amountSpinner->setLargeChange(100);
     ui.amountSpinner->setCurrent(0);
     ui.amountSpinner->setCursor(Qt::SizeHorCursor); // the spinner's own pointer
-    ui.amountSpinner->setAccessibleName(QStringLiteral("change amount"));
+    ui.amountSpinner->setAccessibleName(MainWindowText::tr("change amount"));
     ui.enterTypedChangesButton =
-        button(client, "SSCommand12", QStringLiteral("Enter \"typed\" changes"), QString(),
+        button(client, "SSCommand12", MainWindowText::tr("Enter \"typed\" changes"), QString(),
                twips(7440, 1335, 1815, 315));
 
-    ui.unitCaption = editorCaption(client, "Label7", QStringLiteral("unit:"), 1680);
+    ui.unitCaption = editorCaption(client, "Label7", MainWindowText::tr("unit:"), 1680);
     ui.unitBox = comboBox(client, "Combo1", state.units, twips(5280, 1680, 2415, 315));
     nameField(ui.unitCaption, ui.unitBox);
     wordListButtons(client, 1680, ui.unitButtonStrip, "Label14", ui.editUnitsButton, "SSCommand22",
-                    QStringLiteral("Edit units"),
-                    QStringLiteral("Add or Remove items \"units list\""), ui.openUnitsButton,
-                    "SSCommand9", QStringLiteral("Open saved units list"),
-                    QStringLiteral("units file"));
+                    ui.openUnitsButton, "SSCommand9",
+                    {MainWindowText::tr("Edit units"),
+                     MainWindowText::tr("Edit units", "spoken name of the button"),
+                     MainWindowText::tr("Add or Remove items \"units list\""),
+                     MainWindowText::tr("Open saved units list"),
+                     MainWindowText::tr("Open units file")});
 
-    ui.noteCaption = editorCaption(client, "Label1", QStringLiteral("note:"), 2025);
+    ui.noteCaption = editorCaption(client, "Label1", MainWindowText::tr("note:"), 2025);
     ui.noteBox = comboBox(client, "Combo2", state.notes, twips(5280, 2025, 2415, 315));
     nameField(ui.noteCaption, ui.noteBox);
     wordListButtons(client, 2025, ui.noteButtonStrip, "Label15", ui.editNotesButton, "SSCommand21",
-                    QStringLiteral("Edit notes"),
-                    QStringLiteral("Add or Remove items \"notes list\""), ui.openNotesButton,
-                    "SSCommand15", QStringLiteral("Open saved notes list"),
-                    QStringLiteral("notes file"));
+                    ui.openNotesButton, "SSCommand15",
+                    {MainWindowText::tr("Edit notes"),
+                     MainWindowText::tr("Edit notes", "spoken name of the button"),
+                     MainWindowText::tr("Add or Remove items \"notes list\""),
+                     MainWindowText::tr("Open saved notes list"),
+                     MainWindowText::tr("Open notes file")});
 
-    ui.categoryCaption = editorCaption(client, "Label16", QStringLiteral("category:"), 2370);
+    ui.categoryCaption = editorCaption(client, "Label16", MainWindowText::tr("category:"), 2370);
     ui.categoryBox = comboBox(client, "Combo3", state.categories, twips(5280, 2370, 2415, 315));
-    nameField(ui.categoryCaption, ui.categoryBox);
+    nameField(ui.categoryCaption, ui.categoryBox, MainWindowText::tr("category"));
     wordListButtons(client, 2370, ui.categoryButtonStrip, "Label17", ui.editCategoriesButton,
-                    "SSCommand24", QStringLiteral("Edit cat."),
-                    QStringLiteral("Add or Remove items \"category list\""),
-                    ui.openCategoriesButton, "SSCommand25",
-                    QStringLiteral("Open saved category list"), QStringLiteral("category file"));
+                    "SSCommand24", ui.openCategoriesButton, "SSCommand25",
+                    {MainWindowText::tr("Edit cat."),
+                     MainWindowText::tr("Edit cat.", "spoken name of the button"),
+                     MainWindowText::tr("Add or Remove items \"category list\""),
+                     MainWindowText::tr("Open saved category list"),
+                     MainWindowText::tr("Open category file")});
 }
 
 void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState& state) {
@@ -260,37 +278,37 @@ void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState&
     ui.yourListScrollBar = scrollBar(client, "HScroll2", twips(4590, 2760, 2350, 240));
     ui.yourListScrollBar->setMin(0);
     ui.yourListScrollBar->setLargeChange(5);
-    ui.yourListScrollBar->setAccessibleName(QStringLiteral("scroll Your List"));
+    ui.yourListScrollBar->setAccessibleName(MainWindowText::tr("scroll Your List"));
 
     ui.moveButtonStrip = strip(client, "Label10", twips(6960, 2730, 2295, 375));
     ui.moveUpButton =
-        button(client, "SSCommand18", QStringLiteral("up"),
-               QStringLiteral("Move list selection up one item"), twips(7155, 2775, 495, 270));
-    ui.moveDownButton =
-        button(client, "SSCommand19", QStringLiteral("down"),
-               QStringLiteral("Move list selection down one item"), twips(7650, 2820, 495, 240));
-    ui.moveFirstButton = button(client, "SSCommand16", QStringLiteral("first"),
-                                QStringLiteral("Move list selection to first list item"),
+        button(client, "SSCommand18", MainWindowText::tr("up"),
+               MainWindowText::tr("Move list selection up one item"), twips(7155, 2775, 495, 270));
+    ui.moveDownButton = button(client, "SSCommand19", MainWindowText::tr("down"),
+                               MainWindowText::tr("Move list selection down one item"),
+                               twips(7650, 2820, 495, 240));
+    ui.moveFirstButton = button(client, "SSCommand16", MainWindowText::tr("first"),
+                                MainWindowText::tr("Move list selection to first list item"),
                                 twips(8145, 2775, 495, 270));
-    ui.moveLastButton = button(client, "SSCommand17", QStringLiteral("last"),
-                               QStringLiteral("Move list selection to last list item"),
+    ui.moveLastButton = button(client, "SSCommand17", MainWindowText::tr("last"),
+                               MainWindowText::tr("Move list selection to last list item"),
                                twips(8640, 2820, 495, 240));
 
     ui.yourListBox = place(new ListBox(client), "List2", twips(4560, 3015, 4695, 1980));
     ui.yourListBox->setModel(&state.yourList);
     ui.yourListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ui.yourListBox->setFont(arialFont(9.75, true));
-    nameList(ui.yourListBox, QStringLiteral("Your List"));
+    nameList(ui.yourListBox, MainWindowText::tr("Your List"));
 
     ui.yourEntryButtonStrip = strip(client, "Label13", twips(4560, 4920, 4695, 375));
     ui.deleteYourEntryButton =
-        button(client, "SSCommand13", QStringLiteral("delete selected item"),
-               QStringLiteral("Delete selected Your List item"), twips(6225, 4965, 1815, 270));
+        button(client, "SSCommand13", MainWindowText::tr("delete selected item"),
+               MainWindowText::tr("Delete selected Your List item"), twips(6225, 4965, 1815, 270));
     ui.deleteYourEntryButton->setAccessibleName(
-        QStringLiteral("delete selected item from Your List"));
+        MainWindowText::tr("delete selected item from Your List"));
     ui.clearYourListButton =
-        button(client, "SSCommand8", QStringLiteral("clear list"),
-               QStringLiteral("Clear Your List"), twips(8040, 4965, 1080, 270));
+        button(client, "SSCommand8", MainWindowText::tr("clear list"),
+               MainWindowText::tr("Clear Your List"), twips(8040, 4965, 1080, 270));
 }
 
 void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
@@ -304,10 +322,16 @@ void buildStatusBar(QMainWindow& window, MainWindowControls& ui) {
 
     // time, date, picture, NUM, CAPS, INS, list name, position
     const int widths[8] = {56, 76, 24, 36, 40, 32, 0, 120};
-    const QString texts[8] = {
-        {}, {}, {}, QStringLiteral("NUM"), QStringLiteral("CAPS"), QStringLiteral("INS"), {}, {}};
+    const QString texts[8] = {{},
+                              {},
+                              {},
+                              MainWindowText::tr("NUM"),
+                              MainWindowText::tr("CAPS"),
+                              MainWindowText::tr("INS"),
+                              {},
+                              {}};
     // The clock panels keep one name while their text ticks.
-    const QString spokenNames[8] = {QStringLiteral("time"), QStringLiteral("date")};
+    const QString spokenNames[8] = {MainWindowText::tr("time"), MainWindowText::tr("date")};
     for (int i = 0; i < 8; ++i) {
         auto* p = spokenNames[i].isEmpty() ? new QLabel(bar) : new ValueLabel(spokenNames[i], bar);
         p->setText(texts[i]);

@@ -3,6 +3,7 @@
 #include "core/list_files.h"
 #include "core/state_files.h"
 #include "list_file_marks.h"
+#include "main_window_text.h"
 #include "platform/list_box.h"
 #include "save_target.h"
 #include "undo_history.h"
@@ -16,8 +17,12 @@
 namespace tallyvan {
 
 namespace {
-const QString masterFilter = QStringLiteral("Master List(*.drl)|*.drl");
+// Translated where it is used: a namespace-scope text is made before any translation is loaded.
+QString masterFilter() {
+    return MainWindowText::tr("Master List") + QStringLiteral("(*.drl)|*.drl");
+}
 const QString masterExtension = QStringLiteral(".drl");
+// The title of a list without a file is a value: the "File" state file stores it.
 const QString untitled = QStringLiteral("Untitled");
 
 // The item a run of the Add-in Item window added, when it added exactly one.
@@ -55,8 +60,8 @@ MasterListCommands::Reminder MasterListCommands::remindAndSave() {
     if (m_ctx.state.MasterListSaved != 0)
         return Reminder::NotAsked;
     const MessageAnswer answer = m_ctx.services.messages->askYesNo(
-        QStringLiteral("Current Master List has changed. Save first?"), QStringLiteral("Reminder"),
-        MessageAnswer::Yes);
+        MainWindowText::tr("Current Master List has changed. Save first?"),
+        MainWindowText::tr("Reminder"), MessageAnswer::Yes);
     if (answer != MessageAnswer::Yes)
         return Reminder::No;
     return saveAs() ? Reminder::Saved : Reminder::NotSaved;
@@ -89,7 +94,7 @@ void MasterListCommands::open() {
     }
 
     FileDialogRequest request;
-    request.filter = masterFilter;
+    request.filter = masterFilter();
     const std::optional<FileChoice> choice = m_ctx.services.files->getOpenFile(request);
     if (!choice) {
         focusList();
@@ -159,7 +164,7 @@ bool MasterListCommands::openChoice(const FileChoice& choice, bool keepDamage) {
 
 bool MasterListCommands::saveAs() {
     const std::optional<FileChoice> choice =
-        chooseSaveTarget(m_ctx.services, m_ctx.ui.masterListTitle->text(), masterFilter);
+        chooseSaveTarget(m_ctx.services, m_ctx.ui.masterListTitle->text(), masterFilter());
     if (!choice) {
         focusList();
         return false;
@@ -207,7 +212,7 @@ void MasterListCommands::clear() {
         return;
     }
     const HistoryStep step(m_ctx, HistoryList::MasterList,
-                           [] { return QStringLiteral("Clear Master List"); });
+                           [] { return MainWindowText::tr("Clear Master List"); });
     emptyList();
 }
 
@@ -225,7 +230,7 @@ void MasterListCommands::deleteItem() {
         return;
     }
     HistoryStep step(m_ctx, HistoryList::MasterList, [this, row] {
-        return stepText(QStringLiteral("Delete"), m_ctx.state.masterList.at(row));
+        return MainWindowText::tr("Delete \"%1\"").arg(m_ctx.state.masterList.at(row));
     });
     step.markWritesScratchCopy();
     m_ctx.services.sounds->play(Cue::Delete);
@@ -238,7 +243,7 @@ void MasterListCommands::deleteItem() {
 
 void MasterListCommands::addNewItem() {
     HistoryStep step(m_ctx, HistoryList::MasterList,
-                     [] { return QStringLiteral("Add new items"); });
+                     [] { return MainWindowText::tr("Add new items"); });
     step.markWritesScratchCopy();
     const QStringList before = m_ctx.state.masterList.items();
     m_ctx.services.sounds->play(Cue::Click);
@@ -247,7 +252,7 @@ void MasterListCommands::addNewItem() {
     window.exec();
     if (const std::optional<QString> added =
             singleAddedItem(before, m_ctx.state.masterList.items()))
-        step.setText(stepText(QStringLiteral("Add"), *added));
+        step.setText(MainWindowText::tr("Add \"%1\"").arg(*added));
 }
 
 } // namespace tallyvan

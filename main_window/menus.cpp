@@ -1,6 +1,7 @@
 #include "menus.h"
 
 #include "context/main_context.h"
+#include "main_window_text.h"
 #include "platform/list_box.h"
 #include "undo_history.h"
 
@@ -66,116 +67,120 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
     // The menu bar stays in the window on every desktop: the window's fixed size counts on it.
     bar->setNativeMenuBar(false);
 
-    m_fileMenu = bar->addMenu(QStringLiteral("&File"));
+    m_fileMenu = bar->addMenu(MainWindowText::tr("&File"));
     m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
     m_fileMenu->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    QMenu* open = addSubmenu(m_fileMenu, "mnuOpen", QStringLiteral("&Open"));
-    addButtonEntry(open, "mnuOpenDrag", QStringLiteral("&Master List"), ui.openMasterListButton);
-    addButtonEntry(open, "mnuOpenYour", QStringLiteral("&Your List"), ui.openYourListButton);
-    QMenu* save = addSubmenu(m_fileMenu, "mnuSave", QStringLiteral("&Save"));
-    addButtonEntry(save, "mnuSaveDrag", QStringLiteral("&Master List"), ui.saveMasterListButton);
-    addButtonEntry(save, "mnuSaveYour", QStringLiteral("&Your List"), ui.saveYourListButton);
-    addButtonEntry(m_fileMenu, "mnuPrint", QStringLiteral("&Print Your List"), ui.printButton)
+    QMenu* open = addSubmenu(m_fileMenu, "mnuOpen", MainWindowText::tr("&Open"));
+    addButtonEntry(open, "mnuOpenDrag", MainWindowText::tr("&Master List"),
+                   ui.openMasterListButton);
+    addButtonEntry(open, "mnuOpenYour", MainWindowText::tr("&Your List"), ui.openYourListButton);
+    QMenu* save = addSubmenu(m_fileMenu, "mnuSave", MainWindowText::tr("&Save"));
+    addButtonEntry(save, "mnuSaveDrag", MainWindowText::tr("&Master List"),
+                   ui.saveMasterListButton);
+    addButtonEntry(save, "mnuSaveYour", MainWindowText::tr("&Your List"), ui.saveYourListButton);
+    addButtonEntry(m_fileMenu, "mnuPrint", MainWindowText::tr("&Print Your List"), ui.printButton)
         ->setShortcut(QKeySequence::Print);
-    connect(addEntry(m_fileMenu, "mnuUN", QStringLiteral("&Units/Notes tools")),
+    connect(addEntry(m_fileMenu, "mnuUN", MainWindowText::tr("&Units/Notes tools")),
             &QAction::triggered, this, &MainMenus::unitsNotesToolsRequested);
-    QAction* exit = addEntry(m_fileMenu, "mnuExit", QStringLiteral("&Exit"));
+    QAction* exit = addEntry(m_fileMenu, "mnuExit", MainWindowText::tr("&Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Closing runs the shut-down, as the close box does.
     connect(exit, &QAction::triggered, &window, &QWidget::close);
 
     // Beside the list menus: undo and redo the last steps of the list worked on last.
-    m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    m_editMenu = bar->addMenu(MainWindowText::tr("&Edit"));
     m_editMenu->setObjectName(QStringLiteral("mnuEdit"));
     m_editMenu->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
-    QAction* undo = addEntry(m_editMenu, "mnuUndo", QStringLiteral("&Undo"));
+    QAction* undo = addEntry(m_editMenu, "mnuUndo", MainWindowText::tr("&Undo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = addEntry(m_editMenu, "mnuRedo", QStringLiteral("&Redo"));
+    QAction* redo = addEntry(m_editMenu, "mnuRedo", MainWindowText::tr("&Redo"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     if (m_ctx.histories)
         m_ctx.histories->attachActions(undo, redo);
 
-    m_toolsMenu = bar->addMenu(QStringLiteral("&Tools"));
+    m_toolsMenu = bar->addMenu(MainWindowText::tr("&Tools"));
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
     m_toolsMenu->menuAction()->setObjectName(QStringLiteral("mnuTools"));
-    addButtonEntry(m_toolsMenu, "mnuTunits", QStringLiteral("&Units"), ui.editUnitsButton);
-    addButtonEntry(m_toolsMenu, "mnuTnotes", QStringLiteral("&Notes"), ui.editNotesButton);
-    addButtonEntry(m_toolsMenu, "mnuTCategories", QStringLiteral("&Categories"),
+    addButtonEntry(m_toolsMenu, "mnuTunits", MainWindowText::tr("&Units"), ui.editUnitsButton);
+    addButtonEntry(m_toolsMenu, "mnuTnotes", MainWindowText::tr("&Notes"), ui.editNotesButton);
+    addButtonEntry(m_toolsMenu, "mnuTCategories", MainWindowText::tr("&Categories"),
                    ui.editCategoriesButton);
-    connect(addEntry(m_toolsMenu, "mnuMemList", QStringLiteral("&Memorized list")),
+    connect(addEntry(m_toolsMenu, "mnuMemList", MainWindowText::tr("&Memorized list")),
             &QAction::triggered, this, &MainMenus::memorizedListRequested);
-    connect(addEntry(m_toolsMenu, "mnuShopOrder", QStringLiteral("&Shop order")),
+    connect(addEntry(m_toolsMenu, "mnuShopOrder", MainWindowText::tr("&Shop order")),
             &QAction::triggered, this, &MainMenus::shopOrderRequested);
 
-    m_helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    m_helpMenu = bar->addMenu(MainWindowText::tr("&Help"));
     m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     m_helpMenu->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* using_ = addEntry(m_helpMenu, "mnuUsing", QStringLiteral("&Using Tallyvan"));
+    QAction* using_ = addEntry(m_helpMenu, "mnuUsing", MainWindowText::tr("&Using Tallyvan"));
     using_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(using_, &QAction::triggered, this, [this] { m_help.showUsing(); });
-    connect(addEntry(m_helpMenu, "mnuOnWeb", QStringLiteral("&Tallyvan on the Web")),
+    connect(addEntry(m_helpMenu, "mnuOnWeb", MainWindowText::tr("&Tallyvan on the Web")),
             &QAction::triggered, this, [this] { m_help.openHomePage(); });
-    connect(addEntry(m_helpMenu, "mnuAbout", QStringLiteral("&About Tallyvan")),
+    connect(addEntry(m_helpMenu, "mnuAbout", MainWindowText::tr("&About Tallyvan")),
             &QAction::triggered, this, [this] { m_help.showAbout(); });
-    connect(addEntry(m_helpMenu, "mnue", QStringLiteral("&e-mail Support")), &QAction::triggered,
-            this, [this] { m_help.mailSupport(); });
+    connect(addEntry(m_helpMenu, "mnue", MainWindowText::tr("&e-mail Support")),
+            &QAction::triggered, this, [this] { m_help.mailSupport(); });
 }
 
 void MainMenus::buildPopups(QMainWindow& window) {
     const MainWindowControls& ui = m_ctx.ui;
     const auto addHelp = [this](QMenu* popup, const char* submenu, const char* using_,
                                 const char* web, const char* about) {
-        QMenu* help = addSubmenu(popup, submenu, QStringLiteral("Help"));
-        connect(addEntry(help, using_, QStringLiteral("Using Tallyvan")), &QAction::triggered, this,
-                [this] { m_help.showUsing(); });
-        connect(addEntry(help, web, QStringLiteral("Tallyvan on the Web")), &QAction::triggered,
+        QMenu* help = addSubmenu(popup, submenu, MainWindowText::tr("Help"));
+        connect(addEntry(help, using_, MainWindowText::tr("Using Tallyvan")), &QAction::triggered,
+                this, [this] { m_help.showUsing(); });
+        connect(addEntry(help, web, MainWindowText::tr("Tallyvan on the Web")), &QAction::triggered,
                 this, [this] { m_help.browseHomePage(); });
-        connect(addEntry(help, about, QStringLiteral("About Tallyvan")), &QAction::triggered, this,
-                [this] { m_help.showAbout(); });
+        connect(addEntry(help, about, MainWindowText::tr("About Tallyvan")), &QAction::triggered,
+                this, [this] { m_help.showAbout(); });
     };
 
-    // Never part of the menu bar: they open over their lists only.
+    // Never part of the menu bar: they open over their lists only. Their titles are names, not
+    // texts: a pop-up never shows its title.
     m_masterListPopup = new QMenu(QStringLiteral("PopupDrag"), &window);
     m_masterListPopup->setObjectName(QStringLiteral("mnuPopupD"));
-    addButtonEntry(m_masterListPopup, "mnuOpenD", QStringLiteral("Open Master List"),
+    addButtonEntry(m_masterListPopup, "mnuOpenD", MainWindowText::tr("Open Master List"),
                    ui.openMasterListButton);
-    addButtonEntry(m_masterListPopup, "mnuSaveD", QStringLiteral("Save Master List"),
+    addButtonEntry(m_masterListPopup, "mnuSaveD", MainWindowText::tr("Save Master List"),
                    ui.saveMasterListButton);
-    addButtonEntry(m_masterListPopup, "mnuClearD", QStringLiteral("Clear Master List"),
+    addButtonEntry(m_masterListPopup, "mnuClearD", MainWindowText::tr("Clear Master List"),
                    ui.clearMasterListButton);
-    addButtonEntry(m_masterListPopup, "mnuAddNewD", QStringLiteral("Add new list item "),
+    addButtonEntry(m_masterListPopup, "mnuAddNewD", MainWindowText::tr("Add new list item "),
                    ui.addNewItemButton);
-    addButtonEntry(m_masterListPopup, "mnuRemoveItemD", QStringLiteral("Remove item"),
+    addButtonEntry(m_masterListPopup, "mnuRemoveItemD", MainWindowText::tr("Remove item"),
                    ui.deleteMasterItemButton);
     addHelp(m_masterListPopup, "mnuHelpPop2", "mnuUsingPop2", "mnuWePop2", "mnu1");
 
     m_yourListPopup = new QMenu(QStringLiteral("PopupYour"), &window);
     m_yourListPopup->setObjectName(QStringLiteral("mnuPopupY"));
-    addButtonEntry(m_yourListPopup, "mnuOpenY", QStringLiteral("Open Your List"),
+    addButtonEntry(m_yourListPopup, "mnuOpenY", MainWindowText::tr("Open Your List"),
                    ui.openYourListButton);
-    addButtonEntry(m_yourListPopup, "mnuSaveY", QStringLiteral("Save Your List"),
+    addButtonEntry(m_yourListPopup, "mnuSaveY", MainWindowText::tr("Save Your List"),
                    ui.saveYourListButton);
-    addButtonEntry(m_yourListPopup, "mnuClearY", QStringLiteral("Clear Your List"),
+    addButtonEntry(m_yourListPopup, "mnuClearY", MainWindowText::tr("Clear Your List"),
                    ui.clearYourListButton);
-    connect(addEntry(m_yourListPopup, "mnuAddRemoveY", QStringLiteral("Units/notes tools")),
+    connect(addEntry(m_yourListPopup, "mnuAddRemoveY", MainWindowText::tr("Units/notes tools")),
             &QAction::triggered, this, &MainMenus::unitsNotesToolsRequested);
-    addButtonEntry(m_yourListPopup, "mnuPrintY", QStringLiteral("Print Your List"), ui.printButton);
-    addButtonEntry(m_yourListPopup, "mnuRemoveItemY", QStringLiteral("Remove item"),
+    addButtonEntry(m_yourListPopup, "mnuPrintY", MainWindowText::tr("Print Your List"),
+                   ui.printButton);
+    addButtonEntry(m_yourListPopup, "mnuRemoveItemY", MainWindowText::tr("Remove item"),
                    ui.deleteYourEntryButton);
     addHelp(m_yourListPopup, "mnuHelpPop", "mnuUsingPop", "mnuWebPop", "mnu2");
 }
 
 // After the entries of each menu, so every older entry keeps its place.
 void MainMenus::addSharingEntries(QMainWindow& window) {
-    QAction* send = addEntry(m_fileMenu, "mnuSendToPhone", QStringLiteral("Send to p&hone"));
+    QAction* send = addEntry(m_fileMenu, "mnuSendToPhone", MainWindowText::tr("Send to p&hone"));
     connect(send, &QAction::triggered, this, &MainMenus::sendToPhoneRequested);
     QAction* exportYour =
-        addEntry(m_fileMenu, "mnuExportYour", QStringLiteral("Expor&t Your List\u2026"));
+        addEntry(m_fileMenu, "mnuExportYour", MainWindowText::tr("Expor&t Your List…"));
     connect(exportYour, &QAction::triggered, this, &MainMenus::exportYourListRequested);
 
     // Belongs to the window, so its shortcut works wherever the focus is.
-    auto* copy = new QAction(QStringLiteral("&Copy Your List"), &window);
+    auto* copy = new QAction(MainWindowText::tr("&Copy Your List"), &window);
     copy->setObjectName(QStringLiteral("mnuCopyYour"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setShortcutContext(Qt::WindowShortcut);
@@ -184,7 +189,7 @@ void MainMenus::addSharingEntries(QMainWindow& window) {
     m_editMenu->addSeparator();
     m_editMenu->addAction(copy);
 
-    connect(addEntry(m_yourListPopup, "mnuSendToPhoneY", QStringLiteral("Send to phone")),
+    connect(addEntry(m_yourListPopup, "mnuSendToPhoneY", MainWindowText::tr("Send to phone")),
             &QAction::triggered, this, &MainMenus::sendToPhoneRequested);
     m_yourListPopup->addAction(copy);
 }

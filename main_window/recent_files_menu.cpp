@@ -1,5 +1,6 @@
 #include "recent_files_menu.h"
 
+#include "main_window_text.h"
 #include "master_list_commands.h"
 #include "your_list_commands.h"
 
@@ -27,7 +28,7 @@ RecentFilesMenu::RecentFilesMenu(QMenu* openMenu, const QString& dataDir,
       m_masterList(masterList), m_yourList(yourList) {
     m_files.read(m_statePath);
     openMenu->addSeparator();
-    m_menu = openMenu->addMenu(QStringLiteral("Open &Recent"));
+    m_menu = openMenu->addMenu(MainWindowText::tr("Open &Recent"));
     m_menu->setObjectName(QStringLiteral("recentFilesMenu"));
     m_menu->menuAction()->setObjectName(QStringLiteral("recentFilesMenu"));
     m_menu->setToolTipsVisible(true);
@@ -57,11 +58,11 @@ void RecentFilesMenu::rebuild() {
     for (const RecentFiles::Entry& entry : m_files.entries()) {
         ++number;
         const QString kind = entry.kind == RecentFiles::Kind::MasterList
-                                 ? QStringLiteral("Master List")
-                                 : QStringLiteral("Your List");
+                                 ? MainWindowText::tr("Master List")
+                                 : MainWindowText::tr("Your List");
         const QString caption = QStringLiteral("&%1 %2 (%3)")
-                                    .arg(number % 10)
-                                    .arg(menuText(QFileInfo(entry.path).fileName()), kind);
+                                    .arg(QString::number(number % 10),
+                                         menuText(QFileInfo(entry.path).fileName()), kind);
         QAction* action = m_menu->addAction(caption);
         action->setToolTip(entry.path);
         action->setStatusTip(entry.path);
@@ -69,11 +70,11 @@ void RecentFilesMenu::rebuild() {
         connect(action, &QAction::triggered, this, [this, entry] { open(entry); });
     }
     if (m_files.entries().isEmpty()) {
-        QAction* none = m_menu->addAction(QStringLiteral("No recent files"));
+        QAction* none = m_menu->addAction(MainWindowText::tr("No recent files"));
         none->setEnabled(false);
     }
     m_menu->addSeparator();
-    QAction* clear = m_menu->addAction(QStringLiteral("&Clear Recent"));
+    QAction* clear = m_menu->addAction(MainWindowText::tr("&Clear Recent"));
     clear->setObjectName(QStringLiteral("clearRecentFiles"));
     clear->setEnabled(!m_files.entries().isEmpty());
     connect(clear, &QAction::triggered, this, [this] {

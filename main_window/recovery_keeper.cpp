@@ -1,6 +1,8 @@
 #include "recovery_keeper.h"
 
+#include "main_window_text.h"
 #include "platform/list_box.h"
+#include "status_panels.h"
 
 #include <QLabel>
 
@@ -138,8 +140,8 @@ bool RecoveryKeeper::restore(const RecoveryCopy& copy) {
         MessageRequest request{restoreQuestion(copy, list, QDateTime::currentDateTime()),
                                QStringLiteral("Tallyvan"), MessageButtons::YesNo,
                                MessageIcon::Question, MessageAnswer::Yes};
-        request.yesText = QStringLiteral("Restore");
-        request.noText = QStringLiteral("Discard");
+        request.yesText = MainWindowText::tr("Restore");
+        request.noText = MainWindowText::tr("Discard");
         return m_ctx.services.messages->show(request) == MessageAnswer::Yes;
     };
     MainWindowState& state = m_ctx.state;
@@ -150,7 +152,7 @@ bool RecoveryKeeper::restore(const RecoveryCopy& copy) {
         state.yourList.clear();
         state.yourList.appendMany(copy.yourList);
         ui.yourListTitle->setText(copy.yourListTitle);
-        ui.listNamePanel()->setText(copy.yourListTitle + QStringLiteral(" list"));
+        ui.listNamePanel()->setText(listNameText(copy.yourListTitle));
         state.YourListSaved = 0;
         state.yourListFile = {};
     }

@@ -2,6 +2,7 @@
 
 #include "context/main_context.h"
 #include "core/state_files.h"
+#include "main_window_text.h"
 #include "master_list_commands.h"
 #include "your_list_commands.h"
 
@@ -15,7 +16,7 @@ namespace tallyvan {
 
 namespace {
 bool askBeforeClosing(MainContext& ctx, const QString& question) {
-    return ctx.services.messages->askYesNo(question, QStringLiteral("Tallyvan reminder"),
+    return ctx.services.messages->askYesNo(question, MainWindowText::tr("Tallyvan reminder"),
                                            MessageAnswer::Yes) == MessageAnswer::Yes;
 }
 
@@ -35,14 +36,16 @@ class StateFileWrites {
 public:
     template <typename Write> void write(const QString& name, Write&& writeFile) {
         QString error;
-        if (!writeFile(&error))
-            m_failures.append(QStringLiteral("%1: %2").arg(name, error));
+        if (writeFile(&error))
+            return;
+        //: A state file's name and the reason it could not be written.
+        m_failures.append(MainWindowText::tr("%1: %2").arg(name, error));
     }
     void reportTo(MessageBoxes& messages, const QString& dataDir) const {
         if (m_failures.isEmpty())
             return;
         messages.inform(
-            QStringLiteral("These files in %1 could not be written:\n%2")
+            MainWindowText::tr("These files in %1 could not be written:\n%2")
                 .arg(QDir::toNativeSeparators(dataDir), m_failures.join(QLatin1Char('\n'))));
     }
 
@@ -57,7 +60,7 @@ void runShutDown(MainContext& ctx, MasterListCommands& masterList, YourListComma
     StateFileWrites writes;
 
     if (state.YourListSaved == 0)
-        askUntilSavedOrNo(ctx, QStringLiteral("Save current Your List?"),
+        askUntilSavedOrNo(ctx, MainWindowText::tr("Save current Your List?"),
                           [&] { return yourList.saveAs(); });
 
     // Written before the Master List question: a Master List saved under a new name now is
@@ -67,7 +70,7 @@ void runShutDown(MainContext& ctx, MasterListCommands& masterList, YourListComma
                  [&](QString* error) { return writeTitleFile(state.dataDir, title, error); });
 
     if (state.MasterListSaved == 0)
-        askUntilSavedOrNo(ctx, QStringLiteral("Save current Master List?"),
+        askUntilSavedOrNo(ctx, MainWindowText::tr("Save current Master List?"),
                           [&] { return masterList.saveAs(); });
 
     const std::pair<const QString&, const SortedStringList&> wordLists[] = {

@@ -12,7 +12,8 @@ namespace tallyvan {
 // space of its own, so two spaces stand before "of").
 QString positionPanelText(int index, int count);
 
-// The Your List title followed by " list".
+// The list name panel's text: the Your List title followed by " list".
+QString listNameText(const QString& title);
 void showListName(const MainWindowControls& ui);
 void showPosition(const MainWindowControls& ui, int index, int count);
 

@@ -1,6 +1,7 @@
 #include "tool_window_commands.h"
 
 #include "core/state_files.h"
+#include "main_window_text.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
 #include "tools/categories_window.h"
@@ -127,7 +128,7 @@ void ToolWindowCommands::changeShopOrder(QWidget* over) {
     QString error;
     if (!writeShopOrderFile(state.dataDir, state.shopOrder, &error))
         m_ctx.services.messages->inform(
-            QStringLiteral("The shop order could not be saved in %1: %2")
+            MainWindowText::tr("The shop order could not be saved in %1: %2")
                 .arg(QDir::toNativeSeparators(QDir(state.dataDir).filePath(statefile::ShopOrder)),
                      error));
 }

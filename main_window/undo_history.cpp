@@ -3,6 +3,7 @@
 #include "core/list_changes.h"
 #include "core/list_files.h"
 #include "core/state_files.h"
+#include "main_window_text.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
 #include "platform/scroll_bar.h"
@@ -22,10 +23,6 @@
 #include <optional>
 
 namespace tallyvan {
-
-QString stepText(const QString& verb, const QString& item) {
-    return verb + QStringLiteral(" \"") + item + QLatin1Char('"');
-}
 
 namespace {
 
@@ -444,20 +441,24 @@ void ListHistories::updateActions() {
     if (!m_undoAction || !m_redoAction)
         return;
     // An item name is shown as it is: an "&" in it marks no access key.
-    const auto caption = [](const QString& verb, const QString& step) {
+    const auto caption = [](const QString& plain, const QString& withStep, const QString& step) {
         if (step.isEmpty())
-            return verb;
+            return plain;
         QString escaped = step;
         escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        return verb + QLatin1Char(' ') + escaped;
+        return withStep.arg(escaped);
     };
     const QUndoStack* stack = m_group.activeStack();
     const bool canUndo = stack && stack->canUndo();
     const bool canRedo = stack && stack->canRedo();
     m_undoAction->setText(
-        caption(QStringLiteral("&Undo"), canUndo ? stack->undoText() : QString()));
+        caption(MainWindowText::tr("&Undo"),
+                //: The Edit menu's Undo entry; %1 names the step, e.g. Delete "pears".
+                MainWindowText::tr("&Undo %1"), canUndo ? stack->undoText() : QString()));
     m_redoAction->setText(
-        caption(QStringLiteral("&Redo"), canRedo ? stack->redoText() : QString()));
+        caption(MainWindowText::tr("&Redo"),
+                //: The Edit menu's Redo entry; %1 names the step, e.g. Delete "pears".
+                MainWindowText::tr("&Redo %1"), canRedo ? stack->redoText() : QString()));
     m_undoAction->setEnabled(canUndo && !m_suspended);
     m_redoAction->setEnabled(canRedo && !m_suspended);
 }

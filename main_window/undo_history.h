@@ -17,9 +17,6 @@ class MasterListStepCommand;
 
 enum class HistoryList { YourList, MasterList };
 
-// `verb` and the item in double quotes, the way the Edit menu names a step: Delete "apples".
-QString stepText(const QString& verb, const QString& item);
-
 // Records what the main window's commands change into the two histories, and undoes and redoes
 // it. A step notes the list, the Memorized list, the saved-flag, the title and the selection as
 // they stand when the step begins; when it ends, it keeps only what differs (the stretch of rows

@@ -4,11 +4,13 @@
 #include "core/state_files.h"
 #include "list_file_marks.h"
 #include "main_window/entry_editor.h"
+#include "main_window_text.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
 #include "save_target.h"
+#include "status_panels.h"
 #include "undo_history.h"
 
 #include <QFileInfo>
@@ -18,7 +20,10 @@
 namespace tallyvan {
 
 namespace {
-const QString yourFilter = QStringLiteral("Your List(*.yrl)|*.yrl");
+// Translated where it is used: a namespace-scope text is made before any translation is loaded.
+QString yourFilter() {
+    return MainWindowText::tr("Your List") + QStringLiteral("(*.yrl)|*.yrl");
+}
 const QString yourExtension = QStringLiteral(".yrl");
 
 // Nothing at start-up depends on Your List's title, so a name without ".yrl" simply shows whole.
@@ -38,11 +43,6 @@ YourListCommands::YourListCommands(MainContext& ctx, QObject* parent)
     connect(ui.moveUpButton, &QPushButton::clicked, this, &YourListCommands::up);
     connect(ui.moveDownButton, &QPushButton::clicked, this, &YourListCommands::down);
     connect(ui.moveLastButton, &QPushButton::clicked, this, &YourListCommands::last);
-}
-
-QString YourListCommands::emptyPositionText(int count) {
-    return QStringLiteral("item ") + QStringLiteral("0 ") + QStringLiteral(" of ") +
-           QString::number(count);
 }
 
 void YourListCommands::focusList() {
@@ -73,7 +73,7 @@ void YourListCommands::open() {
         return;
 
     FileDialogRequest request;
-    request.filter = yourFilter;
+    request.filter = yourFilter();
     const std::optional<FileChoice> choice = m_ctx.services.files->getOpenFile(request);
     if (!choice) {
         focusList();
@@ -139,8 +139,8 @@ void YourListCommands::applyOpened(const FileChoice& choice, YourListFileContent
     if (list.count() > 0) {
         selectEntry(0);
     } else {
-        ui.listNamePanel()->setText(title + QStringLiteral(" list"));
-        ui.positionPanel()->setText(emptyPositionText(0));
+        ui.listNamePanel()->setText(listNameText(title));
+        ui.positionPanel()->setText(positionPanelText(0, 0));
     }
     m_ctx.state.YourListSaved = -1;
     // What selecting entry 0 filled in belongs to the opened list, not to a step of its own.
@@ -153,7 +153,7 @@ bool YourListCommands::saveAs() {
     if (m_ctx.state.yourList.count() == 0)
         return true;
     const std::optional<FileChoice> choice =
-        chooseSaveTarget(m_ctx.services, m_ctx.ui.yourListTitle->text(), yourFilter);
+        chooseSaveTarget(m_ctx.services, m_ctx.ui.yourListTitle->text(), yourFilter());
     if (!choice) {
         focusList();
         return false;
@@ -184,8 +184,8 @@ bool YourListCommands::clear() {
     }
     if (m_ctx.state.YourListSaved == 0) {
         const MessageAnswer answer =
-            m_ctx.services.messages->askYesNo(QStringLiteral("Save current Your List first?"),
-                                              QStringLiteral("Reminder"), MessageAnswer::Yes);
+            m_ctx.services.messages->askYesNo(MainWindowText::tr("Save current Your List first?"),
+                                              MainWindowText::tr("Reminder"), MessageAnswer::Yes);
         // No clears the list; Yes clears it only once it is safe in a file.
         if (answer == MessageAnswer::Yes && !saveAs()) {
             focusList();
@@ -195,9 +195,10 @@ bool YourListCommands::clear() {
     // A save asked for first is no part of the step: undoing the Clear gives back the list as
     // that save left it.
     const HistoryStep step(m_ctx, HistoryList::YourList,
-                           [] { return QStringLiteral("Clear Your List"); });
+                           [] { return MainWindowText::tr("Clear Your List"); });
     const MainWindowControls& ui = m_ctx.ui;
-    ui.yourListTitle->setText(QStringLiteral("Untitled"));
+    ui.yourListTitle->setText(
+        QStringLiteral("Untitled")); // a title, kept as a value: not translated
     m_ctx.services.sounds->play(Cue::Insert);
     m_ctx.state.yourList.clear();
     // The spinner keeps its position.
@@ -207,7 +208,7 @@ bool YourListCommands::clear() {
     ui.itemField->setText(QString());
     ui.amountBox->setText(QString());
     focusList();
-    ui.positionPanel()->setText(emptyPositionText(0));
+    ui.positionPanel()->setText(positionPanelText(0, 0));
     ui.yourListScrollBar->setMax(0);
     m_ctx.state.YourListSaved = -1;
     return true;
@@ -221,7 +222,7 @@ void YourListCommands::deleteEntry() {
         return;
     }
     const HistoryStep step(m_ctx, HistoryList::YourList, [&list, p] {
-        return stepText(QStringLiteral("Delete"), list.at(p).item);
+        return MainWindowText::tr("Delete \"%1\"").arg(list.at(p).item);
     });
     m_ctx.services.sounds->play(Cue::Delete);
     list.remove(p);
@@ -234,7 +235,7 @@ void YourListCommands::deleteEntry() {
     if (list.count() == 0) {
         emptyEditor();
         focusList();
-        ui.positionPanel()->setText(emptyPositionText(0));
+        ui.positionPanel()->setText(positionPanelText(0, 0));
         return;
     }
     const int next = p < list.count() ? p : list.count() - 1;

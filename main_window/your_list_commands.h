@@ -30,7 +30,6 @@ public:
     void last();        // moveLastButton
 
     // The position panel's text for an empty Your List: two spaces stand between 0 and "of".
-    static QString emptyPositionText(int count);
 
 signals:
     // A list file was read whole or written: what Open Recent offers.

@@ -1,6 +1,7 @@
 #include "your_list_sharing.h"
 
 #include "core/your_list_text.h"
+#include "main_window_text.h"
 #include "platform/list_box.h"
 #include "platform/qr_code.h"
 #include "windows/send_to_phone_window.h"
@@ -18,9 +19,13 @@ namespace {
 
 enum class ExportKind { PlainText, Markdown, Csv };
 
-// The filters in the order of ExportKind; the first is the one the dialog starts with.
-const QString kExportFilter = QStringLiteral(
-    "Plain text(*.txt)|*.txt|Markdown checklist(*.md)|*.md|CSV for spreadsheets(*.csv)|*.csv");
+// The filters in the order of ExportKind; the first is the one the dialog starts with. Only the
+// descriptions are translated, where they are used: the patterns pick the kind of file.
+QString exportFilter() {
+    return MainWindowText::tr("Plain text") + QStringLiteral("(*.txt)|*.txt|") +
+           MainWindowText::tr("Markdown checklist") + QStringLiteral("(*.md)|*.md|") +
+           MainWindowText::tr("CSV for spreadsheets") + QStringLiteral("(*.csv)|*.csv");
+}
 
 ExportKind exportKindFor(const FileChoice& choice) {
     const QString suffix = QFileInfo(choice.fullName).suffix().toLower();
@@ -72,13 +77,13 @@ void YourListSharing::exportYourList() {
     const Services& services = m_ctx.services;
     const YourList& list = m_ctx.state.yourList;
     if (list.count() == 0) {
-        services.messages->inform(QStringLiteral("There are no items in Your List to export."));
+        services.messages->inform(MainWindowText::tr("There are no items in Your List to export."));
         m_ctx.ui.yourListBox->setFocus();
         return;
     }
     FileDialogRequest request;
     request.fileName = m_ctx.ui.yourListTitle->text() + QStringLiteral(".txt");
-    request.filter = kExportFilter;
+    request.filter = exportFilter();
     request.filterIndex = 1;
     // Nothing else asks before a file is replaced.
     request.dialogConfirmsOverwrite = true;
@@ -89,7 +94,7 @@ void YourListSharing::exportYourList() {
                              file.write(exportBytes(exportKindFor(*choice), list)) >= 0 &&
                              file.commit();
         if (!written)
-            services.messages->inform(QStringLiteral("Your List was not exported to %1. %2")
+            services.messages->inform(MainWindowText::tr("Your List was not exported to %1. %2")
                                           .arg(choice->fullName, file.errorString()));
     }
     m_ctx.ui.yourListBox->setFocus();
@@ -104,7 +109,7 @@ QStringList YourListSharing::phoneCodes() const {
 void YourListSharing::sendToPhone() {
     const Services& services = m_ctx.services;
     if (m_ctx.state.yourList.count() == 0) {
-        services.messages->inform(QStringLiteral("There are no items in Your List to send."));
+        services.messages->inform(MainWindowText::tr("There are no items in Your List to send."));
         m_ctx.ui.yourListBox->setFocus();
         return;
     }
@@ -114,7 +119,7 @@ void YourListSharing::sendToPhone() {
     if (window.allEncoded())
         window.exec();
     else
-        services.messages->inform(QStringLiteral("Your List could not be made into QR codes."));
+        services.messages->inform(MainWindowText::tr("Your List could not be made into QR codes."));
     m_ctx.ui.yourListBox->setFocus();
 }
 
