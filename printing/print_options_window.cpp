@@ -28,15 +28,15 @@ QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, Qt::Al
     return label;
 }
 
-// A locked text box: the user can read and select its text, not change it.
-QLineEdit* lockedField(QWidget* parent, const char* name, QLabel* caption, const QRect& rect) {
+// A locked text box: the user can read and select its text, not change it. It is spoken by a
+// name of its own: a caption may be cut short to fit its place in a longer language.
+QLineEdit* lockedField(QWidget* parent, const char* name, QLabel* caption, const QString& spoken,
+                       const QRect& rect) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(rect);
     field->setReadOnly(true);
     caption->setBuddy(field);
-    QString spoken = caption->text();
-    spoken.remove(QLatin1Char(':'));
     field->setAccessibleName(spoken);
     return field;
 }
@@ -58,7 +58,7 @@ QPushButton* plainButton(QWidget* parent, const char* name, const QString& capti
 PrintOptionsWindow::PrintOptionsWindow(MainContext& ctx, QWidget* parent)
     : QDialog(parent), m_ctx(ctx) {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QStringLiteral("Print Options"));
+    setWindowTitle(tr("Print Options"));
     // Fixed border with a title and no buttons of its own: "Print" and "Cancel" are the ways out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -75,39 +75,40 @@ PrintOptionsWindow::PrintOptionsWindow(MainContext& ctx, QWidget* parent)
 }
 
 void PrintOptionsWindow::buildControls() {
-    m_printerLabel = boldLabel(this, "Label2", QStringLiteral("Printer:"), Qt::AlignRight,
-                               twips(240, 120, 735, 255));
-    m_printerField = lockedField(this, "Text4", m_printerLabel, twips(1080, 120, 1815, 285));
-    m_changePrinterButton =
-        plainButton(this, "SSCommand5", QStringLiteral("change"), QStringLiteral("change printer"),
-                    twips(3000, 120, 855, 285));
+    m_printerLabel =
+        boldLabel(this, "Label2", tr("Printer:"), Qt::AlignRight, twips(240, 120, 735, 255));
+    m_printerField =
+        lockedField(this, "Text4", m_printerLabel, tr("Printer"), twips(1080, 120, 1815, 285));
+    m_changePrinterButton = plainButton(this, "SSCommand5", tr("change"), tr("change printer"),
+                                        twips(3000, 120, 855, 285));
 
-    m_fontLabel = boldLabel(this, "Label4", QStringLiteral("Font:"), Qt::AlignRight,
-                            twips(240, 600, 735, 375));
-    m_fontField = lockedField(this, "Text1", m_fontLabel, twips(1080, 600, 1815, 285));
-    m_changeFontButton = plainButton(this, "SSCommand1", QStringLiteral("change"),
-                                     QStringLiteral("change font"), twips(3000, 600, 855, 285));
+    m_fontLabel = boldLabel(this, "Label4", tr("Font:"), Qt::AlignRight, twips(240, 600, 735, 375));
+    m_fontField = lockedField(this, "Text1", m_fontLabel, tr("Font"), twips(1080, 600, 1815, 285));
+    m_changeFontButton = plainButton(this, "SSCommand1", tr("change"), tr("change font"),
+                                     twips(3000, 600, 855, 285));
 
-    m_sizeLabel = boldLabel(this, "Label1", QStringLiteral("Font Size:"), Qt::AlignHCenter,
-                            twips(130, 1080, 855, 255));
-    m_sizeField = lockedField(this, "Text3", m_sizeLabel, twips(1080, 1080, 495, 285));
+    m_sizeLabel =
+        boldLabel(this, "Label1", tr("Font Size:"), Qt::AlignHCenter, twips(130, 1080, 855, 255));
+    m_sizeField =
+        lockedField(this, "Text3", m_sizeLabel, tr("Font Size"), twips(1080, 1080, 495, 285));
     m_setAsDefaultButton =
-        plainButton(this, "SSCommand2", QStringLiteral("set as default"),
-                    QStringLiteral("set as default"), twips(1080, 1560, 1455, 285));
+        plainButton(this, "SSCommand2", tr("set as default"), tr("set as default", "spoken"),
+                    twips(1080, 1560, 1455, 285));
 
-    m_previewLabel = boldLabel(this, "Label3", QStringLiteral("Preview:"), Qt::AlignLeft,
-                               twips(240, 2040, 855, 255));
-    m_previewField = lockedField(this, "Text2", m_previewLabel, twips(1080, 2040, 2775, 1335));
+    m_previewLabel =
+        boldLabel(this, "Label3", tr("Preview:"), Qt::AlignLeft, twips(240, 2040, 855, 255));
+    m_previewField =
+        lockedField(this, "Text2", m_previewLabel, tr("Preview"), twips(1080, 2040, 2775, 1335));
     m_previewField->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // In the free place left of "Print", so the window keeps its size and every other control
     // its place. Alt+V: no other control of the window has an access key to clash with.
-    m_previewButton = plainButton(this, "previewButton", QStringLiteral("Pre&view"),
-                                  QStringLiteral("Print preview"), twips(120, 3480, 855, 375));
-    m_printButton = plainButton(this, "SSCommand3", QStringLiteral("Print"),
-                                QStringLiteral("Print"), twips(1080, 3480, 1095, 375));
-    m_cancelButton = plainButton(this, "SSCommand4", QStringLiteral("Cancel"),
-                                 QStringLiteral("Cancel"), twips(2760, 3480, 1095, 375));
+    m_previewButton = plainButton(this, "previewButton", tr("Pre&view"), tr("Print preview"),
+                                  twips(120, 3480, 855, 375));
+    m_printButton =
+        plainButton(this, "SSCommand3", tr("Print"), tr("Print"), twips(1080, 3480, 1095, 375));
+    m_cancelButton =
+        plainButton(this, "SSCommand4", tr("Cancel"), tr("Cancel"), twips(2760, 3480, 1095, 375));
 
     const QList<QWidget*> chain = {m_printerField,     m_changePrinterButton, m_fontField,
                                    m_changeFontButton, m_sizeField,           m_setAsDefaultButton,
@@ -149,7 +150,7 @@ void PrintOptionsWindow::showFont() {
     preview.setBold(settings.bold);
     preview.setItalic(settings.italic);
     m_previewField->setFont(preview);
-    m_previewField->setText(QStringLiteral("Example"));
+    m_previewField->setText(tr("Example"));
     m_previewField->setCursorPosition(0);
 }
 
@@ -175,7 +176,7 @@ void PrintOptionsWindow::setAsDefault() {
     QString error;
     if (!writeDefFont(m_ctx.state.dataDir, m_ctx.state.printFont, &error))
         m_ctx.services.messages->inform(
-            QStringLiteral("The default font could not be saved in %1: %2")
+            tr("The default font could not be saved in %1: %2")
                 .arg(QDir::toNativeSeparators(defFontPath(m_ctx.state.dataDir)), error));
 }
 

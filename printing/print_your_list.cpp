@@ -13,10 +13,6 @@
 
 namespace tallyvan {
 
-namespace {
-const QString kNothingToPrint = QStringLiteral("there's no items in Your List to print.");
-} // namespace
-
 PrintYourList::PrintYourList(MainContext& ctx, std::function<void()> categoryViewCommand,
                              QObject* parent)
     : QObject(parent), m_ctx(ctx), m_categoryViewCommand(std::move(categoryViewCommand)) {
@@ -44,7 +40,7 @@ int PrintYourList::progressStep(int count) {
 void PrintYourList::run() {
     const Services& services = m_ctx.services;
     if (m_ctx.state.yourList.count() == 0) {
-        services.messages->inform(kNothingToPrint);
+        services.messages->inform(tr("there's no items in Your List to print."));
         services.cursor->setWaiting(false);
         return;
     }
@@ -63,7 +59,7 @@ void PrintYourList::run() {
     // Queued events ran before the printout; they may have emptied Your List.
     if (m_ctx.state.yourList.count() == 0) {
         m_ctx.ui.printProgress->setPercent(0);
-        services.messages->inform(kNothingToPrint);
+        services.messages->inform(tr("there's no items in Your List to print."));
         services.cursor->setWaiting(false);
         return;
     }
@@ -75,7 +71,7 @@ void PrintYourList::run() {
     const QString why = services.printer->errorString();
     services.printer->abortDocument();
     finish(true);
-    services.messages->inform(QStringLiteral("Your List was not printed. %1").arg(why));
+    services.messages->inform(tr("Your List was not printed. %1").arg(why));
 }
 
 // The Print Options window stays open over the preview. A print from the preview is the
@@ -88,8 +84,7 @@ void PrintYourList::preview() {
         return;
     case PreviewOutcome::End::PrintFailed:
         finish(true);
-        m_ctx.services.messages->inform(
-            QStringLiteral("Your List was not printed. %1").arg(outcome.error));
+        m_ctx.services.messages->inform(tr("Your List was not printed. %1").arg(outcome.error));
         return;
     case PreviewOutcome::End::Printed:
         break;
@@ -138,7 +133,8 @@ bool PrintYourList::chooseOutputFile() {
         return true;
     FileDialogRequest request;
     request.fileName = m_ctx.ui.yourListTitle->text() + QStringLiteral(".pdf");
-    request.filter = QStringLiteral("PDF file(*.pdf)|*.pdf");
+    // Only the description is the reader's; the pattern is what the dialog matches names with.
+    request.filter = tr("PDF file") + QStringLiteral("(*.pdf)|*.pdf");
     request.dialogConfirmsOverwrite = true; // nothing else asks before the file is replaced
     const std::optional<FileChoice> choice = m_ctx.services.files->getSaveFile(request);
     if (!choice)
@@ -221,7 +217,9 @@ bool PrintYourList::printGrouped(Printer& printer) {
     title.pointSize = size + 5;
     title.bold = true;
     title.underline = true;
-    if (!printLine(printer, m_ctx.ui.yourListTitle->text() + QStringLiteral(" List"), title))
+    // The title is the list's own name; only the word around it is the reader's language.
+    //: The heading of a printout grouped by category; %1 is the list's title.
+    if (!printLine(printer, tr("%1 List").arg(m_ctx.ui.yourListTitle->text()), title))
         return false;
 
     const int n = list.count();

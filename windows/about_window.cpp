@@ -36,11 +36,11 @@ AboutWindow::AboutWindow(SoundCues& sounds, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_sounds(sounds),
       m_picture(SplashWindow::paintPicture()) {
     setObjectName(QStringLiteral("Form6"));
-    setAccessibleName(QStringLiteral("About Tallyvan"));
+    setAccessibleName(tr("About Tallyvan"));
     setFixedSize(555, 273); // 8325 x 4095 twips
     setModal(true);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("SSCommand1"));
     m_okButton->setGeometry(472, 8, 73, 25); // 7080,120; 1095 x 375 twips
     QFont buttonFont(QStringLiteral("Arial"));
@@ -60,7 +60,7 @@ AboutWindow::AboutWindow(SoundCues& sounds, QWidget* parent)
 }
 
 QString AboutWindow::versionText() {
-    return QStringLiteral("Version 2.0.0");
+    return tr("Version %1").arg(QStringLiteral("2.0.0"));
 }
 
 void AboutWindow::okClicked() {

@@ -33,12 +33,12 @@ AddInItemWindow::AddInItemWindow(SortedStringList& masterList, qint16& masterLis
     : QDialog(parent), m_masterList(masterList), m_masterListSaved(masterListSaved),
       m_policePath(policePath), m_messages(messages) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Add-in Item"));
+    setWindowTitle(tr("Add-in Item"));
     // A fixed dialog with a title but no control box: Done is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    m_promptLabel = new QLabel(QStringLiteral("Type in item to add to Master List"), this);
+    m_promptLabel = new QLabel(tr("Type in item to add to Master List"), this);
     m_promptLabel->setObjectName(QStringLiteral("Label1"));
 
     m_textBox = new QPlainTextEdit(this);
@@ -51,14 +51,14 @@ AddInItemWindow::AddInItemWindow(SortedStringList& masterList, qint16& masterLis
     m_textBox->setTabChangesFocus(true);
     m_textBox->installEventFilter(this);
 
-    m_addButton = new QPushButton(QStringLiteral("&Add"), this);
+    m_addButton = new QPushButton(tr("&Add"), this);
     m_addButton->setObjectName(QStringLiteral("SSCommand1"));
-    m_addButton->setToolTip(QStringLiteral("Add this item to drag list."));
+    m_addButton->setToolTip(tr("Add this item to drag list."));
     m_addButton->setAutoDefault(false);
 
-    m_doneButton = new QPushButton(QStringLiteral("&Done"), this);
+    m_doneButton = new QPushButton(tr("&Done"), this);
     m_doneButton->setObjectName(QStringLiteral("SSCommand12"));
-    m_doneButton->setToolTip(QStringLiteral("Close Add-in window."));
+    m_doneButton->setToolTip(tr("Close Add-in window."));
     m_doneButton->setAutoDefault(false);
 
     layOut();
@@ -124,7 +124,7 @@ void AddInItemWindow::addClicked() {
         return;
     }
     if (m_masterList.indexOfExact(text) >= 0) {
-        m_messages.inform(text + QStringLiteral(" already exists."));
+        m_messages.inform(tr("%1 already exists.").arg(text));
         m_textBox->clear();
         return;
     }

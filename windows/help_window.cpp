@@ -16,12 +16,12 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Tallyvan Help"));
+    setWindowTitle(tr("Tallyvan Help"));
     setModal(true);
 
     m_textBox = new QPlainTextEdit(this);
     m_textBox->setObjectName(QStringLiteral("Text1"));
-    m_textBox->setAccessibleName(QStringLiteral("Using Tallyvan"));
+    m_textBox->setAccessibleName(tr("Using Tallyvan"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8); // the main window's face: more of the text in sight at once
     m_textBox->setFont(font);
@@ -45,25 +45,23 @@ HelpWindow::HelpWindow(QWidget* parent)
 }
 
 QString HelpWindow::helpText() {
-    static const char* const lines[] = {
-        "1. Open a saved Master List.",
-        "2. Double-click item to add to your list and then use text boxes",
-        "    to set the amount, unit, note and category to go with this item.",
-        "3. Continue in this fashion until your list is finished.",
-        "4. Save or print Your List.",
-        " ",
-        "Also, try right-mouse button over either list.",
-        " ",
-        "You can open or save units and notes lists by clicking Open ",
-        "button next to them.",
-        " ",
-        "You can add or delete items to notes and units lists by clicking ",
-        "Add New button next to them.",
-    };
-    QString text;
-    for (const char* line : lines)
-        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
-    return text;
+    // One message, so a translation may break its lines where its own sentences need it. The
+    // trailing spaces and the lines holding one space belong to the text.
+    QString text = tr("1. Open a saved Master List.\n"
+                      "2. Double-click item to add to your list and then use text boxes\n"
+                      "    to set the amount, unit, note and category to go with this item.\n"
+                      "3. Continue in this fashion until your list is finished.\n"
+                      "4. Save or print Your List.\n"
+                      " \n"
+                      "Also, try right-mouse button over either list.\n"
+                      " \n"
+                      "You can open or save units and notes lists by clicking Open \n"
+                      "button next to them.\n"
+                      " \n"
+                      "You can add or delete items to notes and units lists by clicking \n"
+                      "Add New button next to them.");
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text + QStringLiteral("\r\n");
 }
 
 QSize HelpWindow::textBoxSizeNeeded() const {
@@ -82,8 +80,9 @@ QSize HelpWindow::textBoxSizeNeeded() const {
 }
 
 QString HelpWindow::shownText() const {
-    QString text = m_textBox->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // toPlainText() would turn the no-break spaces of a translation into plain spaces.
+    QString text = m_textBox->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return text;
 }
 

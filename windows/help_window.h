@@ -12,7 +12,7 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // The 13 lines, each ended by a carriage return and a line feed.
+    // The lines (13 in English), each ended by a carriage return and a line feed.
     static QString helpText();
     // The text as the box holds it, with the line ends written back as carriage return and line
     // feed: the box keeps lines as paragraphs and drops the carriage returns.

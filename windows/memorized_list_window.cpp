@@ -48,7 +48,7 @@ void MemorizedCopyModel::removeAt(int row) {
 MemorizedListWindow::MemorizedListWindow(MemorizedList& memorized, QWidget* parent)
     : QDialog(parent), m_memorized(memorized), m_copy(memorized.records()) {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Memorized list"));
+    setWindowTitle(tr("Memorized list"));
     // Fixed tool-window border with a close button only; a tool window stays out of the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -85,30 +85,25 @@ QLineEdit* MemorizedListWindow::associationField(const char* name, const char* c
 }
 
 void MemorizedListWindow::buildWindow() {
-    plainLabel(this, "Label6", QStringLiteral("Select an item in the item list"),
-               twips(840, 120, 5295, 255));
-    QLabel* itemLabel = plainLabel(this, "Label5", QStringLiteral("item"),
-                                   twips(120, 360, 660, 255), Qt::AlignHCenter | Qt::AlignTop);
+    plainLabel(this, "Label6", tr("Select an item in the item list"), twips(840, 120, 5295, 255));
+    QLabel* itemLabel = plainLabel(this, "Label5", tr("item"), twips(120, 360, 660, 255),
+                                   Qt::AlignHCenter | Qt::AlignTop);
     m_itemList = placed(new ListBox(this), "List1", twips(840, 360, 5265, 1620));
     m_itemList->setModel(&m_copy);
     m_itemList->setSelectionMode(QAbstractItemView::SingleSelection);
     itemLabel->setBuddy(m_itemList);
-    m_itemList->setAccessibleName(QStringLiteral("Memorized items"));
+    m_itemList->setAccessibleName(tr("Memorized items"));
 
-    plainLabel(this, "Label7", QStringLiteral("Associations with the above highlighted list item:"),
+    plainLabel(this, "Label7", tr("Associations with the above highlighted list item:"),
                twips(840, 2400, 5055, 255));
-    m_amountField =
-        associationField("Text1", "Label1", QStringLiteral("amt."), 2640, Qt::AlignHCenter);
-    m_unitField =
-        associationField("Text2", "Label2", QStringLiteral("unit"), 3000, Qt::AlignHCenter);
-    m_noteField =
-        associationField("Text3", "Label3", QStringLiteral("note"), 3360, Qt::AlignHCenter);
-    m_categoryField =
-        associationField("Text4", "Label4", QStringLiteral("category"), 3720, Qt::AlignLeft);
+    m_amountField = associationField("Text1", "Label1", tr("amt."), 2640, Qt::AlignHCenter);
+    m_unitField = associationField("Text2", "Label2", tr("unit"), 3000, Qt::AlignHCenter);
+    m_noteField = associationField("Text3", "Label3", tr("note"), 3360, Qt::AlignHCenter);
+    m_categoryField = associationField("Text4", "Label4", tr("category"), 3720, Qt::AlignLeft);
 
-    QLabel* removalNote = plainLabel(
-        this, "Label8", QStringLiteral("Removing item only removes it from the memorized list."),
-        twips(120, 4200, 2415, 495), Qt::AlignCenter);
+    QLabel* removalNote =
+        plainLabel(this, "Label8", tr("Removing item only removes it from the memorized list."),
+                   twips(120, 4200, 2415, 495), Qt::AlignCenter);
     removalNote->setWordWrap(true);
     removalNote->setFrameStyle(QFrame::Box | QFrame::Plain);
     removalNote->setLineWidth(1);
@@ -116,13 +111,12 @@ void MemorizedListWindow::buildWindow() {
     removalNote->setBackgroundRole(QPalette::Base);
     removalNote->setForegroundRole(QPalette::Text);
 
-    m_removeButton =
-        placed(new QPushButton(QStringLiteral("Remove item and it's associations"), this),
-               "SSCommand2", twips(2640, 4250, 2655, 375));
-    m_removeButton->setToolTip(QStringLiteral("Remove highlighted list item"));
+    m_removeButton = placed(new QPushButton(tr("Remove item and it's associations"), this),
+                            "SSCommand2", twips(2640, 4250, 2655, 375));
+    m_removeButton->setToolTip(tr("Remove highlighted list item"));
     m_removeButton->setAutoDefault(false);
-    m_doneButton = placed(new QPushButton(QStringLiteral("&Done"), this), "SSCommand1",
-                          twips(5400, 4250, 735, 375));
+    m_doneButton =
+        placed(new QPushButton(tr("&Done"), this), "SSCommand1", twips(5400, 4250, 735, 375));
     m_doneButton->setAutoDefault(false);
 
     const QList<QWidget*> chain = {m_itemList,      m_amountField,  m_unitField, m_noteField,

@@ -1,5 +1,6 @@
 #include "windows/save_target.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,9 +21,9 @@ std::optional<FileChoice> chooseSaveTarget(const Services& services, const QStri
             return std::nullopt;
         if (!QFileInfo::exists(choice->fullName))
             return choice;
-        const MessageAnswer answer =
-            services.messages->askYesNo(QStringLiteral("Overwrite existing file?"),
-                                        QStringLiteral("Tallyvan"), MessageAnswer::No);
+        const MessageAnswer answer = services.messages->askYesNo(
+            QCoreApplication::translate("SaveTarget", "Overwrite existing file?"),
+            QStringLiteral("Tallyvan"), MessageAnswer::No);
         if (answer == MessageAnswer::Yes)
             return choice;
         request.fileName = choice->fullName;
@@ -30,8 +31,9 @@ std::optional<FileChoice> chooseSaveTarget(const Services& services, const QStri
 }
 
 void reportSaveFailure(const Services& services, const QString& fullName, const QString& reason) {
-    services.messages->inform(QStringLiteral("%1 could not be saved.\n%2")
-                                  .arg(QDir::toNativeSeparators(fullName), reason));
+    services.messages->inform(
+        QCoreApplication::translate("SaveTarget", "%1 could not be saved.\n%2")
+            .arg(QDir::toNativeSeparators(fullName), reason));
 }
 
 FileChoice fileChoiceForPath(const QString& path) {

@@ -42,7 +42,7 @@ void QrCodeView::paintEvent(QPaintEvent*) {
 SendToPhoneWindow::SendToPhoneWindow(const QStringList& codeTexts, QWidget* parent)
     : QDialog(parent), m_texts(codeTexts) {
     setObjectName(QStringLiteral("SendToPhone"));
-    setWindowTitle(QStringLiteral("Send to phone"));
+    setWindowTitle(tr("Send to phone"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
@@ -51,8 +51,8 @@ SendToPhoneWindow::SendToPhoneWindow(const QStringList& codeTexts, QWidget* pare
     for (const QString& text : m_texts)
         m_codes.append(encodeQrCode(text).value_or(QrMatrix()));
 
-    auto* hint = new QLabel(
-        QStringLiteral("Point your phone's camera at the code to take Your List along."), this);
+    auto* hint =
+        new QLabel(tr("Point your phone's camera at the code to take Your List along."), this);
     hint->setObjectName(QStringLiteral("hintLabel"));
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
@@ -61,19 +61,19 @@ SendToPhoneWindow::SendToPhoneWindow(const QStringList& codeTexts, QWidget* pare
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("counterLabel"));
     m_counter->setTextFormat(Qt::PlainText);
-    m_previous = new QPushButton(QStringLiteral("&Previous"), this);
+    m_previous = new QPushButton(tr("&Previous"), this);
     m_previous->setObjectName(QStringLiteral("previousButton"));
-    m_next = new QPushButton(QStringLiteral("&Next"), this);
+    m_next = new QPushButton(tr("&Next"), this);
     m_next->setObjectName(QStringLiteral("nextButton"));
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("closeButton"));
     for (QPushButton* button : {m_previous, m_next, m_close})
         button->setAutoDefault(false);
     // Enter moves on to the next code while there is one; Escape closes, as in every window.
     m_close->setDefault(codeCount() == 1);
     m_next->setDefault(codeCount() > 1);
-    m_previous->setAccessibleName(QStringLiteral("Previous code"));
-    m_next->setAccessibleName(QStringLiteral("Next code"));
+    m_previous->setAccessibleName(tr("Previous code"));
+    m_next->setAccessibleName(tr("Next code"));
     const bool split = codeCount() > 1;
     m_previous->setVisible(split);
     m_next->setVisible(split);
@@ -113,11 +113,10 @@ void SendToPhoneWindow::showCode(int index) {
         return;
     m_current = index;
     m_view->setCode(m_codes.at(index));
-    const QString counter = QStringLiteral("Code %1 of %2").arg(index + 1).arg(codeCount());
+    const QString counter = tr("Code %1 of %2").arg(index + 1).arg(codeCount());
     m_counter->setText(counter);
     m_view->setAccessibleName(
-        codeCount() > 1 ? QStringLiteral("QR code %1 of %2").arg(index + 1).arg(codeCount())
-                        : QStringLiteral("QR code"));
+        codeCount() > 1 ? tr("QR code %1 of %2").arg(index + 1).arg(codeCount()) : tr("QR code"));
     // What the code holds, for those who cannot see it.
     m_view->setAccessibleDescription(m_texts.at(index));
     m_previous->setEnabled(index > 0);

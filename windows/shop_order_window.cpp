@@ -86,7 +86,7 @@ ShopOrderWindow::ShopOrderWindow(const QStringList& categories, const QStringLis
                                  QWidget* parent)
     : QDialog(parent), m_alphabetical(alphabeticalNames(categories)), m_previous(order) {
     setObjectName(QStringLiteral("ShopOrderWindow"));
-    setWindowTitle(QStringLiteral("Shop order"));
+    setWindowTitle(tr("Shop order"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -109,7 +109,7 @@ ShopOrderWindow::ShopOrderWindow(const QStringList& categories, const QStringLis
 }
 
 void ShopOrderWindow::buildWindow() {
-    m_caption = placed(new QLabel(QStringLiteral("&Categories in the order of your shop:"), this),
+    m_caption = placed(new QLabel(tr("&Categories in the order of your shop:"), this),
                        "CaptionLabel", twips(120, 120, 3495, 255));
     auto* list =
         placed(new ReorderableList(this), "CategoryOrderList", twips(120, 420, 3495, 3900));
@@ -126,29 +126,27 @@ void ShopOrderWindow::buildWindow() {
     m_list->setDropIndicatorShown(true);
     // The names are the Category List's own: they are moved here, never edited.
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setAccessibleName(QStringLiteral("Categories in shop order"));
-    const QString howToMove =
-        QStringLiteral("Drag a category, or press Alt+Up or Alt+Down, to move it");
+    m_list->setAccessibleName(tr("Categories in shop order"));
+    const QString howToMove = tr("Drag a category, or press Alt+Up or Alt+Down, to move it");
     m_list->setToolTip(howToMove);
     m_list->setAccessibleDescription(howToMove);
     m_list->installEventFilter(this);
     m_caption->setBuddy(m_list);
 
-    m_moveUpButton = button(this, "MoveUpButton", QStringLiteral("Move &up"),
-                            QStringLiteral("Move up"), twips(3735, 420, 1305, 375));
-    m_moveUpButton->setToolTip(QStringLiteral("Move the highlighted category up (Alt+Up)"));
-    m_moveDownButton = button(this, "MoveDownButton", QStringLiteral("Move &down"),
-                              QStringLiteral("Move down"), twips(3735, 855, 1305, 375));
-    m_moveDownButton->setToolTip(QStringLiteral("Move the highlighted category down (Alt+Down)"));
-    m_alphabeticalButton = button(this, "AlphabeticalButton", QStringLiteral("&Alphabetical"),
-                                  QStringLiteral("Alphabetical"), twips(3735, 1455, 1305, 375));
-    m_alphabeticalButton->setToolTip(QStringLiteral("Put the categories in alphabetical order"));
-    m_okButton = button(this, "OkButton", QStringLiteral("OK"), QStringLiteral("OK"),
-                        twips(3735, 3480, 1305, 375));
+    m_moveUpButton =
+        button(this, "MoveUpButton", tr("Move &up"), tr("Move up"), twips(3735, 420, 1305, 375));
+    m_moveUpButton->setToolTip(tr("Move the highlighted category up (Alt+Up)"));
+    m_moveDownButton = button(this, "MoveDownButton", tr("Move &down"), tr("Move down"),
+                              twips(3735, 855, 1305, 375));
+    m_moveDownButton->setToolTip(tr("Move the highlighted category down (Alt+Down)"));
+    m_alphabeticalButton = button(this, "AlphabeticalButton", tr("&Alphabetical"),
+                                  tr("Alphabetical"), twips(3735, 1455, 1305, 375));
+    m_alphabeticalButton->setToolTip(tr("Put the categories in alphabetical order"));
+    m_okButton = button(this, "OkButton", tr("OK"), tr("OK"), twips(3735, 3480, 1305, 375));
     // Enter keeps the order, as in any dialog; Escape and the close box leave it as it was.
     m_okButton->setDefault(true);
-    m_cancelButton = button(this, "CancelButton", QStringLiteral("Cancel"),
-                            QStringLiteral("Cancel"), twips(3735, 3945, 1305, 375));
+    m_cancelButton =
+        button(this, "CancelButton", tr("Cancel"), tr("Cancel"), twips(3735, 3945, 1305, 375));
 
     const QList<QWidget*> chain = {
         m_list, m_moveUpButton, m_moveDownButton, m_alphabeticalButton, m_okButton, m_cancelButton};

@@ -41,7 +41,7 @@ void paintTitle(QPainter& p) {
     p.setPen(QColor(0xbf, 0xe3, 0xe6));
     p.setFont(arialPixels(15, false));
     p.drawText(QRect(40, 92, 380, 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("shopping lists, packing lists, every list"));
+               SplashWindow::tr("shopping lists, packing lists, every list"));
 }
 
 void paintListCard(QPainter& p) {
@@ -120,7 +120,7 @@ SplashWindow::SplashWindow(int delayMs, QWidget* parent)
       m_picture(paintPicture()), m_homePageLabel(new QLabel(homePageText(), this)),
       m_delayTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("Form4"));
-    setAccessibleName(QStringLiteral("Tallyvan is starting"));
+    setAccessibleName(tr("Tallyvan is starting"));
     setFixedSize(kPictureSize); // 8340 x 4110 twips
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -145,8 +145,7 @@ SplashWindow::SplashWindow(int delayMs, QWidget* parent)
 }
 
 QString SplashWindow::homePageText() {
-    return QStringLiteral("Tallyvan on the Web:") + QStringLiteral("   ") +
-           QStringLiteral(TALLYVAN_HOME_PAGE);
+    return tr("Tallyvan on the Web:") + QStringLiteral("   ") + QStringLiteral(TALLYVAN_HOME_PAGE);
 }
 
 QImage SplashWindow::paintPicture(qreal devicePixelRatio) {
