@@ -11,6 +11,8 @@ packages=(
     poppler-utils xvfb xauth zbar-tools python3
     cups cups-bsd
     desktop-file-utils appstream shared-mime-info dpkg-dev
+    # The package test: Debian's checker, a reader of the copyright format, man for the page.
+    lintian python3-debian man-db
 )
 
 missing=()
