@@ -129,8 +129,10 @@ struct QuoteForm {
 // cleanly neither way. The file is taken as classic only when texts that read cleanly only the
 // classic way outweigh the doubled quotes and line breaks of texts that read cleanly only the
 // doubled way, so a single damaged place, which adds at most one classic text, never outweighs
-// a quote before it. A last line that only the classic way closes weighs two: a classic file
-// often ends on an inch mark (`"Screen 27""`), where the doubled reading runs to the end.
+// a quote before it. The fields are weighed as the reader takes them, and none after a place
+// that reads cleanly neither way adds a classic vote. A last line that only the classic way
+// closes weighs two: a classic file often ends on an inch mark (`"Screen 27""`), where the
+// doubled reading runs to the end.
 QuoteForm weighQuoteForms(const char16_t* d, qsizetype n, qsizetype pos) {
     // Where the last line starts, after any line ends that finish the file.
     qsizetype lastLine = n;
@@ -162,10 +164,10 @@ QuoteForm weighQuoteForms(const char16_t* d, qsizetype n, qsizetype pos) {
         if (extent.close < 0) {
             openAtEnd = true;
             const qsizetype classic = classicClose(d, n, open);
-            if (classic >= 0 && isLineEnd(d[n - 1]))
-                classicVotes += open >= lastLine ? 2 : 1;
-            else
+            if (classic < 0 || !isLineEnd(d[n - 1]))
                 cutOff = true;
+            else if (!stray)
+                classicVotes += open >= lastLine ? 2 : 1;
             break;
         }
         pos = extent.close + 1;
@@ -176,10 +178,17 @@ QuoteForm weighQuoteForms(const char16_t* d, qsizetype n, qsizetype pos) {
             continue;
         }
         const qsizetype classic = classicClose(d, n, open);
-        if (classic >= 0 && !strayRunsIntoNextField(d, extent.close, classic))
-            ++classicVotes;
-        else
-            stray = true; // such as a stray byte after the title of "File"
+        if (classic >= 0 && !strayRunsIntoNextField(d, extent.close, classic)) {
+            // Where the reader takes this text, so the fields after it are weighed as read.
+            if (!stray)
+                ++classicVotes;
+            pos = classic + 1;
+        } else {
+            // Such as a stray byte after the title of "File". What follows a damaged place may be
+            // read from the middle of a text, where quoted words look like classic texts: it
+            // casts no classic votes.
+            stray = true;
+        }
         while (pos < n && !isSeparator(d[pos]))
             ++pos;
     }

@@ -941,6 +941,11 @@ void TestRecordFile::oneDamagedByteKeepsEarlierRecords_data() {
         << QByteArray("\"say \"\"hi\"\"\"\r\n\"Screen 27\"\"\r\n") << QStringList{"say \"hi\""};
     QTest::newRow("last line end changed into a quote")
         << QByteArray("\"say \"\"hi\"\"\"\r\n\"Screen 27\"\"\n") << QStringList{"say \"hi\""};
+    // A classic-looking text made by the damage was weighed, and then the next text from the
+    // middle, where each quoted word looked classic too.
+    QTest::newRow("quote changed into a text ending on a comma")
+        << QByteArray("\"say \"\"hi\"\"\"\r\n\"a\"c,\"\r\n\"\"\"q, \"\"r\"\", \"\"s\"\"\"\r\n")
+        << QStringList{"say \"hi\""};
     // ... or a text holding a line break, which the classic reading cut in two.
     QTest::newRow("last character changed into a quote after a line break")
         << QByteArray("\"a\r\nb\"\r\n\"2\"\"\r\n") << QStringList{"a\r\nb"};
