@@ -83,18 +83,64 @@ qsizetype classicClose(const char16_t* d, qsizetype n, qsizetype open) {
     return -1;
 }
 
+// The doubled reading of the quoted field opening at `open`: "" stands for one quote, and the
+// first quote that is not doubled closes the text.
+struct DoubledExtent {
+    qsizetype close = -1; // -1 when the file ends first
+    qsizetype pairs = 0;  // doubled quotes before the close
+};
+
+DoubledExtent doubledExtent(const char16_t* d, qsizetype n, qsizetype open) {
+    const QStringView all(d, n);
+    DoubledExtent extent;
+    for (qsizetype from = open + 1;; ++extent.pairs) {
+        extent.close = all.indexOf(QChar(kQuote), from);
+        if (extent.close < 0 || extent.close + 1 >= n || d[extent.close + 1] != kQuote)
+            return extent;
+        from = extent.close + 2;
+    }
+}
+
+// Characters after the doubled close that run on to the classic close across a comma and a
+// quoted field: the classic reading would swallow that field (a stray byte after "rice" in
+// `"rice"x,"Dry"`), so the characters are stray instead.
+bool strayRunsIntoNextField(const char16_t* d, qsizetype doubledClose, qsizetype classic) {
+    if (doubledClose < 0 || doubledClose > classic)
+        return false;
+    for (qsizetype i = doubledClose + 1; i < classic; ++i) {
+        if (d[i] != u',')
+            continue;
+        qsizetype next = i + 1;
+        while (next < classic && (d[next] == u' ' || d[next] == u'\t'))
+            ++next;
+        if (next < classic && d[next] == kQuote)
+            return true;
+    }
+    return false;
+}
+
 struct QuoteForm {
     bool doubled = true;
     bool damaged = false;
 };
 
 // Which way the quotes of a file are meant: this program doubles an inner quote, classic files
-// leave it as it is. The two readings differ only on texts holding "" or a line break, so the
-// file is read the classic way only when quotes that read cleanly that way outnumber such texts.
-// A stray byte after a closing quote, or a last text cut off with its quote open, is damage in
-// either form and weighs nothing: one damaged place never turns the reading of the whole file.
+// leave it as it is. A text that reads cleanly only one way is read that way whatever this
+// says; it decides the texts that read cleanly both ways (they hold "") and those that read
+// cleanly neither way. The file is taken as classic only when texts that read cleanly only the
+// classic way outweigh the doubled quotes and line breaks of texts that read cleanly only the
+// doubled way, so a single damaged place, which adds at most one classic text, never outweighs
+// a quote before it. The fields are weighed as the reader takes them, and none after a place
+// that reads cleanly neither way adds a classic vote. A last line that only the classic way
+// closes weighs two: a classic file often ends on an inch mark (`"Screen 27""`), where the
+// doubled reading runs to the end.
 QuoteForm weighQuoteForms(const char16_t* d, qsizetype n, qsizetype pos) {
-    const QStringView all(d, n);
+    // Where the last line starts, after any line ends that finish the file.
+    qsizetype lastLine = n;
+    while (lastLine > 0 && isLineEnd(d[lastLine - 1]))
+        --lastLine;
+    while (lastLine > 0 && !isLineEnd(d[lastLine - 1]))
+        --lastLine;
     qsizetype classicVotes = 0;
     qsizetype doubledVotes = 0;
     bool openAtEnd = false;
@@ -115,38 +161,34 @@ QuoteForm weighQuoteForms(const char16_t* d, qsizetype n, qsizetype pos) {
             continue;
         }
         const qsizetype open = pos;
-        bool doubledInside = false;
-        qsizetype close = open + 1;
-        for (;; close += 2) {
-            close = all.indexOf(QChar(kQuote), close);
-            if (close < 0 || close + 1 >= n || d[close + 1] != kQuote)
-                break;
-            doubledInside = true;
-        }
-        if (close < 0) {
+        const DoubledExtent extent = doubledExtent(d, n, open);
+        if (extent.close < 0) {
             openAtEnd = true;
             const qsizetype classic = classicClose(d, n, open);
-            if (classic >= 0 && isLineEnd(d[n - 1]))
-                classicVotes += 2; // a whole last line that only the classic way closes
-            else
+            if (classic < 0 || !isLineEnd(d[n - 1]))
                 cutOff = true;
+            else if (!stray)
+                classicVotes += open >= lastLine ? 2 : 1;
             break;
         }
-        pos = close + 1;
+        pos = extent.close + 1;
         if (separatorOrEndFollows(d, n, pos)) {
-            if (doubledInside || containsAny(d, open + 1, close, isLineEnd))
+            doubledVotes += extent.pairs;
+            if (extent.pairs == 0 && containsAny(d, open + 1, extent.close, isLineEnd))
                 ++doubledVotes;
             continue;
         }
         const qsizetype classic = classicClose(d, n, open);
-        if (classic < 0) {
-            // Neither way closes the text on its line: characters after a closing quote, such as
-            // a stray byte after the title of "File".
-            stray = true;
-        } else if (!containsAny(d, open + 1, classic, isSeparator)) {
-            ++classicVotes;
+        if (classic >= 0 && !strayRunsIntoNextField(d, extent.close, classic)) {
+            // Where the reader takes this text, so the fields after it are weighed as read.
+            if (!stray)
+                ++classicVotes;
+            pos = classic + 1;
         } else {
-            stray = true; // the classic way would run on into the next field and shift the rest
+            // Such as a stray byte after the title of "File". What follows a damaged place may be
+            // read from the middle of a text, where quoted words look like classic texts: it
+            // casts no classic votes.
+            stray = true;
         }
         while (pos < n && !isSeparator(d[pos]))
             ++pos;
@@ -274,7 +316,7 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
     }
 
     if (first == kQuote) {
-        RawField field = m_doubledQuotes ? readDoubledQuoted() : readClassicQuoted();
+        RawField field = readQuoted();
         // A field of nothing but NULs is what a disk leaves of lost data, never a text.
         m_damaged = m_damaged || isNulOnlyText(field.text);
         return field;
@@ -291,39 +333,45 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
     return field;
 }
 
-RecordReader::RawField RecordReader::readDoubledQuoted() {
+RecordReader::RawField RecordReader::readQuoted() {
+    // Each text is read the way that closes it cleanly (a separator or the end after its closing
+    // quote); the file's form only settles texts that read cleanly both ways or neither way.
     const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
     const qsizetype n = m_text.size();
+    const DoubledExtent extent = doubledExtent(d, n, m_pos);
+    const bool doubledClean = extent.close >= 0 && separatorOrEndFollows(d, n, extent.close + 1);
+    // Without a doubled quote both readings close at the same quote, or only this one does.
+    if (doubledClean && (extent.pairs == 0 || m_doubledQuotes))
+        return readDoubledQuoted(extent.close, extent.pairs);
+    const qsizetype classic = classicClose(d, n, m_pos);
+    if (doubledClean)
+        return classic >= 0 ? readClassicQuoted() : readDoubledQuoted(extent.close, extent.pairs);
+    if (classic >= 0 && !strayRunsIntoNextField(d, extent.close, classic))
+        return readClassicQuoted();
+    return m_doubledQuotes ? readDoubledQuoted(extent.close, extent.pairs) : readClassicQuoted();
+}
+
+RecordReader::RawField RecordReader::readDoubledQuoted(qsizetype close, qsizetype pairs) {
+    const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
     const qsizetype start = m_pos + 1;
+    // No closing quote: the text runs to the end of the file.
+    const qsizetype end = close < 0 ? m_text.size() : close;
     RawField field{QString(), true};
-    qsizetype close = m_text.indexOf(QChar(kQuote), start);
-    if (close < 0) {
-        // No closing quote: the text runs to the end of the file.
-        field.text = m_text.mid(start);
-        m_pos = n;
-        return field;
-    }
-    if (close + 1 < n && d[close + 1] == kQuote) {
-        // Doubled quotes stand for one quote each; collect the pieces between them.
-        qsizetype pieceStart = start;
-        for (;;) {
-            field.text.append(QStringView(d + pieceStart, close + 1 - pieceStart));
-            pieceStart = close + 2;
-            close = m_text.indexOf(QChar(kQuote), pieceStart);
-            if (close < 0) {
-                field.text.append(QStringView(d + pieceStart, n - pieceStart));
-                m_pos = n;
-                return field;
-            }
-            if (close + 1 >= n || d[close + 1] != kQuote)
-                break;
-        }
-        field.text.append(QStringView(d + pieceStart, close - pieceStart));
+    if (pairs == 0) {
+        field.text = QString(reinterpret_cast<const QChar*>(d + start), end - start);
     } else {
-        field.text = QString(reinterpret_cast<const QChar*>(d + start), close - start);
+        // Doubled quotes stand for one quote each; collect the pieces between them.
+        field.text.reserve(end - start - pairs);
+        qsizetype pieceStart = start;
+        for (qsizetype pair = m_text.indexOf(QChar(kQuote), start); pair >= 0 && pair < end;
+             pair = m_text.indexOf(QChar(kQuote), pieceStart)) {
+            field.text.append(QStringView(d + pieceStart, pair + 1 - pieceStart));
+            pieceStart = pair + 2;
+        }
+        field.text.append(QStringView(d + pieceStart, end - pieceStart));
     }
-    m_pos = close + 1;
-    // Only blanks can stand before the separator here: the whole file was checked.
+    m_pos = end < m_text.size() ? end + 1 : end;
+    // Stray characters after the closing quote, if any, go with it.
     skipToLineEndOrComma();
     consumeSeparator();
     return field;

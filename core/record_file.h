@@ -124,16 +124,18 @@ private:
         bool quoted = false;
     };
     std::optional<RawField> readField();
-    RawField readDoubledQuoted();
+    RawField readQuoted();
+    // `close` of the doubled reading (-1: none before the end), `pairs` doubled quotes before it.
+    RawField readDoubledQuoted(qsizetype close, qsizetype pairs);
     RawField readClassicQuoted();
     void skipToLineEndOrComma();
     void consumeSeparator();
 
     QString m_text;
     qsizetype m_pos = 0;
-    // Decided once per file: "" stands for one quote only in a file that reads cleanly that way
-    // (every file this program writes). Otherwise the file is in the classic form, where inner
-    // quotes stand as they are.
+    // Decided once per file, for the texts that read cleanly both ways (or neither way): "" stands
+    // for one quote unless the file shows more of the classic form, where inner quotes stand as
+    // they are. A text that reads cleanly only one way is read that way.
     bool m_doubledQuotes = true;
     bool m_damaged = false;
     QByteArray m_bytes;
@@ -154,7 +156,8 @@ QString formatRecordNumber(double value);
 // Valid UTF-8 decodes as UTF-8. Otherwise the runs of bytes >= 0x80 decide: when those that are
 // valid UTF-8 are at least as many as those that are not (and there is one), the file is UTF-8
 // with damage, each run decoded on its own and `damaged` set; else the whole file is
-// Windows-1252, as classic files are.
+// Windows-1252, as classic files are. Two invalid runs that are the halves of one valid run cut
+// by a single byte count as one.
 QString decodeRecordBytes(const QByteArray& bytes, bool* damaged = nullptr);
 // Windows-1252 when every character fits and no run of high bytes could be taken for UTF-8,
 // otherwise UTF-8.

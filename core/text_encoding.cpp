@@ -100,6 +100,57 @@ bool hasUtf8HighRun(QByteArrayView bytes) {
     return found;
 }
 
+namespace {
+
+bool isContinuation(unsigned char b) {
+    return b >= 0x80 && b <= 0xBF;
+}
+
+// The length of the UTF-8 sequence a lead byte starts, 0 for a byte that starts none.
+int sequenceLength(unsigned char b) {
+    if (b >= 0xC2 && b <= 0xDF)
+        return 2;
+    if (b >= 0xE0 && b <= 0xEF)
+        return 3;
+    if (b >= 0xF0 && b <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// Whether two runs of high bytes with one byte between them are the halves of one valid UTF-8
+// run cut by one damaged byte: a byte put in the middle of a character, or one of its bytes
+// changed into something else. `left` then ends in a character its lead byte left unfinished and
+// `right` starts with the bytes that finish it.
+bool halvesOfOneRun(QByteArrayView left, QByteArrayView right) {
+    const auto* l = reinterpret_cast<const unsigned char*>(left.data());
+    const auto* r = reinterpret_cast<const unsigned char*>(right.data());
+    qsizetype lead = left.size() - 1;
+    while (lead > 0 && left.size() - lead < 4 && isContinuation(l[lead]))
+        --lead;
+    const qsizetype have = left.size() - lead;
+    const int need = sequenceLength(l[lead]);
+    qsizetype rest = 0;
+    while (rest < right.size() && rest < 3 && isContinuation(r[rest]))
+        ++rest;
+    if (need == 0 || have >= need || rest == 0)
+        return false;
+    // Cut in the middle: nothing is missing. Changed: one byte is; for a second byte the range
+    // its lead allows, for a later one any continuation byte.
+    const qsizetype missing = need - have - rest;
+    if (missing < 0 || missing > 1)
+        return false;
+    const unsigned char first = l[lead];
+    QByteArray joined = left.sliced(lead).toByteArray();
+    if (missing == 1 && have == 1)
+        joined.append(char(first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80));
+    else if (missing == 1)
+        joined.append(char(0x80));
+    joined.append(right.first(rest));
+    return readsAsUtf8(joined) && readsAsUtf8(left.first(lead)) && readsAsUtf8(right.sliced(rest));
+}
+
+} // namespace
+
 QString decodeRecordBytes(const QByteArray& bytes, bool* damaged) {
     if (damaged)
         *damaged = false;
@@ -109,11 +160,33 @@ QString decodeRecordBytes(const QByteArray& bytes, bool* damaged) {
     // Not valid UTF-8 throughout: a classic file, or a UTF-8 file with a few damaged bytes. The
     // runs of high bytes vote; a classic accent is a lone high byte, which is never valid UTF-8,
     // and this program never writes a Windows-1252 file holding a run that is.
+    const QByteArrayView all(bytes);
     qsizetype valid = 0;
     qsizetype invalid = 0;
     forEachHighRun(bytes, [&](qsizetype begin, qsizetype end) {
-        ++(readsAsUtf8(QByteArrayView(bytes).sliced(begin, end - begin)) ? valid : invalid);
+        ++(readsAsUtf8(all.sliced(begin, end - begin)) ? valid : invalid);
     });
+    if (valid > 0 && valid < invalid) {
+        // One damaged byte inside a character cuts its run in two invalid halves; counted as
+        // two, they would outvote a single valid run before them and turn its text to
+        // mojibake. They are one damaged place.
+        qsizetype previousBegin = -1;
+        qsizetype previousEnd = -1;
+        bool previousInvalid = false;
+        forEachHighRun(bytes, [&](qsizetype begin, qsizetype end) {
+            const QByteArrayView run = all.sliced(begin, end - begin);
+            const bool runInvalid = !readsAsUtf8(run);
+            if (runInvalid && previousInvalid && begin == previousEnd + 1 &&
+                halvesOfOneRun(all.sliced(previousBegin, previousEnd - previousBegin), run)) {
+                --invalid;
+                previousInvalid = false; // each half pairs with one other only
+            } else {
+                previousInvalid = runInvalid;
+            }
+            previousBegin = begin;
+            previousEnd = end;
+        });
+    }
     if (valid == 0 || valid < invalid)
         return decodeWindows1252(bytes);
     // UTF-8 with damage: each run is read on its own, so one bad byte costs only its own run.
@@ -124,7 +197,7 @@ QString decodeRecordBytes(const QByteArray& bytes, bool* damaged) {
     qsizetype done = 0;
     forEachHighRun(bytes, [&](qsizetype begin, qsizetype end) {
         text.append(QLatin1StringView(bytes.constData() + done, begin - done));
-        const QByteArrayView run = QByteArrayView(bytes).sliced(begin, end - begin);
+        const QByteArrayView run = all.sliced(begin, end - begin);
         QString decoded;
         text.append(readsAsUtf8(run, &decoded) ? decoded : decodeWindows1252(run));
         done = end;

@@ -3,7 +3,8 @@
 // callers rely on: every read moves forward, a failed read leaves the reader at its end, numbers
 // and texts survive a write and a read, the encoding choice gives back the same text, and texts
 // written the classic way (inner quotes as they are) come back without a field lost or shifted,
-// and a written file damaged by one byte still gives every record before the damage.
+// and a written file damaged by one byte still gives every record before the damage (but for the
+// one case noted in checkOneByteDamage).
 #include "core/record_file.h"
 #include "core/text_encoding.h"
 
@@ -64,29 +65,48 @@ void checkRoundTrip(const QStringList& texts) {
 // Can `text` stand in a classic file, quotes as they are, and be read back unambiguously? Not
 // when it holds a line end, when one of its quotes is followed by blanks and a comma (the bytes
 // then say "end of field"), when it starts with blanks and a comma (its opening quote would look
-// like a closing one), or when it starts with a quote: after a text ending in a quote, the bytes
-// `"a""` `,` `""b"` are both the classic form of a" and "b and the doubled form of a","b, and a
-// file made only of such pairs reads the doubled way.
+// like a closing one), when it holds a comma followed by blanks and a quote (after a quote the
+// bytes `"a"b,"c"` are also the text a, a stray b and the next field c), or when it starts with a
+// quote: after a text ending in a quote, the bytes `"a""` `,` `""b"` are both the classic form of
+// a" and "b and the doubled form of a","b.
 bool classicWritable(const QString& text) {
     if (text.contains(u'\r') || text.contains(u'\n') || text.startsWith(u'"'))
         return false;
-    const auto commaAfterBlanks = [&](qsizetype i) {
+    const auto afterBlanks = [&](qsizetype i, char16_t c) {
         while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
             ++i;
-        return i < text.size() && text[i] == u',';
+        return i < text.size() && text[i] == c;
     };
-    if (commaAfterBlanks(0))
+    if (afterBlanks(0, u','))
         return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'"' && commaAfterBlanks(i + 1))
+        if (text[i] == u'"' && afterBlanks(i + 1, u','))
+            return false;
+        if (text[i] == u',' && afterBlanks(i + 1, u'"'))
             return false;
     }
     return true;
 }
 
+// True when every run of quotes in `text` is of even length: its classic form then also reads
+// cleanly the doubled way, each "" as one quote.
+bool quoteRunsAllEven(const QString& text) {
+    qsizetype run = 0;
+    for (const QChar c : text + u'x') {
+        if (c == u'"') {
+            ++run;
+        } else if (run % 2 != 0) {
+            return false;
+        } else {
+            run = 0;
+        }
+    }
+    return true;
+}
+
 // Texts written the classic way, one a record and `perRecord` a record, read back whole and in
-// place. The reader takes the whole file one way or the other: inner quotes as they stand, or,
-// when every quote happens to pair up cleanly, "" as one quote.
+// place. A text with a quote standing alone comes back exactly; one whose quotes all come in
+// pairs reads cleanly both ways, so it may come back with each pair as one quote.
 void checkClassicTexts(const QStringList& candidates, int perRecord) {
     QStringList texts;
     for (const QString& text : candidates) {
@@ -102,9 +122,6 @@ void checkClassicTexts(const QStringList& candidates, int perRecord) {
         file += u'"' + texts[i] + u'"';
         file += (i + 1) % perRecord == 0 ? QStringLiteral("\r\n") : QStringLiteral(",");
     }
-    QStringList collapsed = texts;
-    for (QString& text : collapsed)
-        text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
 
     RecordReader reader(encodeRecordText(file));
     QStringList back;
@@ -113,7 +130,14 @@ void checkClassicTexts(const QStringList& candidates, int perRecord) {
         require(record.has_value(), "a classic file lost a field");
         back.append(*record);
     }
-    require(back == texts || back == collapsed, "a classic file lost or shifted a field");
+    require(back.size() == texts.size(), "a classic file lost or gained a field");
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QString collapsed = texts[i];
+        collapsed.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        const bool asWritten = back[i] == texts[i];
+        require(asWritten || (quoteRunsAllEven(texts[i]) && back[i] == collapsed),
+                "a classic file lost or shifted a field");
+    }
 }
 
 // The bytes of one record holding `text`, as the writer puts it in a file of the given encoding;
@@ -157,6 +181,23 @@ void checkOneByteDamage(QStringList texts, std::uint8_t pattern, std::uint8_t by
         return; // a text the writer had to change (half a surrogate pair): no plain form to cut
 
     const qsizetype at = qsizetype(seed % std::size_t(file.size()));
+    // What one byte can still turn: the classic form of a text that reads cleanly both ways (it
+    // holds a quote) is kept when the last line reads cleanly only the classic way, as a classic
+    // file ending on an inch mark does (`"Screen 27""`), and nothing before it weighs more than
+    // that one quote. Damage in the last record, or in the line end before it, that makes such a
+    // line is then indistinguishable from that classic file.
+    if (texts.size() >= 2 && at >= ends.at(texts.size() - 2) - 2) {
+        qsizetype quotes = 0;
+        qsizetype breaksWithoutQuotes = 0;
+        for (qsizetype i = 0; i + 1 < texts.size(); ++i) {
+            const qsizetype inText = texts.at(i).count(u'"');
+            quotes += inText;
+            if (inText == 0 && (texts.at(i).contains(u'\r') || texts.at(i).contains(u'\n')))
+                ++breaksWithoutQuotes;
+        }
+        if (quotes == 1 && breaksWithoutQuotes == 0)
+            return;
+    }
     QByteArray damaged = file;
     switch (pattern % 3) {
     case 0:

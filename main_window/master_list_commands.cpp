@@ -100,7 +100,7 @@ void MasterListCommands::open() {
         focusList();
         return;
     }
-    openChoice(*choice, true);
+    openChoice(*choice, false);
 }
 
 void MasterListCommands::openPath(const QString& path) {
@@ -109,24 +109,26 @@ void MasterListCommands::openPath(const QString& path) {
         focusList();
         return;
     }
-    openChoice(fileChoiceForPath(path), true);
+    openChoice(fileChoiceForPath(path), false);
 }
 
 bool MasterListCommands::reloadFrom(const QString& path) {
-    return openChoice(fileChoiceForPath(path), false);
+    return openChoice(fileChoiceForPath(path), true);
 }
 
-bool MasterListCommands::openChoice(const FileChoice& choice, bool keepDamage) {
+bool MasterListCommands::openChoice(const FileChoice& choice, bool reload) {
     // Read in full before touching the list: a file that cannot be read to its end (only blanks
     // after the last record, for one) leaves the open list, its titles and its flag as they were;
     // a list read in part is not the file's list.
     std::optional<ItemListFileContents> contents = readItemListFile(choice.fullName);
     // The copy comes first: a list loaded from a damaged file may be saved over it.
     QString damageText;
-    if (contents && contents->damaged && keepDamage) {
+    if (contents && contents->damaged) {
+        bool madeNow = false;
         const QString kept = keepDamagedCopy(
-            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes);
-        damageText = damagedListFileText(choice.fullName, kept, contents->complete);
+            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes, &madeNow);
+        if (!reload || madeNow || kept.isEmpty())
+            damageText = damagedListFileText(choice.fullName, kept, contents->complete);
     }
     if (!contents || !contents->complete) {
         if (!damageText.isEmpty())

@@ -39,9 +39,9 @@ private:
     // "Current Master List has changed. Save first?" when there are unsaved changes; runs Save
     // As on Yes.
     Reminder remindAndSave();
-    // `keepDamage`: a damaged file is copied to the damaged folder and the user told (the Open
-    // commands; a reload follows changes made elsewhere and may catch a file half-written).
-    bool openChoice(const FileChoice& choice, bool keepDamage);
+    // A damaged file is copied to the damaged folder and the user told. A `reload` follows
+    // changes made elsewhere: it tells only of a copy it made now, not of one kept before.
+    bool openChoice(const FileChoice& choice, bool reload);
     void emptyList();
     void focusList();
 

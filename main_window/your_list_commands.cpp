@@ -94,7 +94,19 @@ bool YourListCommands::reloadFrom(const QString& path) {
     // A file read in part (still being written, say) would replace the list with a piece of it.
     if (!contents || !contents->complete)
         return false;
+    // As for Open, but a copy kept before is no news: the same damaged file changed again.
+    QString damageText;
+    if (contents->damaged) {
+        bool madeNow = false;
+        const QString kept = keepDamagedCopy(
+            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes, &madeNow);
+        if (madeNow || kept.isEmpty())
+            damageText = damagedListFileText(choice.fullName, kept, true);
+        contents->bytes.clear();
+    }
     applyOpened(choice, std::move(*contents));
+    if (!damageText.isEmpty())
+        m_ctx.services.messages->inform(damageText);
     return true;
 }
 

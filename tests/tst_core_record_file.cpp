@@ -182,6 +182,8 @@ private slots:
     void openUnreadableFileFails();
     void damageStaysWhereItIs_data();
     void damageStaysWhereItIs();
+    void oneDamagedByteKeepsEarlierRecords_data();
+    void oneDamagedByteKeepsEarlierRecords();
     void writtenFilesNeverReadAsDamaged_data();
     void writtenFilesNeverReadAsDamaged();
     void badInputNeverLosesEarlierFields_data();
@@ -429,6 +431,14 @@ void TestRecordFile::quotedTextsInBothForms_data() {
                       "\"1\",\"lb\",\"tea \"green\"\",\"\",\"\"\"")
         << 5 << QStringList{"2", "",   "Pipe 3/4\" copper", "\"", "Hardware",
                             "1", "lb", "tea \"green\"",     "",   "\""};
+    // Whatever the rest of the file says, a text that only the classic reading closes is read
+    // that way; read the doubled way, all after its first inner quote was lost.
+    QTest::newRow("classic: quote inside among more doubled quotes")
+        << QByteArray("\"tea \"green\" loose\"\r\n\"say \"\"hi\"\"\"\r\n") << 1
+        << QStringList{"tea \"green\" loose", "say \"hi\""};
+    QTest::newRow("classic: quote inside after a comma")
+        << QByteArray("\"salt, \"fine\" grade\"\r\n\"next\"\r\n") << 1
+        << QStringList{"salt, \"fine\" grade", "next"};
 }
 
 void TestRecordFile::quotedTextsInBothForms() {
@@ -908,6 +918,47 @@ void TestRecordFile::damageStaysWhereItIs() {
     RecordReader reader(bytes);
     QCOMPARE(readAllTexts(reader), fields);
     QCOMPARE(reader.damaged(), damaged);
+}
+
+void TestRecordFile::oneDamagedByteKeepsEarlierRecords_data() {
+    // Files this program wrote, then damaged by one byte in a later record. Each case once
+    // changed how the whole file was read, earlier records included.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("before");
+
+    // A byte inside a UTF-8 character cuts its run of high bytes into two invalid halves, which
+    // outvoted the one valid run before them: "caf\xc3\xa9" came back as "caf\u00c3\u00a9".
+    QTest::newRow("byte added inside a two-byte character")
+        << QByteArray("\"caf\xc3\xa9\"\r\n\"\xc2\xa5\xc2x\xa5\"\r\n") << QStringList{"caf\u00e9"};
+    QTest::newRow("line end added inside a two-byte character")
+        << QByteArray("\"caf\xc3\xa9\"\r\n\"\xc2\xa5\xc2\r\xa5\xc2\xa5\"\r\n")
+        << QStringList{"caf\u00e9"};
+    QTest::newRow("byte changed inside a three-byte character")
+        << QByteArray("\"caf\xc3\xa9\"\r\n\"\xe2\x82\xac\xe2x\xac\"\r\n")
+        << QStringList{"caf\u00e9"};
+    // A last line that only the classic reading closes outweighed a text with two quotes.
+    QTest::newRow("quote added at the end of the last text")
+        << QByteArray("\"say \"\"hi\"\"\"\r\n\"Screen 27\"\"\r\n") << QStringList{"say \"hi\""};
+    QTest::newRow("last line end changed into a quote")
+        << QByteArray("\"say \"\"hi\"\"\"\r\n\"Screen 27\"\"\n") << QStringList{"say \"hi\""};
+    // A classic-looking text made by the damage was weighed, and then the next text from the
+    // middle, where each quoted word looked classic too.
+    QTest::newRow("quote changed into a text ending on a comma")
+        << QByteArray("\"say \"\"hi\"\"\"\r\n\"a\"c,\"\r\n\"\"\"q, \"\"r\"\", \"\"s\"\"\"\r\n")
+        << QStringList{"say \"hi\""};
+    // ... or a text holding a line break, which the classic reading cut in two.
+    QTest::newRow("last character changed into a quote after a line break")
+        << QByteArray("\"a\r\nb\"\r\n\"2\"\"\r\n") << QStringList{"a\r\nb"};
+}
+
+void TestRecordFile::oneDamagedByteKeepsEarlierRecords() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, before);
+    RecordReader reader(bytes);
+    QStringList got;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        got.append(reader.readText().value_or(QStringLiteral("END")));
+    QCOMPARE(got, before);
 }
 
 void TestRecordFile::writtenFilesNeverReadAsDamaged_data() {

@@ -2,6 +2,8 @@
 #include "fakes/main_window_harness.h"
 #include "fakes/test_files.h"
 #include "tools/categories_window.h"
+#include "tools/file_list_box.h"
+#include "tools/units_notes_tools_window.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,6 +85,10 @@ private slots:
     void categoryStateFileKeepsDamagedBytes_data() { addDamageRows(cleanItems, "screen"); }
     void categoryStateFileKeepsDamagedBytes();
     void categoryStateFileAlreadyKeptIsNotToldAgain();
+    void openCategoryListKeepsDamagedBytes_data() { addDamageRows(cleanItems, "screen"); }
+    void openCategoryListKeepsDamagedBytes();
+    void openWordListKeepsDamagedBytes_data() { addDamageRows(cleanItems, "screen"); }
+    void openWordListKeepsDamagedBytes();
 };
 
 void TestDamagedLists::openMasterListKeepsDamagedBytes() {
@@ -219,6 +225,65 @@ void TestDamagedLists::categoryStateFileAlreadyKeptIsNotToldAgain() {
     QCOMPARE(f.fake.messages.requests.size(), 1);
     QCOMPARE(damagedCopies(f.dir.path()).size(), 2);
     QVERIFY(damagedCopies(f.dir.path()).values().contains(other));
+}
+
+// The list files the tools windows open are kept like the Master List: the opened list can be
+// saved over the file it came from.
+void TestDamagedLists::openCategoryListKeepsDamagedBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, damaged);
+    CategoriesFixture f;
+    const QString file = f.dir.filePath(QStringLiteral("Shop.ctg"));
+    QVERIFY(writeBytes(file, bytes));
+    f.open();
+    auto* files = f.categories->findChild<FileListBox*>(QStringLiteral("File1"));
+    files->setListIndex(int(files->names().indexOf(QStringLiteral("Shop.ctg"))));
+    if (damaged)
+        f.fake.messages.expect(MessageAnswer::Ok);
+    f.categories->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
+
+    if (damaged) {
+        const QString wrong = checkToldOnce(f.dir.path(), file, bytes, f.fake.messages.requests);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    } else {
+        QVERIFY(f.fake.messages.requests.isEmpty());
+        QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("damaged"))));
+    }
+    QCOMPARE(f.fake.messages.pending(), 0);
+    QVERIFY(f.state().categories.items().contains(QStringLiteral("apples")));
+    QCOMPARE(fileBytes(file), bytes);
+}
+
+void TestDamagedLists::openWordListKeepsDamagedBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, damaged);
+    MainWindowHarness h;
+    const QString file = h.dir.filePath(QStringLiteral("Metric.unt"));
+    QVERIFY(writeBytes(file, bytes));
+    UnitsNotesToolsWindow tools(h.fake.services(), h.dir.path(),
+                                UnitsNotesLists{{&h.state().units, h.ui().unitBox},
+                                                {&h.state().notes, h.ui().noteBox},
+                                                &h.state().UnitsFileLabel,
+                                                &h.state().NotesFileLabel},
+                                &h.window);
+    tools.showTab(UnitsNotesToolsWindow::UnitsOpenSave);
+    tools.show();
+    auto* files = tools.findChild<FileListBox*>(QStringLiteral("File1"));
+    files->setListIndex(int(files->names().indexOf(QStringLiteral("Metric.unt"))));
+    if (damaged)
+        h.fake.messages.expect(MessageAnswer::Ok);
+    tools.findChild<QPushButton*>(QStringLiteral("SSCommand6"))->click();
+
+    if (damaged) {
+        const QString wrong = checkToldOnce(h.dir.path(), file, bytes, h.fake.messages.requests);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    } else {
+        QVERIFY(h.fake.messages.requests.isEmpty());
+        QVERIFY(!QFileInfo::exists(h.dir.filePath(QStringLiteral("damaged"))));
+    }
+    QCOMPARE(h.fake.messages.pending(), 0);
+    QVERIFY(h.state().units.items().contains(QStringLiteral("apples")));
+    QCOMPARE(fileBytes(file), bytes);
 }
 
 QTEST_MAIN(TestDamagedLists)

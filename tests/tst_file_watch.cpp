@@ -92,6 +92,8 @@ private slots:
     void ownSaveIsNotTakenForAChange();
     void saveOverFileChangedOnDiskAsks_data();
     void saveOverFileChangedOnDiskAsks();
+    void damagedVersionIsKeptOnReload_data();
+    void damagedVersionIsKeptOnReload();
 };
 
 void TestFileWatch::unchangedListIsReloadedQuietly_data() {
@@ -263,6 +265,51 @@ void TestFileWatch::saveOverFileChangedOnDiskAsks() {
     QCOMPARE(fileBytes(path), overwrite ? ours : theirs);
     QCOMPARE(master ? h.state().MasterListSaved : h.state().YourListSaved,
              qint16(overwrite ? -1 : 0));
+}
+
+void TestFileWatch::damagedVersionIsKeptOnReload_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("master list") << Kind::Master;
+    QTest::newRow("your list") << Kind::Your;
+}
+
+void TestFileWatch::damagedVersionIsKeptOnReload() {
+    // A version with a stray byte after a closing quote is reloaded, and the list may then be
+    // saved over it: its bytes are kept first and the user told, once for those bytes.
+    QFETCH(Kind, kind);
+    Harness h;
+    const bool master = kind == Kind::Master;
+    const QByteArray before = master ? masterBefore : yourListBytes(yourBefore);
+    QByteArray damaged = master ? masterAfter : yourListBytes(yourAfter);
+    damaged.insert(damaged.indexOf("\"\r\n") + 1, '\xFF');
+    const auto reloaded = [&] {
+        return master ? h.masterItems() == QStringList{"apples", "bread", "cheese"}
+                      : h.yourList().entries() == yourAfter;
+    };
+    h.open(kind, before);
+
+    h.fake.messages.expect(MessageAnswer::Ok);
+    QVERIFY(writeFromOutside(h.path(kind), damaged, Write::InPlace));
+    QTRY_VERIFY(reloaded());
+    QTRY_COMPARE(h.fake.messages.requests.size(), 1);
+    const QDir kept(h.dir.filePath(QStringLiteral("damaged")));
+    const QStringList copies = kept.entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(fileBytes(kept.filePath(copies.first())), damaged);
+    const QString text = h.fake.messages.requests.first().text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(h.path(kind))) &&
+                 text.contains(QDir::toNativeSeparators(kept.filePath(copies.first()))),
+             qPrintable(text));
+
+    // The same damaged bytes again, after a clean version: kept already, nothing new to say.
+    QVERIFY(writeFromOutside(h.path(kind), before, Write::InPlace));
+    QTRY_VERIFY(!reloaded());
+    QVERIFY(writeFromOutside(h.path(kind), damaged, Write::Rename));
+    QTRY_VERIFY(reloaded());
+    QTest::qWait(100);
+    QCOMPARE(h.fake.messages.requests.size(), 1);
+    QCOMPARE(kept.entryList(QDir::Files).size(), 1);
+    QCOMPARE(h.fake.messages.pending(), 0);
 }
 
 QTEST_MAIN(TestFileWatch)

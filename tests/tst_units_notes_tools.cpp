@@ -802,15 +802,20 @@ void TestUnitsNotesTools::openEmptyFile() {
 
 void TestUnitsNotesTools::openFileWithBlanksAfterLastRecord() {
     // The last read fails on the blanks, but every item was read before it: the list opens.
+    // A read that did not reach a clean end is damage: the file is kept as it was, and the user
+    // told.
     Fixture f({"old"});
     QVERIFY(writeBytes(f.path("Trailing.unt"), "\"kg\"\r\n\"g\"\r\n   "));
     UnitsNotesToolsWindow& w = f.open(0);
     f.select("File1", "Trailing.unt");
+    f.fake.messages.expect(MessageAnswer::Ok);
     f.click("SSCommand6");
     QCOMPARE(f.state().units.items(), (QStringList{"g", "kg"}));
     QCOMPARE(f.removeBoxItems("Combo1"), (QStringList{"g", "kg"}));
     QCOMPARE(f.control<QLabel>("Label11")->text(), QStringLiteral("Trailing"));
-    QVERIFY(f.fake.messages.requests.isEmpty());
+    QCOMPARE(f.fake.messages.requests.size(), 1);
+    QVERIFY(f.fake.messages.requests.first().text.contains(
+        QDir::toNativeSeparators(f.path("Trailing.unt"))));
     w.close();
 }
 

@@ -204,6 +204,11 @@ void CategoriesWindow::open(bool fromDoubleClick) {
         m_savedListsBox->setFocus();
         return;
     }
+    // The copy comes first: the list may be saved over the file it came from.
+    const QString damageText =
+        categories->damaged
+            ? damagedListFileText(path, keepDamagedCopy(m_dataDir, name, categories->bytes), true)
+            : QString();
     m_lists.categoryBox->setCurrentIndex(-1);
     m_lists.categoryBox->setText(QString());
     m_items->setItems(std::move(categories->items));
@@ -213,6 +218,8 @@ void CategoriesWindow::open(bool fromDoubleClick) {
     focusList();
     if (fromDoubleClick)
         *m_lists.CategoryFileLabel = m_fileNameLabel->text();
+    if (!damageText.isEmpty())
+        m_services.messages->inform(damageText);
 }
 
 void CategoriesWindow::doneClicked() {

@@ -191,6 +191,11 @@ void WordListEditor::open() {
         m_ui.fileList->setFocus();
         return;
     }
+    // The copy comes first: the list may be saved over the file it came from.
+    const QString damageText =
+        contents->damaged
+            ? damagedListFileText(path, keepDamagedCopy(m_dataDir, name, contents->bytes), true)
+            : QString();
     clearBox(*m_ui.copy, m_ui.removeBox);
     clearBox(*m_main.items, m_main.box);
     // Sorted once: the main window's list takes the copy's order as it stands.
@@ -199,6 +204,8 @@ void WordListEditor::open() {
     m_saved = -1;
     m_ui.fileNameLabel->setText(listTitleFromFileName(name, m_kind.extension).value_or(name));
     focusRemoveBox();
+    if (!damageText.isEmpty())
+        m_services.messages->inform(damageText);
 }
 
 void WordListEditor::takeSavedName(const FileChoice& choice) {
