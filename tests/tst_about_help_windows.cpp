@@ -1,4 +1,5 @@
 #include "fakes/fake_services.h"
+#include "fakes/text_box_checks.h"
 #include "windows/about_window.h"
 #include "windows/help_window.h"
 #include "windows/splash_window.h"
@@ -155,15 +156,7 @@ void TestAboutHelpWindows::helpTextShowsWholeWithoutScrolling() {
     QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
     QVERIFY(!box->verticalScrollBar()->isVisible());
     QVERIFY(!box->horizontalScrollBar()->isVisible());
-    const QRect viewport = box->viewport()->rect();
-    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-        QCOMPARE(block.layout()->lineCount(), 1);
-        const QTextLine line = block.layout()->lineAt(0);
-        QVERIFY2(line.naturalTextWidth() <= line.width(), qPrintable(block.text()));
-        QTextCursor end(block);
-        end.movePosition(QTextCursor::EndOfBlock);
-        QVERIFY2(viewport.contains(box->cursorRect(end)), qPrintable(block.text()));
-    }
+    QCOMPARE(lineNotShownWhole(box), QString());
 }
 
 void TestAboutHelpWindows::aboutWindowLooksAsDesigned() {

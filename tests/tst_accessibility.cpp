@@ -77,15 +77,10 @@ QWidget* wholeControl(QWidget* widget) {
 // is caught.
 struct WalkedWindow {
     explicit WalkedWindow(const WindowMaker& make) {
-        h.state().units.setItems({QStringLiteral("kg"), QStringLiteral("lb")});
-        h.state().notes.setItems({QStringLiteral("fresh"), QStringLiteral("ripe")});
-        h.state().categories.setItems({QStringLiteral("dairy"), QStringLiteral("fruit")});
+        fillWordLists(h);
         h.ui().unitBox->setText(QStringLiteral("kg"));
         h.ui().noteBox->setText(QStringLiteral("fresh"));
         h.ui().categoryBox->setText(QStringLiteral("dairy"));
-        h.state().UnitsFileLabel = QStringLiteral("Metric");
-        h.state().NotesFileLabel = QStringLiteral("Picnic");
-        h.state().CategoryFileLabel = QStringLiteral("Pantry");
         // The category view lies over both lists when asked for; walk it too.
         h.ui().categoryViewBox->show();
         window = make(h);

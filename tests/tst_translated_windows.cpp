@@ -3,6 +3,7 @@
 // and the long help text keeps its line ends and still shows whole.
 #include "fakes/main_window_harness.h"
 #include "fakes/print_options_driver.h"
+#include "fakes/text_box_checks.h"
 #include "i18n/ui_language.h"
 #include "printing/def_font_file.h"
 #include "windows/help_window.h"
@@ -184,15 +185,7 @@ void TestTranslatedWindows::helpTextKeepsItsLineEndsAndShowsWhole() {
     QCOMPARE(box->verticalScrollBar()->maximum(), 0);
     QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
     QVERIFY(window.rect().contains(box->geometry()));
-    const QRect viewport = box->viewport()->rect();
-    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-        QCOMPARE(block.layout()->lineCount(), 1);
-        const QTextLine line = block.layout()->lineAt(0);
-        QVERIFY2(line.naturalTextWidth() <= line.width(), qPrintable(block.text()));
-        QTextCursor end(block);
-        end.movePosition(QTextCursor::EndOfBlock);
-        QVERIFY2(viewport.contains(box->cursorRect(end)), qPrintable(block.text()));
-    }
+    QCOMPARE(lineNotShownWhole(box), QString());
 }
 
 void TestTranslatedWindows::printOptionsFieldsAreSpokenInFull_data() {

@@ -236,12 +236,7 @@ QStringList cutOff(QWidget* window) {
 
 struct BuiltWindow {
     explicit BuiltWindow(const WindowMaker& make) {
-        h.state().units.setItems({QStringLiteral("kg"), QStringLiteral("lb")});
-        h.state().notes.setItems({QStringLiteral("fresh"), QStringLiteral("ripe")});
-        h.state().categories.setItems({QStringLiteral("dairy"), QStringLiteral("fruit")});
-        h.state().UnitsFileLabel = QStringLiteral("Metric");
-        h.state().NotesFileLabel = QStringLiteral("Picnic");
-        h.state().CategoryFileLabel = QStringLiteral("Pantry");
+        fillWordLists(h);
         window = make(h);
         if (window != &h.window)
             owned.reset(window);

@@ -23,6 +23,17 @@ namespace tallyvan {
 // window itself is returned as is; every other window is the caller's to delete.
 using WindowMaker = std::function<QWidget*(MainWindowHarness&)>;
 
+// Fills the main window's word lists and file names, so that a window built over it shows data
+// beside its own texts.
+inline void fillWordLists(MainWindowHarness& h) {
+    h.state().units.setItems({QStringLiteral("kg"), QStringLiteral("lb")});
+    h.state().notes.setItems({QStringLiteral("fresh"), QStringLiteral("ripe")});
+    h.state().categories.setItems({QStringLiteral("dairy"), QStringLiteral("fruit")});
+    h.state().UnitsFileLabel = QStringLiteral("Metric");
+    h.state().NotesFileLabel = QStringLiteral("Picnic");
+    h.state().CategoryFileLabel = QStringLiteral("Pantry");
+}
+
 // Every window the user can meet, by a short name for test rows.
 inline QList<QPair<const char*, WindowMaker>> everyWindow() {
     return {
