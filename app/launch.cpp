@@ -5,6 +5,8 @@
 #include "main_window/startup.h"
 #include "main_window/your_list_commands.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,6 +24,32 @@ QString dataDirectoryFor(const QString& programDir, const QString& userDataDir) 
     if (isInstalledCopy(programDir))
         return chooseDataDirectory(userDataDir, userDataDir);
     return chooseDataDirectory(programDir, userDataDir);
+}
+
+void describeCommandLine(QCommandLineParser& parser) {
+    // The help texts are translated; the options' names are not.
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Shopping and packing lists"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "file"),
+        QCoreApplication::translate("CommandLine",
+                                    "A Master List (.drl) or Your List (.yrl) to open."),
+        QCoreApplication::translate("CommandLine", "[file...]"));
+}
+
+bool asksOnlyForText(const QStringList& arguments) {
+    static const QStringList textOptions{QStringLiteral("-h"), QStringLiteral("-?"),
+                                         QStringLiteral("--help"), QStringLiteral("-v"),
+                                         QStringLiteral("--version")};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--"))
+            return false; // what follows are file names
+        if (textOptions.contains(arguments.at(i)))
+            return true;
+    }
+    return false;
 }
 
 QStringList listFileArguments(const QStringList& positional) {

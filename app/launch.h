@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QCommandLineParser;
+
 namespace tallyvan {
 
 class MainWindow;
@@ -19,6 +21,14 @@ bool isInstalledCopy(const QString& programDir);
 // The data directory for a program in `programDir`: the per-user directory for an installed copy,
 // otherwise the program's own directory when it can be written to (a portable copy).
 QString dataDirectoryFor(const QString& programDir, const QString& userDataDir);
+
+// The program's options and arguments, with their help texts in the user's language.
+void describeCommandLine(QCommandLineParser& parser);
+
+// True when the command line asks only for the help or the version (the parser then prints it and
+// ends the program), so no window, and no display, is needed. "--help-all" is not among them: it
+// lists the window system's options too.
+bool asksOnlyForText(const QStringList& arguments);
 
 // The list files named on the command line, made absolute against the current directory (the
 // load step changes it).

@@ -10,7 +10,36 @@
 #include <QCommandLineParser>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// Prints the help or the version on the terminal and ends: no window system is needed, so
+// `tallyvan --help` also works over a plain terminal session.
+[[noreturn]] void answerOnTerminal(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tallyvan"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYVAN_VERSION));
+    tallyvan::installUiTranslations(app);
+    QCommandLineParser parser;
+    tallyvan::describeCommandLine(parser);
+    parser.process(app); // prints what was asked for and exits
+    std::exit(0);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (tallyvan::asksOnlyForText(argumentsOf(argc, argv)))
+        answerOnTerminal(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyvan"));
     QApplication::setApplicationVersion(QStringLiteral(TALLYVAN_VERSION));
@@ -20,17 +49,8 @@ int main(int argc, char** argv) {
     // files is never translated.
     tallyvan::installUiTranslations(app);
 
-    // The help texts are translated; the options' names are not.
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Shopping and packing lists"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(
-        QCoreApplication::translate("CommandLine", "file"),
-        QCoreApplication::translate("CommandLine",
-                                    "A Master List (.drl) or Your List (.yrl) to open."),
-        QCoreApplication::translate("CommandLine", "[file...]"));
+    tallyvan::describeCommandLine(parser);
     parser.process(app);
     // Made absolute now: the load step changes the working directory.
     const QStringList files = tallyvan::listFileArguments(parser.positionalArguments());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,10 @@ private slots:
     void unreadableFileLeavesTheListAlone();
     void otherFilesAreNotOpened_data();
     void otherFilesAreNotOpened();
+    void onlyHelpOrVersionIsAnsweredOnTheTerminal_data();
+    void onlyHelpOrVersionIsAnsweredOnTheTerminal();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
 };
 
 void TestLaunch::installedCopyIsKnownByItsDesktopEntry_data() {
@@ -179,6 +184,61 @@ void TestLaunch::otherFilesAreNotOpened() {
     QVERIFY(!openListFile(h.window, path));
     QCOMPARE(h.state().masterList.count(), 0);
     QCOMPARE(h.yourList().count(), 0);
+}
+
+void TestLaunch::onlyHelpOrVersionIsAnsweredOnTheTerminal_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("onlyText");
+    const QString program = QStringLiteral("tallyvan");
+    QTest::newRow("nothing") << QStringList{program} << false;
+    QTest::newRow("a list file") << QStringList{program, QStringLiteral("Food.drl")} << false;
+    for (const char* option : {"-h", "-?", "--help", "-v", "--version"})
+        QTest::newRow(option) << QStringList{program, QString::fromLatin1(option)} << true;
+    QTest::newRow("help after a file")
+        << QStringList{program, QStringLiteral("Food.drl"), QStringLiteral("--help")} << true;
+    // --help-all lists the window system's options, which only a window program knows.
+    QTest::newRow("--help-all") << QStringList{program, QStringLiteral("--help-all")} << false;
+    QTest::newRow("a file named --help")
+        << QStringList{program, QStringLiteral("--"), QStringLiteral("--help")} << false;
+    QTest::newRow("the program's own name") << QStringList{QStringLiteral("--help")} << false;
+}
+
+void TestLaunch::onlyHelpOrVersionIsAnsweredOnTheTerminal() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, onlyText);
+    QCOMPARE(asksOnlyForText(arguments), onlyText);
+}
+
+void TestLaunch::helpAndVersionNeedNoDisplay_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("help") << QStringLiteral("--help") << QStringLiteral("C")
+                          << QStringLiteral("Usage:");
+    QTest::newRow("help, German") << QStringLiteral("--help") << QStringLiteral("de_DE.UTF-8")
+                                  << QStringLiteral("Stammliste");
+    QTest::newRow("version") << QStringLiteral("--version") << QStringLiteral("C")
+                             << QStringLiteral("Tallyvan ");
+}
+
+// Run over a plain terminal session: no X, no Wayland, no platform chosen.
+void TestLaunch::helpAndVersionNeedNoDisplay() {
+    QFETCH(QString, option);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), language);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TALLYVAN_PROGRAM), {option});
+    QVERIFY(program.waitForFinished(30000));
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(out.contains(expected), qPrintable(out));
 }
 
 QTEST_MAIN(TestLaunch)
