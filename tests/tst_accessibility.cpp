@@ -75,23 +75,15 @@ QWidget* wholeControl(QWidget* widget) {
 // Builds a window of `make` over a main window whose boxes, lists and file names are filled, so
 // a control that speaks its text, a box whose items are hidden, or a label that hides its value
 // is caught.
-struct WalkedWindow {
-    explicit WalkedWindow(const WindowMaker& make) {
-        fillWordLists(h);
-        h.ui().unitBox->setText(QStringLiteral("kg"));
-        h.ui().noteBox->setText(QStringLiteral("fresh"));
-        h.ui().categoryBox->setText(QStringLiteral("dairy"));
-        // The category view lies over both lists when asked for; walk it too.
-        h.ui().categoryViewBox->show();
-        window = make(h);
-        if (window != &h.window)
-            owned.reset(window);
-        window->show();
-    }
-
-    MainWindowHarness h;
-    QWidget* window = nullptr;
-    std::unique_ptr<QWidget> owned;
+struct WalkedWindow : ShownWindow {
+    explicit WalkedWindow(const WindowMaker& make)
+        : ShownWindow(make, [](MainWindowHarness& h) {
+              h.ui().unitBox->setText(QStringLiteral("kg"));
+              h.ui().noteBox->setText(QStringLiteral("fresh"));
+              h.ui().categoryBox->setText(QStringLiteral("dairy"));
+              // The category view lies over both lists when asked for; walk it too.
+              h.ui().categoryViewBox->show();
+          }) {}
 };
 
 } // namespace

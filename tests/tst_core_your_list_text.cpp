@@ -1,5 +1,6 @@
 #include "core/your_list.h"
 #include "core/your_list_text.h"
+#include "fakes/list_entries.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,25 +13,19 @@ using namespace tallyvan;
 
 namespace {
 
-YourListEntry entry(const QString& amount, const QString& unit, const QString& item,
-                    const QString& note, const QString& category = uncategorized()) {
-    return YourListEntry{
-        buildDisplayLine(amount, unit, item, note), amount, unit, item, note, category};
-}
-
 // Texts a list file can hold and a careless writer breaks: separators, quotes, line breaks,
 // spaces at either end, formula starts and scripts other than Latin.
 QList<YourListEntry> trickyEntries() {
     return {
-        entry("2", "kg", "apples, green", "ripe"),
-        entry("", "", "12\" pizza", "the \"big\" one"),
-        entry("1", "", "bread\nwholemeal", "sliced\r\nthin"),
-        entry("  3", "", " leading spaces", "trailing  "),
-        entry("-1", "", "=SUM(A1:A2)", "@home", "+cat"),
-        entry("", "", "Молоко", "свежее", "Напитки"),
-        entry("1", "個", "豆腐", "絹ごし", "食品"),
-        entry("", "", "crème brûlée", "", "Desserts"),
-        entry("", "", "😀 emoji", ""),
+        entryOf("2", "kg", "apples, green", "ripe"),
+        entryOf("", "", "12\" pizza", "the \"big\" one"),
+        entryOf("1", "", "bread\nwholemeal", "sliced\r\nthin"),
+        entryOf("  3", "", " leading spaces", "trailing  "),
+        entryOf("-1", "", "=SUM(A1:A2)", "@home", "+cat"),
+        entryOf("", "", "Молоко", "свежее", "Напитки"),
+        entryOf("1", "個", "豆腐", "絹ごし", "食品"),
+        entryOf("", "", "crème brûlée", "", "Desserts"),
+        entryOf("", "", "😀 emoji", ""),
     };
 }
 
@@ -179,10 +174,10 @@ void TestYourListText::markdownChecklist() {
     QFETCH(QString, displayLine);
     QFETCH(QString, expected);
     YourList list;
-    YourListEntry e = entry("", "", QStringLiteral("x"), "");
+    YourListEntry e = entryOf("", "", QStringLiteral("x"), "");
     e.displayLine = displayLine;
     list.append(e);
-    list.append(entry("2", "kg", QStringLiteral("apples"), ""));
+    list.append(entryOf("2", "kg", QStringLiteral("apples"), ""));
     QCOMPARE(tallyvan::markdownChecklist(list), expected + "\n- [ ] 2 - kg - apples\n");
 }
 
@@ -238,7 +233,7 @@ void TestYourListText::csvReadsBackThroughAnotherReader() {
 
 void TestYourListText::csvBytes() {
     YourList list;
-    list.appendMany({entry("2", "kg", "apples", ""), entry("", "", "say \"hi\", ok", " x")});
+    list.appendMany({entryOf("2", "kg", "apples", ""), entryOf("", "", "say \"hi\", ok", " x")});
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "Item,Amount,Unit,Note,Category\r\n"
                                 "apples,2,kg,,Uncategorized\r\n"
@@ -251,16 +246,16 @@ void TestYourListText::phoneLines_data() {
     QTest::addColumn<QList<YourListEntry>>("entries");
     QTest::addColumn<QStringList>("shopOrder");
     QTest::addColumn<QStringList>("expected");
-    const QList<YourListEntry> plain = {entry("2", "kg", "apples", ""),
-                                        entry("", "", "bread\nrye", "")};
+    const QList<YourListEntry> plain = {entryOf("2", "kg", "apples", ""),
+                                        entryOf("", "", "bread\nrye", "")};
     QTest::newRow("all uncategorized: list order")
         << plain << QStringList() << QStringList{"2 - kg - apples", "bread rye"};
     QTest::newRow("all uncategorized: an order changes nothing")
         << plain << QStringList{"Fruit"} << QStringList{"2 - kg - apples", "bread rye"};
     const QList<YourListEntry> grouped = {
-        entry("", "", "pears", "", "fruit"),  entry("", "", "milk", "", "Dairy"),
-        entry("", "", "peas", "", "Frozen"),  entry("", "", "tape", ""),
-        entry("", "", "apples", "", "fruit"), entry("", "", "ice", "", "Frozen\nfood")};
+        entryOf("", "", "pears", "", "fruit"),  entryOf("", "", "milk", "", "Dairy"),
+        entryOf("", "", "peas", "", "Frozen"),  entryOf("", "", "tape", ""),
+        entryOf("", "", "apples", "", "fruit"), entryOf("", "", "ice", "", "Frozen\nfood")};
     QTest::newRow("grouped: alphabetical, letter case aside")
         << grouped << QStringList()
         << QStringList{"Dairy", "  milk",  "Frozen",   "  peas",        "Frozen food", "  ice",

@@ -1,4 +1,5 @@
 #include "core/list_files.h"
+#include "fakes/list_entries.h"
 #include "fakes/main_window_harness.h"
 #include "fakes/test_files.h"
 #include "main_window/list_file_watch.h"
@@ -22,10 +23,6 @@ enum class Write { InPlace, Rename };
 
 const QString reloadQuestionEnd =
     QStringLiteral(" changed on disk. Reload it and lose your changes, or keep yours?");
-
-YourListEntry entry(const QString& amount, const QString& unit, const QString& item) {
-    return {buildDisplayLine(amount, unit, item, {}), amount, unit, item, {}, uncategorized()};
-}
 
 QByteArray yourListBytes(const QList<YourListEntry>& entries) {
     QStringList texts;
@@ -66,14 +63,20 @@ public:
         fake.clearRecords();
     }
     QStringList masterItems() { return state().masterList.items(); }
+    // A real change to the list: its first item or entry deleted.
+    void deleteFirst(Kind kind) {
+        ListBox* list = kind == Kind::Master ? ui().masterListBox : ui().yourListBox;
+        list->setListIndex(0);
+        (kind == Kind::Master ? ui().deleteMasterItemButton : ui().deleteYourEntryButton)->click();
+    }
 
     QtFileWatcher watcher;
 };
 
 const QByteArray masterBefore = records({"apples", "bread"});
 const QByteArray masterAfter = records({"apples", "bread", "cheese"});
-const QList<YourListEntry> yourBefore = {entry("2", "lb", "apples"), entry("", "", "bread")};
-const QList<YourListEntry> yourAfter = {entry("3", "kg", "pears")};
+const QList<YourListEntry> yourBefore = {entryOf("2", "lb", "apples"), entryOf("", "", "bread")};
+const QList<YourListEntry> yourAfter = {entryOf("3", "kg", "pears")};
 
 } // namespace
 
@@ -164,14 +167,7 @@ void TestFileWatch::changedListAsksFirst() {
     Harness h;
     const bool master = kind == Kind::Master;
     h.open(kind, master ? masterBefore : yourListBytes(yourBefore));
-    // A real change here: the first item or entry deleted.
-    if (master) {
-        h.ui().masterListBox->setListIndex(0);
-        h.ui().deleteMasterItemButton->click();
-    } else {
-        h.ui().yourListBox->setListIndex(0);
-        h.ui().deleteYourEntryButton->click();
-    }
+    h.deleteFirst(kind);
     const QStringList masterHere = h.masterItems();
     const QList<YourListEntry> yourHere = h.yourList().entries();
     h.fake.clearRecords();
@@ -240,13 +236,7 @@ void TestFileWatch::saveOverFileChangedOnDiskAsks() {
     h.open(kind, master ? masterBefore : yourListBytes(yourBefore));
     // Not watched from here on: the save alone must notice.
     h.watcher.watch({});
-    if (master) {
-        h.ui().masterListBox->setListIndex(0);
-        h.ui().deleteMasterItemButton->click();
-    } else {
-        h.ui().yourListBox->setListIndex(0);
-        h.ui().deleteYourEntryButton->click();
-    }
+    h.deleteFirst(kind);
     const QByteArray theirs = master ? masterAfter : yourListBytes(yourAfter);
     QVERIFY(writeFromOutside(path, theirs, Write::Rename));
 

@@ -1,4 +1,5 @@
 #include "core/recovery_copy.h"
+#include "fakes/list_entries.h"
 #include "fakes/main_window_harness.h"
 #include "fakes/test_files.h"
 #include "main_window/recovery_keeper.h"
@@ -25,21 +26,16 @@ using namespace tallyvan;
 
 namespace {
 
-YourListEntry entry(const QString& amount, const QString& unit, const QString& item,
-                    const QString& note = {}, const QString& category = uncategorized()) {
-    return {buildDisplayLine(amount, unit, item, note), amount, unit, item, note, category};
-}
-
 RecoveryCopy sampleCopy() {
     RecoveryCopy copy;
     copy.changed = QDateTime(QDate(2026, 5, 3), QTime(14, 5, 7, 250));
     copy.hasYourList = true;
     copy.yourListTitle = QStringLiteral("Picnic");
     // Quotes, commas, line ends and characters beyond Windows-1252 must all come back.
-    copy.yourList = {entry("2", "lb", "apples", "green"),
-                     entry("", "", "say \"cheese\", please", "", QString()),
+    copy.yourList = {entryOf("2", "lb", "apples", "green"),
+                     entryOf("", "", "say \"cheese\", please", "", QString()),
                      {"odd, line\r\nbreak", "1", "", "x", "", "Dairy"},
-                     entry("3", "", "\u65e5\u672c\u8336")};
+                     entryOf("3", "", "\u65e5\u672c\u8336")};
     copy.hasMasterList = true;
     copy.masterListTitle = QStringLiteral("Food");
     copy.masterList = {QStringLiteral("apples"), QString(), QStringLiteral("pears")};
@@ -218,7 +214,7 @@ void TestRecovery::restoreQuestionText() {
     RecoveryCopy copy = sampleCopy();
     copy.yourList.clear();
     for (int i = 0; i < entries; ++i)
-        copy.yourList.append(entry("", "", QString::number(i)));
+        copy.yourList.append(entryOf("", "", QString::number(i)));
     QCOMPARE(restoreQuestion(copy, master ? RecoveredList::Master : RecoveredList::Your, now),
              question);
 }
@@ -392,7 +388,7 @@ void TestRecovery::storeKeepsOrderOfSavesAndRemoves() {
     store.setFolder(dir.path());
     RecoveryCopy copy = sampleCopy();
     for (int i = 0; i < 20; ++i) {
-        copy.yourList.append(entry("", "", QString::number(i)));
+        copy.yourList.append(entryOf("", "", QString::number(i)));
         store.save(copy);
     }
     store.flush();

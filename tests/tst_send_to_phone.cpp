@@ -1,4 +1,5 @@
 #include "core/your_list_text.h"
+#include "fakes/list_entries.h"
 #include "fakes/main_window_harness.h"
 #include "main_window/menus.h"
 #include "main_window/your_list_sharing.h"
@@ -21,12 +22,6 @@
 using namespace tallyvan;
 
 namespace {
-
-YourListEntry entry(const QString& amount, const QString& unit, const QString& item,
-                    const QString& note, const QString& category = uncategorized()) {
-    return YourListEntry{
-        buildDisplayLine(amount, unit, item, note), amount, unit, item, note, category};
-}
 
 // What zbarimg, a decoder that shares nothing with the encoder, reads from the picture: the text
 // of each code found, as UTF-8.
@@ -60,19 +55,19 @@ QString decodeImage(const QImage& image, const QString& path, QString* error) {
 }
 
 QList<YourListEntry> asciiList() {
-    return {entry("2", "kg", "apples", "green"), entry("1", "", "bread", "", "Bakery"),
-            entry("", "", "tape, wide", "\"strong\"")};
+    return {entryOf("2", "kg", "apples", "green"), entryOf("1", "", "bread", "", "Bakery"),
+            entryOf("", "", "tape, wide", "\"strong\"")};
 }
 
 QList<YourListEntry> accentedList() {
-    return {entry("", "", "crème fraîche", "", "Laiterie"), entry("3", "", "Äpfel", ""),
-            entry("", "", "Ærø øl", "kold"), entry("1", "", "jalapeño", "", "Épicerie")};
+    return {entryOf("", "", "crème fraîche", "", "Laiterie"), entryOf("3", "", "Äpfel", ""),
+            entryOf("", "", "Ærø øl", "kold"), entryOf("1", "", "jalapeño", "", "Épicerie")};
 }
 
 QList<YourListEntry> scriptsList() {
-    return {entry("2", "л", "Молоко", "свежее", "Напитки"), entry("", "", "Хлеб", "", "Выпечка"),
-            entry("1", "個", "豆腐", "絹ごし", "食品"), entry("", "", "りんご", ""),
-            entry("", "", "김치", "", "食品")};
+    return {entryOf("2", "л", "Молоко", "свежее", "Напитки"),
+            entryOf("", "", "Хлеб", "", "Выпечка"), entryOf("1", "個", "豆腐", "絹ごし", "食品"),
+            entryOf("", "", "りんご", ""), entryOf("", "", "김치", "", "食品")};
 }
 
 // Entries enough for exactly three codes of the largest size.
@@ -81,9 +76,9 @@ QList<YourListEntry> threeCodeList() {
     YourList list;
     for (int i = 0;; ++i) {
         const YourListEntry e =
-            entry(QString::number(i % 7 + 1), i % 2 ? "kg" : "",
-                  QStringLiteral("item %1 Молоко crème").arg(i), "",
-                  i % 3 ? QStringLiteral("Aisle %1").arg(i % 5) : uncategorized());
+            entryOf(QString::number(i % 7 + 1), i % 2 ? "kg" : "",
+                    QStringLiteral("item %1 Молоко crème").arg(i), "",
+                    i % 3 ? QStringLiteral("Aisle %1").arg(i % 5) : uncategorized());
         list.append(e);
         const qsizetype codes =
             phoneCodeTexts("Week", tallyvan::phoneLines(list, {}), qrCapacityBytes()).size();
@@ -281,7 +276,7 @@ void TestSendToPhone::emptyListIsNotSent() {
 
 void TestSendToPhone::copyPutsPlainTextAndMarkdownOnTheClipboard() {
     MainWindowHarness h;
-    h.yourList().appendMany({entry("2", "kg", "apples", ""), entry("", "", "bread\nrye", "")});
+    h.yourList().appendMany({entryOf("2", "kg", "apples", ""), entryOf("", "", "bread\nrye", "")});
     h.ui().masterListBox->setFocus();
     QTest::keyClick(&h.window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -321,7 +316,7 @@ void TestSendToPhone::exportWritesTheChosenKind() {
     QFETCH(QByteArray, expected);
     MainWindowHarness h;
     h.yourList().appendMany(
-        {entry("2", "kg", "apples", "", "Fruit"), entry("=x", "", "rye\nbread", "")});
+        {entryOf("2", "kg", "apples", "", "Fruit"), entryOf("=x", "", "rye\nbread", "")});
     h.ui().yourListTitle->setText(QStringLiteral("Week"));
     const QString path = h.dir.filePath(name);
     h.fake.files.expectSave(FileChoice{path, name, filterIndex});
@@ -342,7 +337,7 @@ void TestSendToPhone::exportWritesTheChosenKind() {
 
 void TestSendToPhone::exportFailureIsReported() {
     MainWindowHarness h;
-    h.yourList().append(entry("", "", "milk", ""));
+    h.yourList().append(entryOf("", "", "milk", ""));
     const QString path = h.dir.filePath(QStringLiteral("no such folder/list.txt"));
     h.fake.files.expectSave(path);
     h.fake.messages.expect(MessageAnswer::Ok);

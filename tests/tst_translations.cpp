@@ -234,29 +234,15 @@ QStringList cutOff(QWidget* window) {
     return found;
 }
 
-struct BuiltWindow {
-    explicit BuiltWindow(const WindowMaker& make) {
-        fillWordLists(h);
-        window = make(h);
-        if (window != &h.window)
-            owned.reset(window);
-        window->show();
-    }
-
-    MainWindowHarness h;
-    QWidget* window = nullptr;
-    std::unique_ptr<QWidget> owned;
-};
-
 struct WindowInEnglishAndIn {
     WindowInEnglishAndIn(const WindowMaker& make, const QString& language) {
-        BuiltWindow english(make);
+        ShownWindow english(make);
         englishTexts = textsOf(english.window);
         englishCutOff = cutOff(english.window);
         // As under LANG=<language>: the translations, and the locale the dates are written in.
         QLocale::setDefault(QLocale(language));
         installUiTranslations(*qApp, QLocale(language));
-        translated = std::make_unique<BuiltWindow>(make);
+        translated = std::make_unique<ShownWindow>(make);
     }
     ~WindowInEnglishAndIn() {
         translated.reset();
@@ -270,7 +256,7 @@ struct WindowInEnglishAndIn {
     const QLocale startLocale;
     QList<Shown> englishTexts;
     QStringList englishCutOff;
-    std::unique_ptr<BuiltWindow> translated;
+    std::unique_ptr<ShownWindow> translated;
 };
 
 // The folders whose texts each Linguist file holds.

@@ -16,6 +16,7 @@
 #include <QPair>
 
 #include <functional>
+#include <memory>
 
 namespace tallyvan {
 
@@ -98,6 +99,25 @@ inline QList<QPair<const char*, WindowMaker>> everyWindow() {
          }},
     };
 }
+
+// One window of `make`, shown over a main window whose word lists and file names are filled;
+// `prepare` may set up more of the main window first.
+struct ShownWindow {
+    explicit ShownWindow(const WindowMaker& make,
+                         const std::function<void(MainWindowHarness&)>& prepare = {}) {
+        fillWordLists(h);
+        if (prepare)
+            prepare(h);
+        window = make(h);
+        if (window != &h.window)
+            owned.reset(window);
+        window->show();
+    }
+
+    MainWindowHarness h;
+    QWidget* window = nullptr;
+    std::unique_ptr<QWidget> owned;
+};
 
 } // namespace tallyvan
 
