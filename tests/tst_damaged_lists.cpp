@@ -91,30 +91,49 @@ private slots:
     void openWordListKeepsDamagedBytes();
 };
 
+namespace {
+// Opens `file` holding `bytes` through an Open button of the main window. A damaged file is told
+// once, with its bytes kept under a name no list pattern lists; a clean one is opened quietly.
+// Empty when all that held, else what did not.
+QString openThroughButton(LoadedMainWindow& w, QPushButton* open, const QString& file,
+                          const QByteArray& bytes, bool damaged) {
+    if (!writeBytes(file, bytes))
+        return QStringLiteral("could not write the file");
+    if (damaged)
+        w.fake.messages.expect(MessageAnswer::Ok);
+    w.fake.files.expectOpen(file);
+    open->click();
+    if (w.fake.messages.pending() != 0)
+        return QStringLiteral("the damage was not told");
+    if (fileBytes(file) != bytes)
+        return QStringLiteral("the file was changed");
+    if (!damaged) {
+        if (!w.fake.messages.requests.isEmpty())
+            return QStringLiteral("a clean file was told about");
+        return QFileInfo::exists(w.path("damaged")) ? QStringLiteral("a clean file was kept")
+                                                    : QString();
+    }
+    const QString wrong = checkToldOnce(w.dir.path(), file, bytes, w.fake.messages.requests);
+    if (!wrong.isEmpty())
+        return wrong;
+    if (damagedCopies(w.dir.path())
+            .firstKey()
+            .contains(QLatin1Char('.') + QFileInfo(file).suffix()))
+        return QStringLiteral("the kept copy has the list's extension");
+    return {};
+}
+} // namespace
+
 void TestDamagedLists::openMasterListKeepsDamagedBytes() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, damaged);
     LoadedMainWindow w;
-    const QString file = w.path("Food.drl");
-    QVERIFY(writeBytes(file, bytes));
-    if (damaged)
-        w.fake.messages.expect(MessageAnswer::Ok);
-    w.fake.files.expectOpen(file);
-    w.ui().openMasterListButton->click();
-
-    if (damaged) {
-        const QString wrong = checkToldOnce(w.dir.path(), file, bytes, w.fake.messages.requests);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QVERIFY(!damagedCopies(w.dir.path()).firstKey().contains(QStringLiteral(".drl")));
-    } else {
-        QVERIFY(w.fake.messages.requests.isEmpty());
-        QVERIFY(!QFileInfo::exists(w.path("damaged")));
-    }
-    QCOMPARE(w.fake.messages.pending(), 0);
+    const QString wrong =
+        openThroughButton(w, w.ui().openMasterListButton, w.path("Food.drl"), bytes, damaged);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     // The first entry is whole in every case: the Open itself still reads as before.
     QVERIFY(w.state().masterList.items().contains(QStringLiteral("apples")));
     QCOMPARE(w.ui().masterListTitle->text(), QStringLiteral("Food"));
-    QCOMPARE(fileBytes(file), bytes);
 }
 
 void TestDamagedLists::openMasterListNotOpenedStillKeepsBytes() {
@@ -139,26 +158,13 @@ void TestDamagedLists::openYourListKeepsDamagedBytes() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, damaged);
     LoadedMainWindow w;
-    const QString file = w.path("Trip.yrl");
-    QVERIFY(writeBytes(file, bytes));
-    if (damaged)
-        w.fake.messages.expect(MessageAnswer::Ok);
-    w.fake.files.expectOpen(file);
-    w.ui().openYourListButton->click();
-
-    if (damaged) {
-        const QString wrong = checkToldOnce(w.dir.path(), file, bytes, w.fake.messages.requests);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QVERIFY(!damagedCopies(w.dir.path()).firstKey().contains(QStringLiteral(".yrl")));
-    } else {
-        QVERIFY(w.fake.messages.requests.isEmpty());
-        QVERIFY(!QFileInfo::exists(w.path("damaged")));
+    const QString wrong =
+        openThroughButton(w, w.ui().openYourListButton, w.path("Trip.yrl"), bytes, damaged);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    if (!damaged)
         QCOMPARE(w.state().yourList.count(), 2);
-    }
-    QCOMPARE(w.fake.messages.pending(), 0);
     QVERIFY(w.state().yourList.count() >= 1);
     QCOMPARE(w.state().yourList.at(0).item, QStringLiteral("apples"));
-    QCOMPARE(fileBytes(file), bytes);
 }
 
 namespace {
