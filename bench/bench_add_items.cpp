@@ -4,6 +4,7 @@
 #include "bench.h"
 
 #include "bench_services.h"
+#include "bench_window.h"
 #include "core/memorized_list.h"
 #include "core/your_list.h"
 #include "main_window/item_adder.h"
@@ -30,32 +31,6 @@ MemorizedRecord recordFor(int i) {
     return MemorizedRecord{QString::number(i % 9 + 1), QStringLiteral("kg"), itemName(i),
                            QStringLiteral("note"), QStringLiteral("Food")};
 }
-
-// A shown main window on an empty data directory, with silent cues and the real event pump.
-class Window {
-public:
-    Window() {
-        Services services;
-        services.sounds = &m_sounds;
-        services.messages = &m_messages;
-        services.beep = &m_beep;
-        services.pump = &m_pump;
-        m_window = std::make_unique<MainWindow>(services, m_dir.path());
-        m_window->load();
-        m_window->show();
-        QCoreApplication::processEvents();
-    }
-    MainWindow& operator*() { return *m_window; }
-    MainWindow* operator->() { return m_window.get(); }
-
-private:
-    QTemporaryDir m_dir;
-    QuietSounds m_sounds;
-    OkMessages m_messages;
-    QuietBeep m_beep;
-    QtEventPump m_pump;
-    std::unique_ptr<MainWindow> m_window;
-};
 
 // Add all of n Master List items, each with a memorized record, auto-complete on.
 double addAllMs(int n) {

@@ -3,6 +3,7 @@
 #include "bench.h"
 
 #include "bench_services.h"
+#include "bench_window.h"
 #include "main_window/category_view.h"
 #include "main_window/main_window.h"
 #include "platform/qt_event_pump.h"
@@ -24,23 +25,6 @@ namespace {
 
 using namespace tallyvan;
 using namespace tallyvan::bench;
-
-struct NormalCursor : WaitCursor {
-    void setWaiting(bool) override {}
-};
-
-QList<YourListEntry> entries(int n, int categories) {
-    QList<YourListEntry> list;
-    list.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const QString item = QStringLiteral("item %1").arg(i, 6, 10, QLatin1Char('0'));
-        list.append(YourListEntry{
-            buildDisplayLine(QStringLiteral("2"), QStringLiteral("kg"), item, QString()),
-            QStringLiteral("2"), QStringLiteral("kg"), item, QString(),
-            QStringLiteral("category %1").arg(i % categories)});
-    }
-    return list;
-}
 
 // A main window printing into a PDF file in its data directory.
 class Window {
@@ -70,24 +54,9 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-// The Print Options window answered "Print" as soon as it shows.
-void pressPrintWhenShown() {
-    auto* poll = new QTimer;
-    poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        auto* options = qobject_cast<PrintOptionsWindow*>(QApplication::activeModalWidget());
-        if (!options)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        options->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
-    });
-    poll->start();
-}
-
 double groupedPrintoutMs(int n) {
     std::unique_ptr<Window> window;
-    const QList<YourListEntry> list = entries(n, 500);
+    const QList<YourListEntry> list = categorizedEntries(n, 500);
     return bench::bestMs(
         [&] {
             pressPrintWhenShown();
@@ -103,7 +72,7 @@ double groupedPrintoutMs(int n) {
 // The view switched on in a shown window, with the rows laid out and painted.
 double categoryViewMs(int n) {
     std::unique_ptr<Window> window;
-    const QList<YourListEntry> list = entries(n, 500);
+    const QList<YourListEntry> list = categorizedEntries(n, 500);
     return bench::bestMs(
         [&] {
             window->window().categoryView().run();
@@ -121,7 +90,7 @@ double categoryViewMs(int n) {
 // The same rows, already in category order, filled into a bare model with nothing grouped,
 // sorted or shown: the least any view of them can cost.
 double bareModelMs(int n) {
-    const QList<YourListEntry> list = entries(n, 500);
+    const QList<YourListEntry> list = categorizedEntries(n, 500);
     QList<int> order(n);
     for (int i = 0; i < n; ++i)
         order[i] = i;

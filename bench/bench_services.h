@@ -14,5 +14,8 @@ struct OkMessages : MessageBoxes {
 struct QuietBeep : SystemBeep {
     void beep() override {}
 };
+struct NormalCursor : WaitCursor {
+    void setWaiting(bool) override {}
+};
 
 } // namespace tallyvan::bench

@@ -3,6 +3,7 @@
 #include "bench.h"
 
 #include "bench_services.h"
+#include "bench_window.h"
 #include "main_window/category_view.h"
 #include "main_window/main_window.h"
 #include "platform/qt_event_pump.h"
@@ -25,9 +26,6 @@ using namespace tallyvan::bench;
 constexpr int kEntries = 100000;
 constexpr int kCategories = 500;
 
-struct NormalCursor : WaitCursor {
-    void setWaiting(bool) override {}
-};
 // Takes every line and keeps none, so the printout's own work is what is measured.
 struct NullPrinter : Printer {
     QString deviceName() const override { return QStringLiteral("null"); }
@@ -36,19 +34,6 @@ struct NullPrinter : Printer {
     bool endDocument() override { return true; }
     qsizetype characters = 0;
 };
-
-QList<YourListEntry> entries() {
-    QList<YourListEntry> list;
-    list.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i) {
-        const QString item = QStringLiteral("item %1").arg(i, 6, 10, QLatin1Char('0'));
-        list.append(YourListEntry{
-            buildDisplayLine(QStringLiteral("2"), QStringLiteral("kg"), item, QString()),
-            QStringLiteral("2"), QStringLiteral("kg"), item, QString(),
-            QStringLiteral("category %1").arg(i % kCategories)});
-    }
-    return list;
-}
 
 // Every category placed, in an order far from the alphabetical one, with names of another list
 // among them.
@@ -66,20 +51,6 @@ QStringList shopOrder() {
 double viewBuildMs(const YourList& list, const QStringList& order) {
     SortedStringList scratch;
     return bench::bestMs([&] { CategoryView::buildRows(list, scratch, order); }, 5);
-}
-
-void pressPrintWhenShown() {
-    auto* poll = new QTimer;
-    poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        auto* options = qobject_cast<PrintOptionsWindow*>(QApplication::activeModalWidget());
-        if (!options)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        options->findChild<QPushButton*>(QStringLiteral("SSCommand3"))->click();
-    });
-    poll->start();
 }
 
 // The Print Options window answered at once, the lines taken by a printer that keeps nothing.
@@ -109,7 +80,7 @@ double groupedPrintoutMs(const QList<YourListEntry>& list, const QStringList& or
 }
 
 void shopOrderCases(bench::Table& table) {
-    const QList<YourListEntry> list = entries();
+    const QList<YourListEntry> list = categorizedEntries(kEntries, kCategories);
     YourList yourList;
     yourList.appendMany(list);
     const QStringList order = shopOrder();

@@ -3,6 +3,7 @@
 #include "bench.h"
 
 #include "bench_services.h"
+#include "bench_window.h"
 #include "core/memorized_list.h"
 #include "core/your_list.h"
 #include "main_window/item_adder.h"
@@ -28,31 +29,6 @@ using namespace tallyvan::bench;
 QString itemName(int i) {
     return QStringLiteral("item %1").arg(i, 6, 10, QLatin1Char('0'));
 }
-
-// A shown main window on an empty data directory, with silent cues and the real event pump.
-class Window {
-public:
-    Window() {
-        Services services;
-        services.sounds = &m_sounds;
-        services.messages = &m_messages;
-        services.beep = &m_beep;
-        services.pump = &m_pump;
-        m_window = std::make_unique<MainWindow>(services, m_dir.path());
-        m_window->load();
-        m_window->show();
-        QCoreApplication::processEvents();
-    }
-    MainWindow* operator->() { return m_window.get(); }
-
-private:
-    QTemporaryDir m_dir;
-    QuietSounds m_sounds;
-    OkMessages m_messages;
-    QuietBeep m_beep;
-    QtEventPump m_pump;
-    std::unique_ptr<MainWindow> m_window;
-};
 
 // Add all of 100,000 items, each with a memorized record, auto-complete on; then its undo. Both
 // are timed in the same window, best of three fresh windows.
