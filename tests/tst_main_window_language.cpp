@@ -50,8 +50,8 @@ void TestMainWindowLanguage::initTestCase() {
 void TestMainWindowLanguage::storedValuesStayUntranslated() {
     MainWindowHarness h;
     QCOMPARE(h.ui().addAllButton->text(), QStringLiteral("Alle einfügen"));
-    QCOMPARE(h.ui().masterListTitle->text(), QStringLiteral("Untitled"));
-    QCOMPARE(h.ui().yourListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(h.state().masterListDocument.title(), QStringLiteral("Untitled"));
+    QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Untitled"));
 
     h.state().masterList.setItems({QStringLiteral("Milch")});
     h.ui().addAllButton->click();
