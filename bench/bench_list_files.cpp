@@ -153,8 +153,42 @@ void yourListOpenAndSave(bench::Table& table) {
                    best.first, best.second, 2.3);
 }
 
+// The watcher's reload of a 100,000-entry Your List whose file another copy changed (one entry
+// differs each time, the same entry stays selected) against opening the same files.
+void yourListReload(bench::Table& table) {
+    constexpr int n = 100000;
+    OpenAndSaveCase c(n);
+    const QString first = c.b.path(QStringLiteral("Trip.yrl"));
+    const QString second = c.b.path(QStringLiteral("Trip 2.yrl"));
+    QList<YourListEntry> entries = c.b.state().yourList.entries();
+    entries[n / 2].amount = QStringLiteral("2.5");
+    entries[n / 2].displayLine =
+        buildDisplayLine(QStringLiteral("2.5"), entries[n / 2].unit, entries[n / 2].item, {});
+    c.b.state().yourList.clear();
+    c.b.state().yourList.appendMany(entries);
+    c.b.files.chosen = second;
+    c.b.window->yourListCommands().saveAs();
+    c.b.window->context().ui.yourListBox->setListIndex(n / 3);
+
+    bool toSecond = true;
+    const auto next = [&] {
+        toSecond = !toSecond;
+        return toSecond ? second : first;
+    };
+    const bench::BestPair best =
+        bench::bestInTurns([&] { c.b.window->yourListCommands().reloadFrom(next()); },
+                           [&] {
+                               c.b.files.chosen = next();
+                               c.b.window->yourListCommands().open();
+                           },
+                           5, {}, [&] { c.b.state().yourListDocument.markSaved(); });
+    table.addRatio(QStringLiteral("reload a changed 100,000-entry Your List vs open it"),
+                   best.first, best.second, 1.5);
+}
+
 } // namespace
 
 TALLYVAN_BENCH("list files", masterListOpenAndSave);
 TALLYVAN_BENCH("list files", masterListDelete);
 TALLYVAN_BENCH("list files", yourListOpenAndSave);
+TALLYVAN_BENCH("list files", yourListReload);

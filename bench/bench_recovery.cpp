@@ -35,7 +35,7 @@ void recoveryCopyOfBigList(bench::Table& table) {
                         QStringLiteral("Uncategorized")});
     }
     state.yourList.appendMany(entries);
-    state.YourListSaved = 0;
+    state.yourListDocument.setSavedFlag(0);
     RecoveryKeeper& keeper = window.recoveryKeeper();
     keeper.setDelayMs(0);
 

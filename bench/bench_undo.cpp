@@ -51,7 +51,7 @@ void undoAddAll(bench::Table& table) {
         window->ui().autoCompleteBox->setChecked(true);
         const double add = bench::bestMs([&] { window->itemAdder().addAll(); }, 1);
         const double undo = bench::bestMs([&] { window->histories().undo(); }, 1);
-        if (state.yourList.count() != 0 || state.yourListHistory.count() != 1) {
+        if (state.yourList.count() != 0 || state.yourListDocument.history().count() != 1) {
             table.add(QStringLiteral("undo of an Add all of 100,000 items vs the add"), 1e9, 2.0,
                       QStringLiteral("the undo did not give back the empty list"));
             return;
@@ -90,9 +90,9 @@ void historyMemory(bench::Table& table) {
         // Never the amount the entry has: every edit changes it.
         spinner->setCurrent(spinner->current() % 50 + 2);
     }
-    const int steps = state.yourListHistory.count();
+    const int steps = state.yourListDocument.history().count();
     const size_t held = mallinfo2().uordblks;
-    state.yourListHistory.clear();
+    state.yourListDocument.history().clear();
     const size_t freed = held - std::min(held, mallinfo2().uordblks);
     const double mb = double(freed) / (1024.0 * 1024.0);
     table.add(QStringLiteral("history of 10,000 single edits, MB held"), steps == edits ? mb : 1e9,

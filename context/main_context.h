@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/filed_mark.h"
+#include "context/list_document.h"
 #include "core/memorized_list.h"
 #include "core/sorted_string_list.h"
 #include "core/your_list.h"
@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QStringListModel>
-#include <QUndoStack>
 
 class QCheckBox;
 class QFrame;
@@ -118,19 +117,14 @@ struct MainWindowState {
     QStringListModel categoryView;
     SortedStringList scratchCategories;
 
-    // -1: no unsaved changes; 0: changed.
-    qint16 YourListSaved = -1;
-    qint16 MasterListSaved = -1;
+    // Each list's title, saved-flag, file and history.
+    ListDocument masterListDocument{ListDocument::Kind::MasterList};
+    ListDocument yourListDocument{ListDocument::Kind::YourList};
 
     QString UnitsFileLabel;
     QString NotesFileLabel;
     QString CategoryFileLabel;
     bool CategoryListSaved = true;
-
-    // The file each list was last read from or written to, as it was then: a change made to it
-    // elsewhere is told from the program's own by these.
-    FiledMark masterListFile;
-    FiledMark yourListFile;
 
     QString dataDir; // the program directory, also the working directory
 
@@ -138,11 +132,6 @@ struct MainWindowState {
     PrintFont printFont{QString(), false, false, 0};
     // -1 when the Print Options window was cancelled, 0 when it was loaded or left by "Print".
     qint16 PrintCancel = 0;
-
-    // The steps that can be undone, one history per list; opening or starting a list clears its
-    // history.
-    QUndoStack yourListHistory;
-    QUndoStack masterListHistory;
 };
 
 // What every command of the main window works with.

@@ -19,6 +19,16 @@ void MemorizedList::remember(const MemorizedRecord& record) {
     m_records.append(record);
 }
 
+void MemorizedList::rememberForLookup(const MemorizedRecord& record) {
+    const int first = lookup(record.item);
+    if (first < 0) {
+        remember(record);
+        return;
+    }
+    if (m_records.at(first) != record)
+        m_records[first] = record;
+}
+
 int MemorizedList::lookup(const QString& item) const {
     ensureIndex();
     const auto found = m_index.constFind(item);

@@ -33,6 +33,9 @@ public:
     void remember(const MemorizedRecord& record);
     // Index of the first record whose item equals `item` exactly, or -1.
     int lookup(const QString& item) const;
+    // Overwrites the record look-up finds for record.item (the first), or appends: what
+    // auto-complete fills in for that item from now on.
+    void rememberForLookup(const MemorizedRecord& record);
     // Appends without looking for an equal item (loading "Memory").
     void appendLoaded(const MemorizedRecord& record);
     // Replaces every record with `records`, in their order, as if each were appendLoaded().

@@ -9,7 +9,17 @@ namespace tallyvan {
 namespace {
 const QString kHeader = QStringLiteral("Tallyvan recovery copy");
 const QString kEnd = QStringLiteral("end");
-constexpr double kVersion = 1;
+// 2 adds each list's file; copies of version 1 still read, tied to no file.
+constexpr double kVersion = 2;
+constexpr double kUntiedVersion = 1;
+
+// The list's header record: its name, whether the copy holds it, its title, its file and size.
+std::vector<FieldValue> listHeader(const QString& name, bool has, const QString& title,
+                                   const FiledMark& mark, qsizetype size) {
+    return {name,        has,         title,
+            mark.path,   mark.exists, QString::fromLatin1(mark.digest.toHex()),
+            double(size)};
+}
 
 void writeTextList(RecordWriter& out, const QString& name, const QStringList& texts) {
     out.writeRecord({name, double(texts.size())});
@@ -49,6 +59,19 @@ public:
             m_ok = false;
         return m_ok ? qsizetype(n) : 0;
     }
+    FiledMark file() {
+        FiledMark mark;
+        mark.path = text();
+        mark.exists = boolean();
+        const QString digest = text();
+        mark.digest = QByteArray::fromHex(digest.toLatin1());
+        // A path must be absolute and a digest whole: anything else is no file to tie to.
+        if (!mark.path.isEmpty() && !mark.path.startsWith(QLatin1Char('/')))
+            m_ok = false;
+        if (mark.digest.toHex() != digest.toLatin1())
+            m_ok = false;
+        return mark;
+    }
     bool boolean() {
         std::optional<QVariant> value = m_ok ? m_reader.readAny() : std::nullopt;
         if (!value || value->typeId() != QMetaType::Bool) {
@@ -83,13 +106,15 @@ bool writeRecoveryCopy(const QString& path, const RecoveryCopy& copy, QString* e
         [&copy](RecordWriter& out) {
             out.writeRecord({kHeader, kVersion});
             out.writeTextRecord(copy.changed.toString(Qt::ISODateWithMs));
-            out.writeRecord({QStringLiteral("Your List"), copy.hasYourList, copy.yourListTitle,
-                             double(copy.yourList.size())});
+            out.writeRecord(listHeader(QStringLiteral("Your List"), copy.hasYourList,
+                                       copy.yourListTitle, copy.yourListFile,
+                                       copy.yourList.size()));
             for (const YourListEntry& e : copy.yourList)
                 out.writeTextRecord(
                     QStringList{e.displayLine, e.amount, e.unit, e.item, e.note, e.category});
-            out.writeRecord({QStringLiteral("Master List"), copy.hasMasterList,
-                             copy.masterListTitle, double(copy.masterList.size())});
+            out.writeRecord(listHeader(QStringLiteral("Master List"), copy.hasMasterList,
+                                       copy.masterListTitle, copy.masterListFile,
+                                       copy.masterList.size()));
             for (const QString& item : copy.masterList)
                 out.writeTextRecord(item);
             writeTextList(out, QStringLiteral("Units"), copy.units);
@@ -111,13 +136,17 @@ std::optional<RecoveryCopy> readRecoveryCopy(const QString& path, QString* error
     CopyReader in(reader);
     RecoveryCopy copy;
     in.expect(kHeader);
-    if (in.number() != kVersion)
+    const double version = in.number();
+    if (version != kVersion && version != kUntiedVersion)
         return std::nullopt;
+    const bool tied = version == kVersion;
     copy.changed = QDateTime::fromString(in.text(), Qt::ISODateWithMs);
 
     in.expect(QStringLiteral("Your List"));
     copy.hasYourList = in.boolean();
     copy.yourListTitle = in.text();
+    if (tied)
+        copy.yourListFile = in.file();
     const qsizetype entries = in.count();
     for (qsizetype i = 0; in.ok() && i < entries; ++i) {
         YourListEntry e;
@@ -132,6 +161,8 @@ std::optional<RecoveryCopy> readRecoveryCopy(const QString& path, QString* error
     in.expect(QStringLiteral("Master List"));
     copy.hasMasterList = in.boolean();
     copy.masterListTitle = in.text();
+    if (tied)
+        copy.masterListFile = in.file();
     const qsizetype items = in.count();
     for (qsizetype i = 0; in.ok() && i < items; ++i)
         copy.masterList.append(in.text());
@@ -178,7 +209,8 @@ QString restoreQuestion(const RecoveryCopy& copy, RecoveredList list, const QDat
                              : changed.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     return QCoreApplication::translate(
                "RecoveryCopy",
-               "Tallyvan did not close properly. Restore the unsaved %1, changed %2)?")
+               "Tallyvan did not close properly. Restore the unsaved %1, changed %2)?\n\nThe "
+               "units, notes, categories and memorized values of that run are kept either way.")
         .arg(what, when);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filed_mark.h"
 #include "memorized_list.h"
 #include "your_list.h"
 
@@ -18,12 +19,16 @@ namespace tallyvan {
 struct RecoveryCopy {
     QDateTime changed; // the last change it holds
 
+    // Each list with the file it is tied to, as it was when last read or written there, so a
+    // restored list is still that file's list. Copies written before lists were tied carry none.
     bool hasYourList = false;
     QString yourListTitle;
+    FiledMark yourListFile;
     QList<YourListEntry> yourList;
 
     bool hasMasterList = false;
     QString masterListTitle;
+    FiledMark masterListFile;
     QStringList masterList;
 
     QStringList units;

@@ -116,22 +116,6 @@
         <translation>Ihre Liste</translation>
     </message>
     <message>
-        <source>The Master List &quot;%1&quot; changed on disk. Reload it and lose your changes, or keep yours?</source>
-        <translation>Die Stammliste „%1“ wurde auf dem Datenträger geändert. Möchten Sie sie neu laden und Ihre Änderungen verwerfen oder Ihre Fassung behalten?</translation>
-    </message>
-    <message>
-        <source>The Your List &quot;%1&quot; changed on disk. Reload it and lose your changes, or keep yours?</source>
-        <translation>Ihre Liste „%1“ wurde auf dem Datenträger geändert. Möchten Sie sie neu laden und Ihre Änderungen verwerfen oder Ihre Fassung behalten?</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Meine Fassung behalten</translation>
-    </message>
-    <message>
         <source> Master List</source>
         <translation> Stammliste</translation>
     </message>
@@ -540,14 +524,6 @@
         <translation>Liste &amp;leeren</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
         <source>Tallyvan reminder</source>
         <translation>Tallyvan-Erinnerung</translation>
     </message>
@@ -588,16 +564,6 @@
     <message>
         <source>The shop order could not be saved in %1: %2</source>
         <translation>Die Ladenreihenfolge konnte nicht in %1 gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <extracomment>The Edit menu&apos;s Undo entry; %1 names the step, e.g. Delete &quot;pears&quot;.</extracomment>
-        <translation>&amp;Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <extracomment>The Edit menu&apos;s Redo entry; %1 names the step, e.g. Delete &quot;pears&quot;.</extracomment>
-        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>Save current Your List first?</source>
@@ -649,6 +615,63 @@
         <source>Edit cat.</source>
         <comment>spoken name of the button</comment>
         <translation>Kategorien ändern</translation>
+    </message>
+    <message>
+        <source>Master List &quot;%1&quot; was changed in another program. Reload it and lose your changes here, or keep yours?</source>
+        <translation>Die Stammliste „%1“ wurde in einem anderen Programm geändert. Möchten Sie sie neu laden und Ihre Änderungen hier verwerfen oder Ihre Fassung behalten?</translation>
+    </message>
+    <message>
+        <source>Your List &quot;%1&quot; was changed in another program. Reload it and lose your changes here, or keep yours?</source>
+        <translation>Ihre Liste „%1“ wurde in einem anderen Programm geändert. Möchten Sie sie neu laden und Ihre Änderungen hier verwerfen oder Ihre Fassung behalten?</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep mine</source>
+        <translation>Meine Fassung &amp;behalten</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Master List…</source>
+        <translation>Stammliste spei&amp;chern…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Your List…</source>
+        <translation>Ihre Liste s&amp;peichern…</translation>
+    </message>
+    <message>
+        <source>S&amp;ave &quot;%1&quot;</source>
+        <extracomment>File menu: save the Master List back to its file; %1 is the file&apos;s name, e.g. &quot;Week.drl&quot;.</extracomment>
+        <translation>„%1“ spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve &quot;%1&quot;</source>
+        <translation>„%1“ s&amp;peichern</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1 in Master List</source>
+        <translation>&amp;Rückgängig: %1 (Stammliste)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1 in Your List</source>
+        <translation>&amp;Rückgängig: %1 (Ihre Liste)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1 in Master List</source>
+        <translation>&amp;Wiederholen: %1 (Stammliste)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1 in Your List</source>
+        <translation>&amp;Wiederholen: %1 (Ihre Liste)</translation>
     </message>
 </context>
 </TS>

@@ -116,22 +116,6 @@
         <translation>Votre liste</translation>
     </message>
     <message>
-        <source>The Master List &quot;%1&quot; changed on disk. Reload it and lose your changes, or keep yours?</source>
-        <translation>La liste principale «&#xa0;%1&#xa0;» a été modifiée sur le disque. Voulez-vous la recharger et perdre vos modifications, ou garder les vôtres&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The Your List &quot;%1&quot; changed on disk. Reload it and lose your changes, or keep yours?</source>
-        <translation>Votre liste «&#xa0;%1&#xa0;» a été modifiée sur le disque. Voulez-vous la recharger et perdre vos modifications, ou garder les vôtres&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Garder la mienne</translation>
-    </message>
-    <message>
         <source> Master List</source>
         <translation> Principale</translation>
     </message>
@@ -540,14 +524,6 @@
         <translation>&amp;Vider la liste</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source>Tallyvan reminder</source>
         <translation>Rappel de Tallyvan</translation>
     </message>
@@ -588,16 +564,6 @@
     <message>
         <source>The shop order could not be saved in %1: %2</source>
         <translation>L&apos;ordre du magasin n&apos;a pas pu être enregistré dans %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <extracomment>The Edit menu&apos;s Undo entry; %1 names the step, e.g. Delete &quot;pears&quot;.</extracomment>
-        <translation>&amp;Annuler&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <extracomment>The Edit menu&apos;s Redo entry; %1 names the step, e.g. Delete &quot;pears&quot;.</extracomment>
-        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save current Your List first?</source>
@@ -649,6 +615,63 @@
         <source>Edit cat.</source>
         <comment>spoken name of the button</comment>
         <translation>Modifier les catégories</translation>
+    </message>
+    <message>
+        <source>Master List &quot;%1&quot; was changed in another program. Reload it and lose your changes here, or keep yours?</source>
+        <translation>La liste principale «&#xa0;%1&#xa0;» a été modifiée dans un autre programme. Voulez-vous la recharger et perdre vos modifications ici, ou garder les vôtres&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your List &quot;%1&quot; was changed in another program. Reload it and lose your changes here, or keep yours?</source>
+        <translation>Votre liste «&#xa0;%1&#xa0;» a été modifiée dans un autre programme. Voulez-vous la recharger et perdre vos modifications ici, ou garder les vôtres&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>&amp;Keep mine</source>
+        <translation>&amp;Garder la mienne</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Master List…</source>
+        <translation>Enre&amp;gistrer la liste principale…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Your List…</source>
+        <translation>Enregist&amp;rer votre liste…</translation>
+    </message>
+    <message>
+        <source>S&amp;ave &quot;%1&quot;</source>
+        <extracomment>File menu: save the Master List back to its file; %1 is the file&apos;s name, e.g. &quot;Week.drl&quot;.</extracomment>
+        <translation>Enre&amp;gistrer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve &quot;%1&quot;</source>
+        <translation>Enregist&amp;rer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1 in Master List</source>
+        <translation>&amp;Annuler&#xa0;: %1 (liste principale)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1 in Your List</source>
+        <translation>&amp;Annuler&#xa0;: %1 (votre liste)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1 in Master List</source>
+        <translation>&amp;Rétablir&#xa0;: %1 (liste principale)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1 in Your List</source>
+        <translation>&amp;Rétablir&#xa0;: %1 (votre liste)</translation>
     </message>
 </context>
 </TS>

@@ -59,8 +59,12 @@
         <translation>Artikel</translation>
     </message>
     <message>
-        <source>Tallyvan did not close properly. Restore the unsaved %1, changed %2)?</source>
-        <translation>Tallyvan wurde nicht ordnungsgemäß beendet. Nicht gespeicherten Stand wiederherstellen: %1, zuletzt geändert %2)?</translation>
+        <source>Tallyvan did not close properly. Restore the unsaved %1, changed %2)?
+
+The units, notes, categories and memorized values of that run are kept either way.</source>
+        <translation>Tallyvan wurde nicht ordnungsgemäß beendet. Nicht gespeicherten Stand wiederherstellen: %1, zuletzt geändert %2)?
+
+Die Einheiten, Notizen, Kategorien und gemerkten Werte dieses Laufs bleiben in jedem Fall erhalten.</translation>
     </message>
 </context>
 <context>

@@ -59,8 +59,12 @@
         <translation>articles</translation>
     </message>
     <message>
-        <source>Tallyvan did not close properly. Restore the unsaved %1, changed %2)?</source>
-        <translation>Tallyvan ne s&apos;est pas fermé correctement. Restaurer la version non enregistrée&#xa0;: %1, dernière modification %2)&#xa0;?</translation>
+        <source>Tallyvan did not close properly. Restore the unsaved %1, changed %2)?
+
+The units, notes, categories and memorized values of that run are kept either way.</source>
+        <translation>Tallyvan ne s&apos;est pas fermé correctement. Restaurer la version non enregistrée&#xa0;: %1, dernière modification %2)&#xa0;?
+
+Les unités, notes, catégories et valeurs mémorisées de cette session sont conservées dans tous les cas.</translation>
     </message>
 </context>
 <context>

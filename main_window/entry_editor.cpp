@@ -192,7 +192,7 @@ void EntryEditor::selectionHandling() {
     const MainWindowControls& ui = m_ctx.ui;
     const YourList& list = m_ctx.state.yourList;
 
-    showListName(ui);
+    showListName(ui, m_ctx.state.yourListDocument.title());
     showPosition(ui, ui.yourListBox->listIndex(), list.count());
     if (list.count() == 0) {
         DisplayDeferral::setFocus(ui.yourListBox);
@@ -245,7 +245,7 @@ void EntryEditor::itemFieldChanged() {
             categoryBoxClicked();
         }
     }
-    m_ctx.state.YourListSaved = 0;
+    m_ctx.state.yourListDocument.setSavedFlag(0);
 }
 
 bool EntryEditor::storeEntry() {
@@ -264,6 +264,10 @@ bool EntryEditor::storeEntry() {
     if (ui.categoryBox->text().isEmpty())
         ui.categoryBox->setText(uncategorized());
     entry.category = ui.categoryBox->text();
+    // Selecting marks the list changed, but the entry Open selects is shown as saved: an edit of
+    // it must still count, or closing would not ask and a crash would leave no copy of it.
+    if (list.at(i) != entry)
+        m_ctx.state.yourListDocument.markChanged();
     list.store(i, entry);
 
     m_ctx.state.memorized.remember(

@@ -232,7 +232,7 @@ void ItemAdder::masterListDoubleClicked() {
     // The item field marks Your List changed; an item name equal to what the field already
     // showed would not, and the new entries must never go unsaved unasked.
     if (!add.items.isEmpty())
-        m_ctx.state.YourListSaved = 0;
+        m_ctx.state.yourListDocument.setSavedFlag(0);
 }
 
 void ItemAdder::addAll() {
@@ -268,7 +268,7 @@ void ItemAdder::addAll() {
         ui.itemField->setText(list.at(0).item);
     }
     DisplayDeferral::setFocus(ui.masterListBox);
-    m_ctx.state.YourListSaved = 0;
+    m_ctx.state.yourListDocument.setSavedFlag(0);
 }
 
 void ItemAdder::addSelected() {
@@ -316,7 +316,7 @@ void ItemAdder::addSelected() {
     DisplayDeferral::setFocus(ui.masterListBox);
     if (!ui.autoCompleteBox->isChecked() && lastNew < list.count())
         selectEntry(ui.yourListBox, lastNew);
-    m_ctx.state.YourListSaved = 0;
+    m_ctx.state.yourListDocument.setSavedFlag(0);
 }
 
 } // namespace tallyvan

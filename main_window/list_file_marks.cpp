@@ -17,9 +17,10 @@ bool confirmOverwriteChanged(const Services& services, const FiledMark& mark, co
            MessageAnswer::Yes;
 }
 
-void remarkIfSame(FiledMark& mark, const QString& path) {
+void remarkIfSame(ListDocument& document, const QString& path) {
+    const FiledMark& mark = document.file();
     if (!mark.path.isEmpty() && QFileInfo(path).absoluteFilePath() == mark.path)
-        mark = markFile(path);
+        document.tieTo(markFile(path));
 }
 
 } // namespace tallyvan

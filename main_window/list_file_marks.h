@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/list_document.h"
 #include "core/filed_mark.h"
 #include "platform/services.h"
 
@@ -12,6 +13,6 @@ bool confirmOverwriteChanged(const Services& services, const FiledMark& mark, co
 
 // After a write that did not make `path` the list's file: a write over the file it already is
 // must not look like someone else's change.
-void remarkIfSame(FiledMark& mark, const QString& path);
+void remarkIfSame(ListDocument& document, const QString& path);
 
 } // namespace tallyvan

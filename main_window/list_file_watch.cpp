@@ -38,9 +38,13 @@ private:
 
 ListFileWatch::ListFileWatch(MainContext& ctx, MasterListCommands& masterList,
                              YourListCommands& yourList, QObject* parent)
-    : QObject(parent), m_ctx(ctx), m_masterList(masterList), m_yourList(yourList) {
+    : QObject(parent), m_ctx(ctx), m_masterList(masterList), m_yourList(yourList),
+      m_notice(ctx.ui.statusBar, {std::begin(ctx.ui.panels), std::end(ctx.ui.panels)}) {
     connect(&m_masterList, &MasterListCommands::filed, this, &ListFileWatch::masterListFiled);
     connect(&m_yourList, &YourListCommands::filed, this, &ListFileWatch::yourListFiled);
+    // A list cut loose from its file (New, Clear) is no longer that file's: not watched for it.
+    for (ListDocument* document : {&ctx.state.masterListDocument, &ctx.state.yourListDocument})
+        connect(document, &ListDocument::fileTieChanged, this, [this] { rewatch(); });
 }
 
 ListFileWatch::~ListFileWatch() {
@@ -53,12 +57,8 @@ ListFileWatch::~ListFileWatch() {
 
 void ListFileWatch::start() {
     // The Master List of the last run, read by the load step from the state folder.
-    const QString loaded = QDir(m_ctx.state.dataDir)
-                               .filePath(m_ctx.ui.masterListTitle->text() + QStringLiteral(".drl"));
-    if (m_ctx.state.masterList.count() > 0 && QFileInfo::exists(loaded)) {
-        m_ctx.state.masterListFile = markFile(loaded);
+    if (m_ctx.state.masterListDocument.isTied())
         m_masterAsFiled = m_ctx.state.masterList.items();
-    }
     FileWatcher* watcher = m_ctx.services.watcher;
     if (!watcher)
         return;
@@ -80,11 +80,12 @@ void ListFileWatch::yourListFiled() {
 
 void ListFileWatch::rewatch() {
     if (FileWatcher* watcher = m_ctx.services.watcher)
-        watcher->watch({m_ctx.state.masterListFile.path, m_ctx.state.yourListFile.path});
+        watcher->watch(
+            {m_ctx.state.masterListDocument.file().path, m_ctx.state.yourListDocument.file().path});
 }
 
 void ListFileWatch::showReloaded(const QString& what, const QString& path) {
-    m_ctx.ui.statusBar->showMessage(
+    m_notice.show(
         //: The status bar after a reload; %1 is "Master List" or "Your List", %2 the file's name.
         MainWindowText::tr("%1 reloaded: %2 changed on disk.").arg(what, fileName(path)),
         kStatusMs);
@@ -99,11 +100,12 @@ void ListFileWatch::fileChanged(const QString& path) {
     }
     MainWindowState& state = m_ctx.state;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const bool master = absolute == state.masterListFile.path;
-    const bool your = absolute == state.yourListFile.path;
+    const bool master = absolute == state.masterListDocument.file().path;
+    const bool your = absolute == state.yourListDocument.file().path;
     if (!master && !your)
         return;
-    FiledMark& mark = master ? state.masterListFile : state.yourListFile;
+    const FiledMark& mark =
+        master ? state.masterListDocument.file() : state.yourListDocument.file();
     const FiledMark onDisk = markFile(absolute);
     // Gone (not replaced), or the bytes this program read or wrote itself.
     if (!onDisk.exists || onDisk.digest == mark.digest) {
@@ -118,19 +120,18 @@ void ListFileWatch::fileChanged(const QString& path) {
                                     : state.yourList.entries() != m_yourAsFiled;
     const QString what =
         master ? MainWindowText::tr("Master List") : MainWindowText::tr("Your List");
-    const QString title =
-        master ? m_ctx.ui.masterListTitle->text() : m_ctx.ui.yourListTitle->text();
+    const QString title = (master ? state.masterListDocument : state.yourListDocument).title();
     if (changedHere) {
         // One sentence per list: other languages word them differently.
         const QString question =
-            master ? MainWindowText::tr("The Master List \"%1\" changed on disk. Reload it and "
-                                        "lose your changes, or keep yours?")
-                   : MainWindowText::tr("The Your List \"%1\" changed on disk. Reload it and "
-                                        "lose your changes, or keep yours?");
+            master ? MainWindowText::tr("Master List \"%1\" was changed in another program. "
+                                        "Reload it and lose your changes here, or keep yours?")
+                   : MainWindowText::tr("Your List \"%1\" was changed in another program. "
+                                        "Reload it and lose your changes here, or keep yours?");
         MessageRequest request{question.arg(title), QStringLiteral("Tallyvan"),
                                MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No};
-        request.yesText = MainWindowText::tr("Reload");
-        request.noText = MainWindowText::tr("Keep mine");
+        request.yesText = MainWindowText::tr("&Reload");
+        request.noText = MainWindowText::tr("&Keep mine");
         if (m_ctx.services.messages->show(request) != MessageAnswer::Yes) {
             // The mark stays on the version read here, so saving over the new one still asks.
             refused = onDisk.digest;

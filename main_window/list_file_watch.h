@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/main_context.h"
+#include "status_notice.h"
 
 #include <QObject>
 
@@ -33,6 +34,7 @@ private:
     MainContext& m_ctx;
     MasterListCommands& m_masterList;
     YourListCommands& m_yourList;
+    StatusNotice m_notice;
     // The lists as they stood when last read or saved: "no changes here" means equal to these,
     // whatever the saved-flags say (selecting an entry marks Your List changed).
     QStringList m_masterAsFiled;

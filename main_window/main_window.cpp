@@ -22,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -53,6 +54,13 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
     m_ctx.state.dataDir = dataDir;
 
     buildMainWindowLayout(*this, m_ctx.ui, m_ctx.state);
+    // The title labels show the documents' titles; nothing writes them otherwise.
+    for (auto [document, label] :
+         {std::pair{&m_ctx.state.masterListDocument, m_ctx.ui.masterListTitle},
+          std::pair{&m_ctx.state.yourListDocument, m_ctx.ui.yourListTitle}}) {
+        document->setTitle(label->text());
+        connect(document, &ListDocument::titleChanged, label, &QLabel::setText);
+    }
     m_indicators =
         new StatusBarIndicators({m_ctx.ui.panels[0], m_ctx.ui.panels[1], m_ctx.ui.panels[3],
                                  m_ctx.ui.panels[4], m_ctx.ui.panels[5]},
@@ -77,6 +85,10 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             [this] { m_yourListSharing->exportYourList(); });
     connect(m_menus, &MainMenus::sendToPhoneRequested, this,
             [this] { m_yourListSharing->sendToPhone(); });
+    connect(m_menus, &MainMenus::saveMasterListBackRequested, this,
+            [this] { m_masterListCommands->saveBack(); });
+    connect(m_menus, &MainMenus::saveYourListBackRequested, this,
+            [this] { m_yourListCommands->saveBack(); });
     connect(m_menus, &MainMenus::unitsNotesToolsRequested, this,
             [this] { m_toolWindowCommands->openUnitsNotesTools(); });
     connect(m_menus, &MainMenus::memorizedListRequested, this,
@@ -87,9 +99,11 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             &MainMenus::setCategoryViewShown);
     connect(m_categoryView.get(), &CategoryView::shownChanged, this,
             [this](bool shown) { m_entryEditor->setFieldShortcutsEnabled(!shown); });
-    m_recentFiles = new RecentFilesMenu(m_menus->fileMenu()->findChild<QMenu*>("mnuOpen"), dataDir,
-                                        *m_masterListCommands, *m_yourListCommands, this);
+    m_recentFiles = new RecentFilesMenu(m_menus->actions().openMenu, dataDir, *m_masterListCommands,
+                                        *m_yourListCommands, this);
     m_recoveryKeeper = std::make_unique<RecoveryKeeper>(m_ctx);
+    connect(m_toolWindowCommands.get(), &ToolWindowCommands::memorizedListClosed,
+            m_recoveryKeeper.get(), &RecoveryKeeper::noteChange);
     m_listFileWatch =
         std::make_unique<ListFileWatch>(m_ctx, *m_masterListCommands, *m_yourListCommands);
 }
@@ -120,14 +134,14 @@ void MainWindow::load() {
 
     QDir::setCurrent(state.dataDir);
     setWindowTitle(QStringLiteral("Tallyvan"));
-    state.YourListSaved = -1;
-    state.MasterListSaved = -1;
+    state.yourListDocument.setSavedFlag(-1);
+    state.masterListDocument.setSavedFlag(-1);
 
     // The directory listing is taken once; only names it holds are read.
     const StateDirectory directory(state.dataDir);
     StartupState saved = readStartupState(directory);
 
-    ui.masterListTitle->setText(saved.masterTitle);
+    state.masterListDocument.setTitle(saved.masterTitle);
     state.masterList.setItems(std::move(saved.masterItems));
     state.units.setItems(std::move(saved.units));
     state.notes.setItems(std::move(saved.notes));
@@ -139,6 +153,11 @@ void MainWindow::load() {
     state.NotesFileLabel = saved.notesFileLabel;
     state.memorized.setLoaded(std::move(saved.memory));
     state.shopOrder = std::move(saved.shopOrder);
+    // The Master List of the last run comes from the state folder: it is that file's list.
+    const QString masterFile =
+        QDir(state.dataDir).filePath(saved.masterTitle + QStringLiteral(".drl"));
+    if (state.masterList.count() > 0 && QFileInfo::exists(masterFile))
+        state.masterListDocument.tieTo(markFile(masterFile));
 
     m_recoveryKeeper->start();
     m_listFileWatch->start();

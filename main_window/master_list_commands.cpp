@@ -57,7 +57,7 @@ void MasterListCommands::focusList() {
 }
 
 MasterListCommands::Reminder MasterListCommands::remindAndSave() {
-    if (m_ctx.state.MasterListSaved != 0)
+    if (m_ctx.state.masterListDocument.savedFlag() != 0)
         return Reminder::NotAsked;
     const MessageAnswer answer = m_ctx.services.messages->askYesNo(
         MainWindowText::tr("Current Master List has changed. Save first?"),
@@ -68,10 +68,12 @@ MasterListCommands::Reminder MasterListCommands::remindAndSave() {
 }
 
 void MasterListCommands::emptyList() {
-    m_ctx.state.MasterListSaved = -1;
+    m_ctx.state.masterListDocument.setSavedFlag(-1);
     m_ctx.state.masterList.clear();
     focusList();
-    m_ctx.ui.masterListTitle->setText(untitled);
+    // An "Untitled" list is in no file: the old one is neither saved over nor reloaded.
+    m_ctx.state.masterListDocument.untie();
+    m_ctx.state.masterListDocument.setTitle(untitled);
 }
 
 void MasterListCommands::newList() {
@@ -144,18 +146,18 @@ bool MasterListCommands::openChoice(const FileChoice& choice, bool reload) {
     if (!empty) {
         if (const std::optional<QString> title =
                 listTitleFromFileName(choice.title, masterExtension)) {
-            m_ctx.ui.masterListTitle->setText(*title);
-            m_ctx.ui.yourListTitle->setText(*title);
-            m_ctx.state.MasterListSaved = -1;
+            m_ctx.state.masterListDocument.setTitle(*title);
+            m_ctx.state.yourListDocument.setTitle(*title);
+            m_ctx.state.masterListDocument.setSavedFlag(-1);
         } else {
             // A name without ".drl": the titles show it whole, but the next start looks for
             // the title followed by ".drl", which does not hold this list. Counting it as unsaved
             // makes the closing question offer to save it where the next start finds it.
-            m_ctx.ui.masterListTitle->setText(choice.title);
-            m_ctx.ui.yourListTitle->setText(choice.title);
-            m_ctx.state.MasterListSaved = 0;
+            m_ctx.state.masterListDocument.setTitle(choice.title);
+            m_ctx.state.yourListDocument.setTitle(choice.title);
+            m_ctx.state.masterListDocument.setSavedFlag(0);
         }
-        m_ctx.state.masterListFile = markFile(choice.fullName);
+        m_ctx.state.masterListDocument.tieTo(markFile(choice.fullName));
         emit filed();
     }
     focusList();
@@ -166,38 +168,49 @@ bool MasterListCommands::openChoice(const FileChoice& choice, bool reload) {
 
 bool MasterListCommands::saveAs() {
     const std::optional<FileChoice> choice =
-        chooseSaveTarget(m_ctx.services, m_ctx.ui.masterListTitle->text(), masterFilter());
+        chooseSaveTarget(m_ctx.services, m_ctx.state.masterListDocument.title(), masterFilter());
     if (!choice) {
         focusList();
         return false;
     }
-    if (!confirmOverwriteChanged(m_ctx.services, m_ctx.state.masterListFile, choice->fullName)) {
+    return writeTo(*choice);
+}
+
+bool MasterListCommands::saveBack() {
+    const ListDocument& document = m_ctx.state.masterListDocument;
+    if (!document.isTied())
+        return saveAs();
+    return writeTo(fileChoiceForPath(document.file().path));
+}
+
+bool MasterListCommands::writeTo(const FileChoice& target) {
+    if (!confirmOverwriteChanged(m_ctx.services, m_ctx.state.masterListDocument.file(),
+                                 target.fullName)) {
         focusList();
         return false;
     }
     QString error;
-    if (!writeItemListFile(choice->fullName, m_ctx.state.masterList.items(), &error)) {
-        reportSaveFailure(m_ctx.services, choice->fullName, error);
+    if (!writeItemListFile(target.fullName, m_ctx.state.masterList.items(), &error)) {
+        reportSaveFailure(m_ctx.services, target.fullName, error);
         focusList();
         return false;
     }
-    emit fileTaken(choice->fullName);
+    emit fileTaken(target.fullName);
     // An empty list is written, but leaves the title and the saved-flag as they were.
     if (m_ctx.state.masterList.count() == 0) {
-        remarkIfSame(m_ctx.state.masterListFile, choice->fullName);
+        remarkIfSame(m_ctx.state.masterListDocument, target.fullName);
         focusList();
         return true;
     }
     // A name without ".drl" is a copy: the title keeps naming the file the next start reloads,
     // and unsaved changes there are still asked about at closing.
-    if (const std::optional<QString> title =
-            listTitleFromFileName(choice->title, masterExtension)) {
-        m_ctx.ui.masterListTitle->setText(*title);
-        m_ctx.state.MasterListSaved = -1;
-        m_ctx.state.masterListFile = markFile(choice->fullName);
+    if (const std::optional<QString> title = listTitleFromFileName(target.title, masterExtension)) {
+        m_ctx.state.masterListDocument.setTitle(*title);
+        m_ctx.state.masterListDocument.setSavedFlag(-1);
+        m_ctx.state.masterListDocument.tieTo(markFile(target.fullName));
         emit filed();
     } else {
-        remarkIfSame(m_ctx.state.masterListFile, choice->fullName);
+        remarkIfSame(m_ctx.state.masterListDocument, target.fullName);
     }
     focusList();
     return true;
@@ -223,7 +236,7 @@ void MasterListCommands::deleteItem() {
     if (m_ctx.state.masterList.count() == 0) {
         // Marks the list changed, so the next New, Open, Clear or closing asks about it.
         focusList();
-        m_ctx.state.MasterListSaved = 0;
+        m_ctx.state.masterListDocument.setSavedFlag(0);
         return;
     }
     const int row = list->listIndex();
@@ -240,7 +253,7 @@ void MasterListCommands::deleteItem() {
     m_ctx.state.masterList.removeAt(row);
     writeItemListFile(policePath(), m_ctx.state.masterList.items());
     focusList();
-    m_ctx.state.MasterListSaved = 0;
+    m_ctx.state.masterListDocument.setSavedFlag(0);
 }
 
 void MasterListCommands::addNewItem() {
@@ -249,8 +262,9 @@ void MasterListCommands::addNewItem() {
     step.markWritesScratchCopy();
     const QStringList before = m_ctx.state.masterList.items();
     m_ctx.services.sounds->play(Cue::Click);
-    AddInItemWindow window(m_ctx.state.masterList, m_ctx.state.MasterListSaved, policePath(),
-                           *m_ctx.services.messages, m_ctx.window);
+    AddInItemWindow window(
+        m_ctx.state.masterList, [this] { m_ctx.state.masterListDocument.markChanged(); },
+        policePath(), *m_ctx.services.messages, m_ctx.window);
     window.exec();
     if (const std::optional<QString> added =
             singleAddedItem(before, m_ctx.state.masterList.items()))

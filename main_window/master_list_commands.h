@@ -20,7 +20,10 @@ public:
     // on disk. False when it could not be read whole; the list then stays as it was.
     bool reloadFrom(const QString& path);
     // True when the list is now in a file: written, or nothing to write.
-    bool saveAs();     // saveMasterListButton
+    bool saveAs(); // saveMasterListButton
+    // Writes the list back to the file it is tied to, without a dialog; Save As when it is tied
+    // to none.
+    bool saveBack();
     void clear();      // clearMasterListButton
     void deleteItem(); // deleteMasterItemButton
     void addNewItem(); // addNewItemButton
@@ -31,7 +34,7 @@ public:
 signals:
     // A list file was read whole or written: what Open Recent offers.
     void fileTaken(const QString& path);
-    // The list was just read from or written to the file in MainWindowState::masterListFile.
+    // The list was just read from or written to the file its document is tied to.
     void filed();
 
 private:
@@ -44,6 +47,8 @@ private:
     bool openChoice(const FileChoice& choice, bool reload);
     void emptyList();
     void focusList();
+    // Save As once its dialog has chosen `target`.
+    bool writeTo(const FileChoice& target);
 
     MainContext& m_ctx;
 };

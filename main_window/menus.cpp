@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -71,18 +72,39 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
     m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
     m_fileMenu->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     QMenu* open = addSubmenu(m_fileMenu, "mnuOpen", MainWindowText::tr("&Open"));
-    addButtonEntry(open, "mnuOpenDrag", MainWindowText::tr("&Master List"),
-                   ui.openMasterListButton);
-    addButtonEntry(open, "mnuOpenYour", MainWindowText::tr("&Your List"), ui.openYourListButton);
+    m_actions.openMenu = open;
+    m_actions.openMasterList = addButtonEntry(
+        open, "mnuOpenDrag", MainWindowText::tr("&Master List"), ui.openMasterListButton);
+    m_actions.openYourList = addButtonEntry(open, "mnuOpenYour", MainWindowText::tr("&Your List"),
+                                            ui.openYourListButton);
     QMenu* save = addSubmenu(m_fileMenu, "mnuSave", MainWindowText::tr("&Save"));
-    addButtonEntry(save, "mnuSaveDrag", MainWindowText::tr("&Master List"),
-                   ui.saveMasterListButton);
-    addButtonEntry(save, "mnuSaveYour", MainWindowText::tr("&Your List"), ui.saveYourListButton);
-    addButtonEntry(m_fileMenu, "mnuPrint", MainWindowText::tr("&Print Your List"), ui.printButton)
-        ->setShortcut(QKeySequence::Print);
+    m_actions.saveMasterListAs = addButtonEntry(
+        save, "mnuSaveDrag", MainWindowText::tr("&Master List"), ui.saveMasterListButton);
+    m_actions.saveYourListAs = addButtonEntry(save, "mnuSaveYour", MainWindowText::tr("&Your List"),
+                                              ui.saveYourListButton);
+    // Right after the Save submenu: each list back to its own file, named in the caption.
+    m_actions.saveMasterListBack = addEntry(m_fileMenu, "mnuSaveBackDrag", QString());
+    connect(m_actions.saveMasterListBack, &QAction::triggered, this,
+            &MainMenus::saveMasterListBackRequested);
+    m_actions.saveYourListBack = addEntry(m_fileMenu, "mnuSaveBackYour", QString());
+    connect(m_actions.saveYourListBack, &QAction::triggered, this,
+            &MainMenus::saveYourListBackRequested);
+    for (auto [action, document] :
+         {std::pair{m_actions.saveMasterListBack, &m_ctx.state.masterListDocument},
+          std::pair{m_actions.saveYourListBack, &m_ctx.state.yourListDocument}}) {
+        updateSaveBackCaption(action, *document);
+        QAction* entry = action; // a structured binding cannot be captured by every compiler
+        const ListDocument* tied = document;
+        connect(document, &ListDocument::fileTieChanged, this,
+                [this, entry, tied] { updateSaveBackCaption(entry, *tied); });
+    }
+    m_actions.print = addButtonEntry(m_fileMenu, "mnuPrint", MainWindowText::tr("&Print Your List"),
+                                     ui.printButton);
+    m_actions.print->setShortcut(QKeySequence::Print);
     connect(addEntry(m_fileMenu, "mnuUN", MainWindowText::tr("&Units/Notes tools")),
             &QAction::triggered, this, &MainMenus::unitsNotesToolsRequested);
     QAction* exit = addEntry(m_fileMenu, "mnuExit", MainWindowText::tr("&Exit"));
+    m_actions.exit = exit;
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Closing runs the shut-down, as the close box does.
     connect(exit, &QAction::triggered, &window, &QWidget::close);
@@ -94,6 +116,8 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
     QAction* undo = addEntry(m_editMenu, "mnuUndo", MainWindowText::tr("&Undo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = addEntry(m_editMenu, "mnuRedo", MainWindowText::tr("&Redo"));
+    m_actions.undo = undo;
+    m_actions.redo = redo;
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     if (m_ctx.histories)
@@ -174,14 +198,17 @@ void MainMenus::buildPopups(QMainWindow& window) {
 // After the entries of each menu, so every older entry keeps its place.
 void MainMenus::addSharingEntries(QMainWindow& window) {
     QAction* send = addEntry(m_fileMenu, "mnuSendToPhone", MainWindowText::tr("Send to p&hone"));
+    m_actions.sendToPhone = send;
     connect(send, &QAction::triggered, this, &MainMenus::sendToPhoneRequested);
     QAction* exportYour =
         addEntry(m_fileMenu, "mnuExportYour", MainWindowText::tr("Expor&t Your List…"));
     connect(exportYour, &QAction::triggered, this, &MainMenus::exportYourListRequested);
+    m_actions.exportYourList = exportYour;
 
     // Belongs to the window, so its shortcut works wherever the focus is.
     auto* copy = new QAction(MainWindowText::tr("&Copy Your List"), &window);
     copy->setObjectName(QStringLiteral("mnuCopyYour"));
+    m_actions.copyYourList = copy;
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setShortcutContext(Qt::WindowShortcut);
     window.addAction(copy);
@@ -260,16 +287,33 @@ bool MainMenus::eventFilter(QObject* watched, QEvent* event) {
 
 void MainMenus::listFocused(ListBox* list) {
     // Ctrl+O and Ctrl+S work on the list that has the focus, or had it last; the menu shows
-    // them on the entries they run.
+    // them on the entries they run. Ctrl+S saves back to the list's own file.
     const bool master = list == m_ctx.ui.masterListBox;
-    entry(QStringLiteral("mnuOpenDrag"))
-        ->setShortcut(master ? QKeySequence(QKeySequence::Open) : QKeySequence());
-    entry(QStringLiteral("mnuSaveDrag"))
-        ->setShortcut(master ? QKeySequence(QKeySequence::Save) : QKeySequence());
-    entry(QStringLiteral("mnuOpenYour"))
-        ->setShortcut(master ? QKeySequence() : QKeySequence(QKeySequence::Open));
-    entry(QStringLiteral("mnuSaveYour"))
-        ->setShortcut(master ? QKeySequence() : QKeySequence(QKeySequence::Save));
+    m_actions.openMasterList->setShortcut(master ? QKeySequence(QKeySequence::Open)
+                                                 : QKeySequence());
+    m_actions.saveMasterListBack->setShortcut(master ? QKeySequence(QKeySequence::Save)
+                                                     : QKeySequence());
+    m_actions.openYourList->setShortcut(master ? QKeySequence() : QKeySequence(QKeySequence::Open));
+    m_actions.saveYourListBack->setShortcut(master ? QKeySequence()
+                                                   : QKeySequence(QKeySequence::Save));
+}
+
+void MainMenus::updateSaveBackCaption(QAction* action, const ListDocument& document) {
+    const bool master = document.kind() == ListDocument::Kind::MasterList;
+    if (!document.isTied()) {
+        action->setText(master ? MainWindowText::tr("S&ave Master List…")
+                               : MainWindowText::tr("Sa&ve Your List…"));
+        return;
+    }
+    // A file name is shown as it is: an "&" in it marks no access key.
+    QString name = QFileInfo(document.file().path).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    action->setText(master
+                        //: File menu: save the Master List back to its file; %1 is the file's
+                        //: name, e.g. "Week.drl".
+                        ? MainWindowText::tr("S&ave \"%1\"").arg(name)
+                        //: File menu: save Your List back to its file; %1 is the file's name.
+                        : MainWindowText::tr("Sa&ve \"%1\"").arg(name));
 }
 
 void MainMenus::setCategoryViewShown(bool shown) {

@@ -14,6 +14,27 @@ namespace tallyvan {
 
 struct MainContext;
 class ListBox;
+class ListDocument;
+
+// The menu bar's entries the program itself works with, by what they do. Each keeps its form
+// name as its objectName.
+struct MainWindowActions {
+    QMenu* openMenu = nullptr;           // mnuOpen, where Open Recent goes too
+    QAction* openMasterList = nullptr;   // mnuOpenDrag
+    QAction* openYourList = nullptr;     // mnuOpenYour
+    QAction* saveMasterListAs = nullptr; // mnuSaveDrag: Save As, with its dialog
+    QAction* saveYourListAs = nullptr;   // mnuSaveYour
+    // Back to the file each list is tied to, without a dialog (Ctrl+S).
+    QAction* saveMasterListBack = nullptr; // mnuSaveBackDrag
+    QAction* saveYourListBack = nullptr;   // mnuSaveBackYour
+    QAction* print = nullptr;
+    QAction* exit = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* sendToPhone = nullptr;
+    QAction* exportYourList = nullptr;
+    QAction* copyYourList = nullptr;
+};
 
 // The menu bar of the main window, the pop-up menus of the Master List and of Your List, and the
 // keyboard ways into them. An entry that does what a button does clicks that button, so entry and
@@ -27,6 +48,7 @@ public:
     QMenu* editMenu() const { return m_editMenu; }
     QMenu* toolsMenu() const { return m_toolsMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
+    const MainWindowActions& actions() const { return m_actions; }
     QMenu* masterListPopup() const { return m_masterListPopup; } // mnuPopupD
     QMenu* yourListPopup() const { return m_yourListPopup; }     // mnuPopupY
     // The entry with that objectName, in the menu bar or a pop-up; nullptr if there is none.
@@ -45,6 +67,9 @@ signals:
     void copyYourListRequested();
     void exportYourListRequested();
     void sendToPhoneRequested();
+    // The Save entries that write a list back to its own file.
+    void saveMasterListBackRequested();
+    void saveYourListBackRequested();
 
 public slots:
     // While Your List is shown by categories, File, Edit and Help are out of reach; Tools stays.
@@ -66,9 +91,12 @@ private:
     bool popupAt(ListBox* list, QMenu* popup, const QPoint& viewportPos);
     void popupAtCurrentRow(ListBox* list, QMenu* popup);
     void listFocused(ListBox* list);
+    // 'Save "Week.yrl"' while the list is tied to a file, "Save Your List…" while it is not.
+    void updateSaveBackCaption(QAction* action, const ListDocument& document);
 
     MainContext& m_ctx;
     HelpCommands m_help;
+    MainWindowActions m_actions;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;

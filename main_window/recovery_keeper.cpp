@@ -22,9 +22,6 @@ RecoveryKeeper::RecoveryKeeper(MainContext& ctx, QObject* parent) : QObject(pare
     m_delay.setSingleShot(true);
     m_delay.setInterval(kDelayMs);
     connect(&m_delay, &QTimer::timeout, this, &RecoveryKeeper::writeDue);
-    // The saved-flags are plain values: a save or a selection changes them without a signal.
-    m_flagCheck.setInterval(kFlagCheckMs);
-    connect(&m_flagCheck, &QTimer::timeout, this, &RecoveryKeeper::checkFlags);
 }
 
 void RecoveryKeeper::start() {
@@ -40,17 +37,22 @@ void RecoveryKeeper::start() {
     followModel(&state.units, this, slot);
     followModel(&state.notes, this, slot);
     followModel(&state.categories, this, slot);
-    m_seen = fingerprint();
-    m_flagCheck.start();
-}
-
-RecoveryKeeper::Fingerprint RecoveryKeeper::fingerprint() const {
-    const MainWindowState& state = m_ctx.state;
-    return {state.YourListSaved, state.MasterListSaved, state.memorized.count()};
+    for (ListDocument* document : {&state.yourListDocument, &state.masterListDocument})
+        connect(document, &ListDocument::savedFlagChanged, this, &RecoveryKeeper::savedFlagChanged);
+    // Shared copies of what the load step read: comparing them costs nothing until they differ.
+    m_written = {state.units.items(), state.notes.items(), state.categories.items(),
+                 state.memorized.records()};
 }
 
 bool RecoveryKeeper::anyUnsaved() const {
-    return m_ctx.state.YourListSaved == 0 || m_ctx.state.MasterListSaved == 0;
+    return m_ctx.state.yourListDocument.isModified() || m_ctx.state.masterListDocument.isModified();
+}
+
+bool RecoveryKeeper::stateChanged() const {
+    const MainWindowState& state = m_ctx.state;
+    return state.units.items() != m_written.units || state.notes.items() != m_written.notes ||
+           state.categories.items() != m_written.categories ||
+           state.memorized.records() != m_written.memory;
 }
 
 void RecoveryKeeper::changed() {
@@ -60,15 +62,12 @@ void RecoveryKeeper::changed() {
     m_delay.start();
 }
 
-void RecoveryKeeper::checkFlags() {
+void RecoveryKeeper::savedFlagChanged() {
     if (!m_started || m_ended)
         return;
-    const Fingerprint now = fingerprint();
-    if (now == m_seen)
-        return;
-    m_seen = now;
-    // A save has finished writing its file before it sets the flag: the copy can go at once.
-    if (!anyUnsaved() && m_copyKept) {
+    // A save has finished writing its file before it sets the flag: a copy no longer needed
+    // can go at once.
+    if (!anyUnsaved() && !stateChanged() && m_copyKept) {
         writeDue();
         return;
     }
@@ -76,7 +75,6 @@ void RecoveryKeeper::checkFlags() {
 }
 
 void RecoveryKeeper::checkNow() {
-    checkFlags();
     if (m_delay.isActive()) {
         m_delay.stop();
         writeDue();
@@ -88,8 +86,7 @@ void RecoveryKeeper::writeDue() {
     if (!m_started || m_ended || !store)
         return;
     m_delay.stop();
-    m_seen = fingerprint();
-    if (anyUnsaved()) {
+    if (anyUnsaved() || stateChanged()) {
         store->save(takeCopy());
         m_copyKept = true;
     } else if (m_copyKept) {
@@ -103,14 +100,16 @@ RecoveryCopy RecoveryKeeper::takeCopy() const {
     RecoveryCopy copy;
     copy.changed = m_lastChange.isValid() ? m_lastChange : QDateTime::currentDateTime();
     // Only the lists with unsaved changes: a saved one is safe in its file.
-    if (state.YourListSaved == 0) {
+    if (state.yourListDocument.isModified()) {
         copy.hasYourList = true;
-        copy.yourListTitle = m_ctx.ui.yourListTitle->text();
+        copy.yourListTitle = state.yourListDocument.title();
+        copy.yourListFile = state.yourListDocument.file();
         copy.yourList = state.yourList.entries();
     }
-    if (state.MasterListSaved == 0) {
+    if (state.masterListDocument.isModified()) {
         copy.hasMasterList = true;
-        copy.masterListTitle = m_ctx.ui.masterListTitle->text();
+        copy.masterListTitle = state.masterListDocument.title();
+        copy.masterListFile = state.masterListDocument.file();
         copy.masterList = state.masterList.items();
     }
     copy.units = state.units.items();
@@ -126,59 +125,57 @@ void RecoveryKeeper::offerLeftCopies() {
         return;
     const QList<LeftRecoveryCopy> left = store->leftCopies();
     for (const LeftRecoveryCopy& each : left) {
-        if (restore(each.copy)) {
-            // The restored lists are this run's now: their copy is on disk before the old goes.
-            checkNow();
-            store->flush();
-        }
+        restore(each.copy);
+        // What was restored is this run's now: its copy is on disk before the old one goes.
+        changed();
+        checkNow();
+        store->flush();
         store->discardLeft(each.id);
     }
 }
 
-bool RecoveryKeeper::restore(const RecoveryCopy& copy) {
+void RecoveryKeeper::restore(const RecoveryCopy& copy) {
     const auto ask = [this, &copy](RecoveredList list) {
         MessageRequest request{restoreQuestion(copy, list, QDateTime::currentDateTime()),
                                QStringLiteral("Tallyvan"), MessageButtons::YesNo,
                                MessageIcon::Question, MessageAnswer::Yes};
-        request.yesText = MainWindowText::tr("Restore");
-        request.noText = MainWindowText::tr("Discard");
+        request.yesText = MainWindowText::tr("&Restore");
+        request.noText = MainWindowText::tr("&Discard");
         return m_ctx.services.messages->show(request) == MessageAnswer::Yes;
     };
     MainWindowState& state = m_ctx.state;
     const MainWindowControls& ui = m_ctx.ui;
-    bool restored = false;
+    // A restored list is still the file's it came from, with changes not saved there: Save
+    // writes back to that file (asking first if it changed since), and the watcher follows it.
     if (copy.hasYourList && ask(RecoveredList::Your)) {
-        restored = true;
         state.yourList.clear();
         state.yourList.appendMany(copy.yourList);
-        ui.yourListTitle->setText(copy.yourListTitle);
+        state.yourListDocument.setTitle(copy.yourListTitle);
         ui.listNamePanel()->setText(listNameText(copy.yourListTitle));
-        state.YourListSaved = 0;
-        state.yourListFile = {};
+        state.yourListDocument.markChanged();
+        state.yourListDocument.tieTo(copy.yourListFile);
+        state.yourListDocument.history().clear();
     }
     if (copy.hasMasterList && ask(RecoveredList::Master)) {
-        restored = true;
         state.masterList.setItems(copy.masterList);
-        ui.masterListTitle->setText(copy.masterListTitle);
-        state.MasterListSaved = 0;
-        state.masterListFile = {};
+        state.masterListDocument.setTitle(copy.masterListTitle);
+        state.masterListDocument.markChanged();
+        state.masterListDocument.tieTo(copy.masterListFile);
+        state.masterListDocument.history().clear();
     }
-    if (restored) {
-        // What the shut-down would have written, as it stood at the crash.
-        state.units.setItems(copy.units);
-        state.notes.setItems(copy.notes);
-        state.categories.setItems(copy.categories);
-        state.memorized.setLoaded(copy.memory);
-        m_lastChange = copy.changed;
-    }
-    return restored;
+    // What the shut-down would have written, as it stood at the crash: newer than the state
+    // files, and kept whatever was answered about the lists (the questions say so).
+    state.units.setItems(copy.units);
+    state.notes.setItems(copy.notes);
+    state.categories.setItems(copy.categories);
+    state.memorized.setLoaded(copy.memory);
+    m_lastChange = copy.changed;
 }
 
 void RecoveryKeeper::endCleanly() {
     RecoveryStore* store = m_ctx.services.recovery;
     m_ended = true;
     m_delay.stop();
-    m_flagCheck.stop();
     if (!store || !m_started)
         return;
     store->remove();

@@ -9,13 +9,14 @@
 namespace tallyvan {
 
 // Keeps a recovery copy of the lists with unsaved changes, and of the state the shut-down would
-// write, a moment after the last change; removes it once nothing is unsaved; offers the copies
-// of runs that ended without closing at the next start.
+// write (units, notes, categories, memorized values), a moment after the last change, whenever
+// anything the shut-down would write differs from what the last clean exit left; removes it once
+// nothing would be lost; offers the copies of runs that ended without closing at the next start.
+// It follows the lists' models and documents: no timer looks for changes.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDelayMs = 2000;
-    static constexpr int kFlagCheckMs = 500;
 
     explicit RecoveryKeeper(MainContext& ctx, QObject* parent = nullptr);
 
@@ -23,33 +24,37 @@ public:
     void start();
     // How long after the last change the copy is written.
     void setDelayMs(int ms) { m_delay.setInterval(ms); }
-    // Takes stock at once instead of at the next check: a copy due is handed to the store.
+    // Takes stock at once instead of after the delay: a copy due is handed to the store.
     void checkNow();
+    // A change no model announces (the Memorized list window removed records).
+    void noteChange() { changed(); }
     // Asks about each list of each copy left by a run that ended without closing.
     void offerLeftCopies();
     // A clean exit: nothing of this run is left to restore.
     void endCleanly();
 
 private:
-    struct Fingerprint {
-        qint16 yourListSaved = -1;
-        qint16 masterListSaved = -1;
-        int memorized = 0;
-        friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
+    // What the state files hold as the last clean exit (or this run's start) left them.
+    struct WrittenState {
+        QStringList units;
+        QStringList notes;
+        QStringList categories;
+        QList<MemorizedRecord> memory;
     };
-    Fingerprint fingerprint() const;
     bool anyUnsaved() const;
+    // True when the shut-down would write something other than what the state files hold.
+    bool stateChanged() const;
     void changed();
-    void checkFlags();
+    void savedFlagChanged();
     void writeDue();
     RecoveryCopy takeCopy() const;
-    bool restore(const RecoveryCopy& copy);
+    // Puts back the lists the user chose; the state of that run is put back in any case.
+    void restore(const RecoveryCopy& copy);
 
     MainContext& m_ctx;
     QTimer m_delay;
-    QTimer m_flagCheck;
     QDateTime m_lastChange;
-    Fingerprint m_seen;
+    WrittenState m_written;
     bool m_started = false;
     bool m_copyKept = false;
     bool m_ended = false;

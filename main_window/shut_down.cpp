@@ -59,17 +59,17 @@ void runShutDown(MainContext& ctx, MasterListCommands& masterList, YourListComma
     const QDir dataDir(state.dataDir);
     StateFileWrites writes;
 
-    if (state.YourListSaved == 0)
+    if (state.yourListDocument.savedFlag() == 0)
         askUntilSavedOrNo(ctx, MainWindowText::tr("Save current Your List?"),
                           [&] { return yourList.saveAs(); });
 
     // Written before the Master List question: a Master List saved under a new name now is
     // found at the next start by the name it had.
-    const QString title = ctx.ui.masterListTitle->text();
+    const QString title = ctx.state.masterListDocument.title();
     writes.write(statefile::File,
                  [&](QString* error) { return writeTitleFile(state.dataDir, title, error); });
 
-    if (state.MasterListSaved == 0)
+    if (state.masterListDocument.savedFlag() == 0)
         askUntilSavedOrNo(ctx, MainWindowText::tr("Save current Master List?"),
                           [&] { return masterList.saveAs(); });
 

@@ -21,8 +21,8 @@ QString listNameText(const QString& title) {
     return MainWindowText::tr("%1 list").arg(title);
 }
 
-void showListName(const MainWindowControls& ui) {
-    DisplayDeferral::setText(ui.listNamePanel(), listNameText(ui.yourListTitle->text()));
+void showListName(const MainWindowControls& ui, const QString& title) {
+    DisplayDeferral::setText(ui.listNamePanel(), listNameText(title));
 }
 
 void showPosition(const MainWindowControls& ui, int index, int count) {

@@ -14,7 +14,7 @@ QString positionPanelText(int index, int count);
 
 // The list name panel's text: the Your List title followed by " list".
 QString listNameText(const QString& title);
-void showListName(const MainWindowControls& ui);
+void showListName(const MainWindowControls& ui, const QString& title);
 void showPosition(const MainWindowControls& ui, int index, int count);
 
 } // namespace tallyvan

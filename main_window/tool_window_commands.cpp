@@ -100,6 +100,7 @@ void ToolWindowCommands::showMemorizedList() {
         MemorizedListWindow window(m_ctx.state.memorized, m_ctx.window);
         window.exec();
     }
+    emit memorizedListClosed();
     focusAfterToolWindow(nullptr);
 }
 

@@ -31,6 +31,10 @@ public:
     // window when null). An order changed by OK is kept in "ShopOrder" at once.
     void showShopOrder(QWidget* over = nullptr);
 
+signals:
+    // The Memorized list window closed: it may have removed records, which no model announces.
+    void memorizedListClosed();
+
 private:
     // Shows the tools window modally on `tab`; the box, if any, takes the focus afterwards.
     void runUnitsNotesTools(int tab, QWidget* focusAfter);

@@ -64,7 +64,15 @@ struct ListHistories::MasterListMark {
 
 // A step pushed once its command has done it: the first redo() is the push itself, so only the
 // later ones apply it.
-template <class Step> class DoneStepCommand : public QUndoCommand {
+// The moments (by ListHistories' clock) a step was last done and last undone: Undo takes back the
+// step done last in either list, Redo does again the step undone last.
+class TimedStep : public QUndoCommand {
+public:
+    quint64 doneAt = 0;
+    quint64 undoneAt = 0;
+};
+
+template <class Step> class DoneStepCommand : public TimedStep {
 public:
     DoneStepCommand(ListHistories& histories, const QString& text) : m_histories(histories) {
         setText(text);
@@ -80,6 +88,13 @@ private:
     ListHistories& m_histories;
     bool m_done = false;
 };
+
+namespace {
+const TimedStep* stepAt(const QUndoStack& stack, int index) {
+    return index >= 0 && index < stack.count() ? static_cast<const TimedStep*>(stack.command(index))
+                                               : nullptr;
+}
+} // namespace
 
 class YourListStepCommand : public DoneStepCommand<YourListStepCommand> {
 public:
@@ -112,25 +127,13 @@ public:
 };
 
 ListHistories::ListHistories(MainContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx) {
-    m_group.addStack(&ctx.state.yourListHistory);
-    m_group.addStack(&ctx.state.masterListHistory);
-    // As the Open and Save shortcuts, the Master List's until another list has the focus.
-    m_group.setActiveStack(&ctx.state.masterListHistory);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now == m_ctx.ui.masterListBox)
-            m_group.setActiveStack(&m_ctx.state.masterListHistory);
-        else if (now == m_ctx.ui.yourListBox)
-            m_group.setActiveStack(&m_ctx.state.yourListHistory);
-    });
     for (QWidget* field : std::initializer_list<QWidget*>{ctx.ui.amountBox, ctx.ui.unitBox,
                                                           ctx.ui.noteBox, ctx.ui.categoryBox})
         watchTextField(field);
     watchYourList();
-    connect(&m_group, &QUndoGroup::activeStackChanged, this, &ListHistories::updateActions);
-    connect(&m_group, &QUndoGroup::indexChanged, this, &ListHistories::updateActions);
-    connect(&m_group, &QUndoGroup::cleanChanged, this, &ListHistories::updateActions);
-    connect(&m_group, &QUndoGroup::canUndoChanged, this, &ListHistories::updateActions);
-    connect(&m_group, &QUndoGroup::canRedoChanged, this, &ListHistories::updateActions);
+    for (QUndoStack* stack :
+         {&ctx.state.yourListDocument.history(), &ctx.state.masterListDocument.history()})
+        connect(stack, &QUndoStack::indexChanged, this, &ListHistories::updateActions);
 }
 
 void ListHistories::watchYourList() {
@@ -166,8 +169,13 @@ ListHistories::~ListHistories() {
 }
 
 QUndoStack& ListHistories::history(HistoryList list) {
-    return list == HistoryList::YourList ? m_ctx.state.yourListHistory
-                                         : m_ctx.state.masterListHistory;
+    return list == HistoryList::YourList ? m_ctx.state.yourListDocument.history()
+                                         : m_ctx.state.masterListDocument.history();
+}
+
+const QUndoStack& ListHistories::history(HistoryList list) const {
+    return list == HistoryList::YourList ? m_ctx.state.yourListDocument.history()
+                                         : m_ctx.state.masterListDocument.history();
 }
 
 bool ListHistories::startsStep(HistoryList list) const {
@@ -188,15 +196,15 @@ void ListHistories::beginStep(HistoryList list, const QString& text) {
                                       false,
                                       {},
                                       state.memorized.records(),
-                                      state.YourListSaved,
-                                      m_ctx.ui.yourListTitle->text(),
+                                      state.yourListDocument.savedFlag(),
+                                      state.yourListDocument.title(),
                                       m_ctx.ui.yourListBox->listIndex()};
     } else {
         delete m_masterMark;
         m_masterMark = new MasterListMark{text,
                                           state.masterList.items(),
-                                          state.MasterListSaved,
-                                          m_ctx.ui.masterListTitle->text(),
+                                          state.masterListDocument.savedFlag(),
+                                          state.masterListDocument.title(),
                                           m_ctx.ui.masterListBox->listIndex(),
                                           false};
     }
@@ -260,18 +268,17 @@ void ListHistories::endYourListStep() {
     mark->entries.clear();
     step->memorized = MemorizedChanges::between(mark->memorized, state.memorized.records());
     mark->memorized.clear();
-    const QString title = m_ctx.ui.yourListTitle->text();
+    const QString title = m_ctx.state.yourListDocument.title();
     if (title != mark->title)
         step->title = std::make_unique<TitleChange>(TitleChange{mark->title, title});
     if (!step->changedRows && step->memorized.isEmpty() && !step->title)
         return;
     step->savedBefore = mark->saved;
-    step->savedAfter = state.YourListSaved;
+    step->savedAfter = state.yourListDocument.savedFlag();
     step->selectedBefore = mark->selected;
     step->selectedAfter = m_ctx.ui.yourListBox->listIndex();
-    QUndoStack& stack = m_ctx.state.yourListHistory;
-    stack.push(step.release());
-    m_group.setActiveStack(&stack);
+    step->doneAt = ++m_clock;
+    m_ctx.state.yourListDocument.history().push(step.release());
 }
 
 void ListHistories::endMasterListStep() {
@@ -282,7 +289,7 @@ void ListHistories::endMasterListStep() {
     std::optional<ChangedStretch<QString>> items =
         changedStretch(mark->items, state.masterList.items());
     mark->items.clear();
-    const QString title = m_ctx.ui.masterListTitle->text();
+    const QString title = m_ctx.state.masterListDocument.title();
     if (!items && title == mark->title)
         return;
     auto step = std::make_unique<MasterListStepCommand>(*this, mark->text);
@@ -291,29 +298,67 @@ void ListHistories::endMasterListStep() {
     if (title != mark->title)
         step->title = std::make_unique<TitleChange>(TitleChange{mark->title, title});
     step->savedBefore = mark->saved;
-    step->savedAfter = state.MasterListSaved;
+    step->savedAfter = state.masterListDocument.savedFlag();
     step->writesScratchCopy = mark->writesScratchCopy;
-    QUndoStack& stack = m_ctx.state.masterListHistory;
-    stack.push(step.release());
-    m_group.setActiveStack(&stack);
+    step->doneAt = ++m_clock;
+    m_ctx.state.masterListDocument.history().push(step.release());
 }
 
 void ListHistories::clear(HistoryList list) {
     history(list).clear();
+    updateActions();
+}
+
+std::optional<HistoryList> ListHistories::nextUndo() const {
+    std::optional<HistoryList> next;
+    quint64 latest = 0;
+    for (const HistoryList list : {HistoryList::YourList, HistoryList::MasterList}) {
+        const QUndoStack& stack = history(list);
+        if (const TimedStep* step = stepAt(stack, stack.index() - 1);
+            step && (!next || step->doneAt > latest)) {
+            next = list;
+            latest = step->doneAt;
+        }
+    }
+    return next;
+}
+
+std::optional<HistoryList> ListHistories::nextRedo() const {
+    std::optional<HistoryList> next;
+    quint64 latest = 0;
+    for (const HistoryList list : {HistoryList::YourList, HistoryList::MasterList}) {
+        const QUndoStack& stack = history(list);
+        if (const TimedStep* step = stepAt(stack, stack.index());
+            step && (!next || step->undoneAt > latest)) {
+            next = list;
+            latest = step->undoneAt;
+        }
+    }
+    return next;
 }
 
 void ListHistories::undo() {
     if (m_depth[0] > 0 || m_depth[1] > 0 || m_replaying || m_suspended)
         return;
-    if (QUndoStack* stack = m_group.activeStack())
-        stack->undo();
+    const std::optional<HistoryList> list = nextUndo();
+    if (!list)
+        return;
+    QUndoStack& stack = history(*list);
+    auto* step = const_cast<TimedStep*>(stepAt(stack, stack.index() - 1));
+    step->undoneAt = ++m_clock;
+    stack.undo();
 }
 
 void ListHistories::redo() {
     if (m_depth[0] > 0 || m_depth[1] > 0 || m_replaying || m_suspended)
         return;
-    if (QUndoStack* stack = m_group.activeStack())
-        stack->redo();
+    const std::optional<HistoryList> list = nextRedo();
+    if (!list)
+        return;
+    QUndoStack& stack = history(*list);
+    auto* step = const_cast<TimedStep*>(stepAt(stack, stack.index()));
+    step->doneAt = ++m_clock;
+    stack.redo();
 }
 
 void ListHistories::apply(YourListStepCommand& step, bool forward) {
@@ -333,9 +378,9 @@ void ListHistories::apply(YourListStepCommand& step, bool forward) {
     else
         step.memorized.undo(state.memorized);
     if (step.title)
-        m_ctx.ui.yourListTitle->setText(forward ? step.title->after : step.title->before);
+        state.yourListDocument.setTitle(forward ? step.title->after : step.title->before);
     showYourList(row);
-    state.YourListSaved = forward ? step.savedAfter : step.savedBefore;
+    state.yourListDocument.setSavedFlag(forward ? step.savedAfter : step.savedBefore);
     m_replaying = false;
 }
 
@@ -408,11 +453,11 @@ void ListHistories::apply(const MasterListStepCommand& step, bool forward) {
         master.setItems(std::move(rebuilt));
     }
     if (step.title)
-        m_ctx.ui.masterListTitle->setText(forward ? step.title->after : step.title->before);
+        state.masterListDocument.setTitle(forward ? step.title->after : step.title->before);
     if (step.writesScratchCopy)
         writeItemListFile(QDir(state.dataDir).filePath(statefile::Police), master.items());
     showMasterList(to.isEmpty() ? items.first : master.indexOfExact(to.first()));
-    state.MasterListSaved = forward ? step.savedAfter : step.savedBefore;
+    state.masterListDocument.setSavedFlag(forward ? step.savedAfter : step.savedBefore);
     m_replaying = false;
 }
 
@@ -448,17 +493,28 @@ void ListHistories::updateActions() {
         escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
         return withStep.arg(escaped);
     };
-    const QUndoStack* stack = m_group.activeStack();
-    const bool canUndo = stack && stack->canUndo();
-    const bool canRedo = stack && stack->canRedo();
-    m_undoAction->setText(
-        caption(MainWindowText::tr("&Undo"),
-                //: The Edit menu's Undo entry; %1 names the step, e.g. Delete "pears".
-                MainWindowText::tr("&Undo %1"), canUndo ? stack->undoText() : QString()));
-    m_redoAction->setText(
-        caption(MainWindowText::tr("&Redo"),
-                //: The Edit menu's Redo entry; %1 names the step, e.g. Delete "pears".
-                MainWindowText::tr("&Redo %1"), canRedo ? stack->redoText() : QString()));
+    const std::optional<HistoryList> undoList = nextUndo();
+    const std::optional<HistoryList> redoList = nextRedo();
+    const bool canUndo = undoList.has_value();
+    const bool canRedo = redoList.has_value();
+    // One sentence per list: other languages place the list's name differently.
+    const QString undoFormat =
+        undoList == HistoryList::MasterList
+            //: The Edit menu's Undo entry for a step of the Master List; %1 names the step, e.g.
+            //: Delete "pears".
+            ? MainWindowText::tr("&Undo %1 in Master List")
+            //: The Edit menu's Undo entry for a step of Your List; %1 names the step.
+            : MainWindowText::tr("&Undo %1 in Your List");
+    const QString redoFormat =
+        redoList == HistoryList::MasterList
+            //: The Edit menu's Redo entry for a step of the Master List; %1 names the step.
+            ? MainWindowText::tr("&Redo %1 in Master List")
+            //: The Edit menu's Redo entry for a step of Your List; %1 names the step.
+            : MainWindowText::tr("&Redo %1 in Your List");
+    m_undoAction->setText(caption(MainWindowText::tr("&Undo"), undoFormat,
+                                  canUndo ? history(*undoList).undoText() : QString()));
+    m_redoAction->setText(caption(MainWindowText::tr("&Redo"), redoFormat,
+                                  canRedo ? history(*redoList).redoText() : QString()));
     m_undoAction->setEnabled(canUndo && !m_suspended);
     m_redoAction->setEnabled(canRedo && !m_suspended);
 }

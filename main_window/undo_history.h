@@ -3,8 +3,9 @@
 #include "context/main_context.h"
 
 #include <QObject>
-#include <QUndoGroup>
+#include <QUndoStack>
 
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -31,14 +32,17 @@ public:
     ~ListHistories() override;
 
     QUndoStack& history(HistoryList list);
-    // The history the Edit menu works on: that of the list that had the focus last, or that a
-    // step changed last, whichever came later.
-    QUndoStack* activeHistory() const { return m_group.activeStack(); }
+    const QUndoStack& history(HistoryList list) const;
+    // The list whose step Undo takes back: the one changed most recently (done or redone), in
+    // whichever list that was. Nullopt when neither list has a step to undo.
+    std::optional<HistoryList> nextUndo() const;
+    // The list whose step Redo does again: the step undone most recently.
+    std::optional<HistoryList> nextRedo() const;
 
     // The Edit menu's entries. Each is refused in the middle of a step.
     void undo();
     void redo();
-    // A fresh history for a list just opened or started.
+    // A fresh history for a list just opened, started or read again; the other list's steps stay.
     void clear(HistoryList list);
 
     // Undo and Redo follow the active history; while `suspended` (the category view covers both
@@ -76,7 +80,9 @@ private:
     void showMasterList(int row);
 
     MainContext& m_ctx;
-    QUndoGroup m_group;
+    // Counts the steps done, undone and redone in both lists, so they can be taken back in the
+    // order they happened.
+    quint64 m_clock = 0;
     int m_depth[2] = {0, 0};
     bool m_replaying = false;
     bool m_suspended = false;

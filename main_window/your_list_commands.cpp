@@ -1,5 +1,6 @@
 #include "your_list_commands.h"
 
+#include "core/entry_identity.h"
 #include "core/list_files.h"
 #include "core/state_files.h"
 #include "list_file_marks.h"
@@ -9,6 +10,7 @@
 #include "platform/list_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
+#include "quiet_entry_display.h"
 #include "save_target.h"
 #include "status_panels.h"
 #include "undo_history.h"
@@ -104,10 +106,46 @@ bool YourListCommands::reloadFrom(const QString& path) {
             damageText = damagedListFileText(choice.fullName, kept, true);
         contents->bytes.clear();
     }
-    applyOpened(choice, std::move(*contents));
+    applyReloaded(choice, std::move(*contents));
     if (!damageText.isEmpty())
         m_ctx.services.messages->inform(damageText);
     return true;
+}
+
+void YourListCommands::applyReloaded(const FileChoice& choice, YourListFileContents contents) {
+    MainWindowState& state = m_ctx.state;
+    YourList& list = state.yourList;
+    const QList<YourListEntry> before = list.entries();
+    const int selected = m_ctx.ui.yourListBox->listIndex();
+    const std::optional<EntryIdentity> shown =
+        selected >= 0 && selected < int(before.size())
+            ? std::optional<EntryIdentity>(identityOf(before, selected))
+            : std::nullopt;
+
+    list.clear();
+    list.appendMany(std::move(contents.entries));
+    const QList<YourListEntry>& after = list.entries();
+    // What the other copy gave an item is what a click here fills in from now on: auto-complete
+    // must not turn the other copy's edit back.
+    for (const int row : changedEntries(before, after)) {
+        const YourListEntry& entry = after.at(row);
+        state.memorized.rememberForLookup(
+            MemorizedRecord{entry.amount, entry.unit, entry.item, entry.note, entry.category});
+    }
+    emit fileTaken(choice.fullName);
+    state.yourListDocument.setTitle(yourListTitle(choice.title));
+    // The same entry stays selected; gone, the row it stood on (or the last) is shown.
+    int row = selected;
+    if (shown)
+        row = rowOf(after, *shown).value_or(selected);
+    if (row < 0 && !after.isEmpty())
+        row = 0;
+    showEntryQuietly(m_ctx, row);
+    state.yourListDocument.markSaved();
+    // The steps before were steps of another version of the list.
+    clearHistory(m_ctx, HistoryList::YourList);
+    state.yourListDocument.tieTo(markFile(choice.fullName));
+    emit filed();
 }
 
 void YourListCommands::openChoice(const FileChoice& choice) {
@@ -143,7 +181,7 @@ void YourListCommands::applyOpened(const FileChoice& choice, YourListFileContent
 
     const MainWindowControls& ui = m_ctx.ui;
     const QString title = yourListTitle(choice.title);
-    ui.yourListTitle->setText(title);
+    m_ctx.state.yourListDocument.setTitle(title);
     m_ctx.services.pump->pump();
     focusList();
     ui.listNamePanel()->clear();
@@ -154,10 +192,10 @@ void YourListCommands::applyOpened(const FileChoice& choice, YourListFileContent
         ui.listNamePanel()->setText(listNameText(title));
         ui.positionPanel()->setText(positionPanelText(0, 0));
     }
-    m_ctx.state.YourListSaved = -1;
+    m_ctx.state.yourListDocument.setSavedFlag(-1);
     // What selecting entry 0 filled in belongs to the opened list, not to a step of its own.
     clearHistory(m_ctx, HistoryList::YourList);
-    m_ctx.state.yourListFile = markFile(choice.fullName);
+    m_ctx.state.yourListDocument.tieTo(markFile(choice.fullName));
     emit filed();
 }
 
@@ -165,26 +203,38 @@ bool YourListCommands::saveAs() {
     if (m_ctx.state.yourList.count() == 0)
         return true;
     const std::optional<FileChoice> choice =
-        chooseSaveTarget(m_ctx.services, m_ctx.ui.yourListTitle->text(), yourFilter());
+        chooseSaveTarget(m_ctx.services, m_ctx.state.yourListDocument.title(), yourFilter());
     if (!choice) {
         focusList();
         return false;
     }
-    if (!confirmOverwriteChanged(m_ctx.services, m_ctx.state.yourListFile, choice->fullName)) {
+    return writeTo(*choice);
+}
+
+bool YourListCommands::saveBack() {
+    const ListDocument& document = m_ctx.state.yourListDocument;
+    if (!document.isTied() || m_ctx.state.yourList.count() == 0)
+        return saveAs();
+    return writeTo(fileChoiceForPath(document.file().path));
+}
+
+bool YourListCommands::writeTo(const FileChoice& target) {
+    if (!confirmOverwriteChanged(m_ctx.services, m_ctx.state.yourListDocument.file(),
+                                 target.fullName)) {
         focusList();
         return false;
     }
     QString error;
-    if (!writeYourListFile(choice->fullName, m_ctx.state.yourList.entries(), &error)) {
-        reportSaveFailure(m_ctx.services, choice->fullName, error);
+    if (!writeYourListFile(target.fullName, m_ctx.state.yourList.entries(), &error)) {
+        reportSaveFailure(m_ctx.services, target.fullName, error);
         focusList();
         return false;
     }
-    emit fileTaken(choice->fullName);
-    m_ctx.ui.yourListTitle->setText(yourListTitle(choice->title));
+    emit fileTaken(target.fullName);
+    m_ctx.state.yourListDocument.setTitle(yourListTitle(target.title));
     focusList();
-    m_ctx.state.YourListSaved = -1;
-    m_ctx.state.yourListFile = markFile(choice->fullName);
+    m_ctx.state.yourListDocument.setSavedFlag(-1);
+    m_ctx.state.yourListDocument.tieTo(markFile(target.fullName));
     emit filed();
     return true;
 }
@@ -194,7 +244,7 @@ bool YourListCommands::clear() {
         focusList();
         return true;
     }
-    if (m_ctx.state.YourListSaved == 0) {
+    if (m_ctx.state.yourListDocument.savedFlag() == 0) {
         const MessageAnswer answer =
             m_ctx.services.messages->askYesNo(MainWindowText::tr("Save current Your List first?"),
                                               MainWindowText::tr("Reminder"), MessageAnswer::Yes);
@@ -209,7 +259,10 @@ bool YourListCommands::clear() {
     const HistoryStep step(m_ctx, HistoryList::YourList,
                            [] { return MainWindowText::tr("Clear Your List"); });
     const MainWindowControls& ui = m_ctx.ui;
-    ui.yourListTitle->setText(
+    // A new list: no longer the file the old one came from, so neither saved back to it nor
+    // reloaded from it.
+    m_ctx.state.yourListDocument.untie();
+    m_ctx.state.yourListDocument.setTitle(
         QStringLiteral("Untitled")); // a title, kept as a value: not translated
     m_ctx.services.sounds->play(Cue::Insert);
     m_ctx.state.yourList.clear();
@@ -222,7 +275,7 @@ bool YourListCommands::clear() {
     focusList();
     ui.positionPanel()->setText(positionPanelText(0, 0));
     ui.yourListScrollBar->setMax(0);
-    m_ctx.state.YourListSaved = -1;
+    m_ctx.state.yourListDocument.setSavedFlag(-1);
     return true;
 }
 
@@ -241,7 +294,7 @@ void YourListCommands::deleteEntry() {
     // The item field normally marks the list changed as the editor is refilled, but not when it
     // already showed the same text (an entry read from a file with an empty item): a deleted
     // entry must never leave the list counted as saved.
-    m_ctx.state.YourListSaved = 0;
+    m_ctx.state.yourListDocument.setSavedFlag(0);
 
     const MainWindowControls& ui = m_ctx.ui;
     if (list.count() == 0) {

@@ -16,11 +16,16 @@ public:
     void open(); // openYourListButton
     // Open without the file dialog: the file a double-click in the file manager hands over.
     void openPath(const QString& path);
-    // Reads `path` again as Open would after its dialog, without Clear's reminder and cue: the
-    // file changed on disk. False when it could not be read whole; the list then stays as it was.
+    // Reads `path` again because the file changed on disk: the list shows the file exactly as
+    // written, the same entry selected, with no step and no mark of a change; what it brought in
+    // becomes what auto-complete fills in. False when it could not be read whole; the list then
+    // stays as it was.
     bool reloadFrom(const QString& path);
     // True when the list is now in a file: written, or empty with nothing to write.
     bool saveAs(); // saveYourListButton
+    // Writes the list back to the file it is tied to, without a dialog; Save As when it is tied
+    // to none. An empty list is not written, as with Save As.
+    bool saveBack();
     // False when the user asked to save first and that save did not happen: nothing changed.
     bool clear();       // clearYourListButton
     void deleteEntry(); // deleteYourEntryButton
@@ -34,7 +39,7 @@ public:
 signals:
     // A list file was read whole or written: what Open Recent offers.
     void fileTaken(const QString& path);
-    // The list was just read from or written to the file in MainWindowState::yourListFile.
+    // The list was just read from or written to the file its document is tied to.
     void filed();
 
 private:
@@ -44,7 +49,11 @@ private:
     // A damaged file is copied to the damaged folder before it is loaded, and the user told.
     void openChoice(const FileChoice& choice);
     void applyOpened(const FileChoice& choice, YourListFileContents contents);
+    // As the file is, with the same entry selected: no handling runs, nothing is marked changed.
+    void applyReloaded(const FileChoice& choice, YourListFileContents contents);
     void focusList();
+    // Save As once its dialog has chosen `target`.
+    bool writeTo(const FileChoice& target);
     void emptyEditor();
 
     MainContext& m_ctx;

@@ -82,7 +82,7 @@ void YourListSharing::exportYourList() {
         return;
     }
     FileDialogRequest request;
-    request.fileName = m_ctx.ui.yourListTitle->text() + QStringLiteral(".txt");
+    request.fileName = m_ctx.state.yourListDocument.title() + QStringLiteral(".txt");
     request.filter = exportFilter();
     request.filterIndex = 1;
     // Nothing else asks before a file is replaced.
@@ -101,7 +101,7 @@ void YourListSharing::exportYourList() {
 }
 
 QStringList YourListSharing::phoneCodes() const {
-    return phoneCodeTexts(m_ctx.ui.yourListTitle->text(),
+    return phoneCodeTexts(m_ctx.state.yourListDocument.title(),
                           phoneLines(m_ctx.state.yourList, m_ctx.state.shopOrder),
                           qrCapacityBytes());
 }

@@ -132,7 +132,7 @@ bool PrintYourList::chooseOutputFile() {
     if (!printer.needsOutputFile())
         return true;
     FileDialogRequest request;
-    request.fileName = m_ctx.ui.yourListTitle->text() + QStringLiteral(".pdf");
+    request.fileName = m_ctx.state.yourListDocument.title() + QStringLiteral(".pdf");
     // Only the description is the reader's; the pattern is what the dialog matches names with.
     request.filter = tr("PDF file") + QStringLiteral("(*.pdf)|*.pdf");
     request.dialogConfirmsOverwrite = true; // nothing else asks before the file is replaced
@@ -183,7 +183,7 @@ bool PrintYourList::printPlain(Printer& printer) {
     title.pointSize = size + 5;
     title.bold = true;
     title.underline = true;
-    if (!printLine(printer, m_ctx.ui.yourListTitle->text(), title))
+    if (!printLine(printer, m_ctx.state.yourListDocument.title(), title))
         return false;
     PrintFont gap = settings;
     gap.pointSize = size + 5;
@@ -219,7 +219,7 @@ bool PrintYourList::printGrouped(Printer& printer) {
     title.underline = true;
     // The title is the list's own name; only the word around it is the reader's language.
     //: The heading of a printout grouped by category; %1 is the list's title.
-    if (!printLine(printer, tr("%1 List").arg(m_ctx.ui.yourListTitle->text()), title))
+    if (!printLine(printer, tr("%1 List").arg(m_ctx.state.yourListDocument.title()), title))
         return false;
 
     const int n = list.count();

@@ -20,7 +20,8 @@ namespace {
 struct Fixture {
     explicit Fixture(const QStringList& items = {}) {
         masterList.setItems(items);
-        window = std::make_unique<AddInItemWindow>(masterList, saved, police, fake.messages);
+        window = std::make_unique<AddInItemWindow>(
+            masterList, [this] { saved = 0; }, police, fake.messages);
     }
     void type(const QString& text) { window->textBox()->setPlainText(text); }
     void clickAdd() { window->findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click(); }
@@ -205,10 +206,9 @@ void TestAddInItemWindow::centredOnTheScreen() {
     mainWindow.setGeometry(0, 0, 200, 120); // in a corner, far from the screen's centre
     mainWindow.show();
     SortedStringList masterList;
-    qint16 saved = -1;
     FakeServices fake;
     QTemporaryDir dir;
-    AddInItemWindow window(masterList, saved, dir.filePath(QStringLiteral("Police")), fake.messages,
+    AddInItemWindow window(masterList, {}, dir.filePath(QStringLiteral("Police")), fake.messages,
                            &mainWindow);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

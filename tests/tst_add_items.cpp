@@ -146,8 +146,8 @@ void TestAddItems::doubleClickOneItemWithoutAutoComplete() {
     QCOMPARE(h.ui().amountSpinner->current(), 0);
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 1 of 1"));
     QCOMPARE(h.ui().listNamePanel()->text(), QStringLiteral("Untitled list"));
-    QCOMPARE(h.state().YourListSaved, qint16(0));
-    QCOMPARE(h.state().MasterListSaved, qint16(-1));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
+    QCOMPARE(h.state().masterListDocument.savedFlag(), qint16(-1));
     QCOMPARE(h.cues(), QStringList{"insert"});
     QCOMPARE(h.memorized().count(), 1); // nothing stored, nothing remembered
     QCOMPARE(h.ui().masterListBox->selectedRows(), QList<int>{0});
@@ -172,7 +172,7 @@ void TestAddItems::doubleClickAppliesMemorizedRecord() {
     QCOMPARE(h.cues(), QStringList({"insert", "redo", "scroll"}));
     QCOMPARE(h.memorized().count(), 1);
     QCOMPARE(h.memorized().at(0), applesRecord);
-    QCOMPARE(h.state().YourListSaved, qint16(0));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
 }
 
 void TestAddItems::doubleClickByMouse() {
@@ -250,7 +250,7 @@ void TestAddItems::doubleClickOnEmptyMasterListOnlyPlaysInsertCue() {
     QTest::mouseDClick(master->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(h.cues(), QStringList{"insert"});
     QCOMPARE(h.entries(), QList<YourListEntry>{entry("1", "", "rice")});
-    QCOMPARE(h.state().YourListSaved, qint16(-1));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(-1));
     QVERIFY(h.fake.messages.requests.isEmpty());
 }
 
@@ -278,7 +278,7 @@ void TestAddItems::emptyMasterListIsRefused() {
     QCOMPARE(h.fake.messages.requests.at(0).icon, MessageIcon::None);
     QVERIFY(h.cues().isEmpty());
     QCOMPARE(h.entries(), QList<YourListEntry>{entry("1", "", "rice")});
-    QCOMPARE(h.state().YourListSaved, qint16(-1));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(-1));
     QCOMPARE(h.focus(), h.ui().masterListBox);
 }
 
@@ -290,7 +290,7 @@ void TestAddItems::addAllWithoutAutoCompleteSelectsEntryZero() {
     h.memorized().appendLoaded(applesRecord);
     h.yourList().append(entry("3", "kg", "rice", "", "Dry"));
     h.ui().yourListBox->setListIndex(0);
-    h.state().YourListSaved = -1; // as after opening a file
+    h.state().yourListDocument.setSavedFlag(-1); // as after opening a file
     h.selectInMasterList({1});
     const int memorizedBefore = h.memorized().count();
     h.fake.clearRecords();
@@ -301,7 +301,7 @@ void TestAddItems::addAllWithoutAutoCompleteSelectsEntryZero() {
                                                 fresh("apples"), fresh("bread"), fresh("milk")}));
     QCOMPARE(h.ui().yourListBox->listIndex(), 0);
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 1 of 4"));
-    QCOMPARE(h.state().YourListSaved, qint16(0));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
     QCOMPARE(h.ui().masterListBox->selectedRows(), QList<int>{1});
     QCOMPARE(h.focus(), h.ui().masterListBox);
     QCOMPARE(h.cues(), QStringList{"insert"});
@@ -334,7 +334,7 @@ void TestAddItems::addAllWithoutAutoCompleteOnEmptyYourList() {
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 1 of 2"));
     QCOMPARE(h.cues(), QStringList{"insert"});
     QCOMPARE(h.memorized().count(), 1);
-    QCOMPARE(h.state().YourListSaved, qint16(0));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
 }
 
 void TestAddItems::addAllWithAutoCompleteVisitsEveryNewEntry() {
@@ -355,7 +355,7 @@ void TestAddItems::addAllWithAutoCompleteVisitsEveryNewEntry() {
     QCOMPARE(h.ui().categoryBox->text(), QStringLiteral("Dairy"));
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 3 of 3"));
     QCOMPARE(h.focus(), h.ui().masterListBox);
-    QCOMPARE(h.state().YourListSaved, qint16(0));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
     // apples: redo, spinner to 2; bread: spinner back to 0 (silent), the scroll bar moves;
     // milk: redo ("a few" leaves the spinner alone), the scroll bar moves.
     QCOMPARE(h.cues(), QStringList({"insert", "redo", "scroll", "scroll", "redo", "scroll"}));
@@ -378,7 +378,7 @@ void TestAddItems::addSelectedVisitsOnlyNewEntries() {
     QVERIFY(h.ui().masterListBox->selectedRows().isEmpty());
     QCOMPARE(h.ui().yourListBox->listIndex(), 2);
     QCOMPARE(h.ui().itemField->text(), QStringLiteral("milk"));
-    QCOMPARE(h.state().YourListSaved, qint16(0));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
     QCOMPARE(h.memorized().at(0), (MemorizedRecord{"5", "", "rice", "", "Dry"}));
 }
 
@@ -398,7 +398,7 @@ void TestAddItems::addSelectedWithoutAutoComplete() {
     QCOMPARE(h.ui().itemField->text(), QStringLiteral("milk"));
     QCOMPARE(h.ui().categoryBox->text(), uncategorized());
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 2 of 2"));
-    QCOMPARE(h.state().YourListSaved, qint16(0));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
     QCOMPARE(h.memorized().count(), 1);
     QCOMPARE(h.cues(), QStringList({"insert", "scroll"}));
 }
@@ -423,7 +423,7 @@ void TestAddItems::addSelectedWithNothingSelectedAddsNothing() {
     h.setMasterList({"apples", "bread"});
     h.yourList().append(entry("1", "", "rice"));
     h.ui().yourListBox->setListIndex(0);
-    h.state().YourListSaved = -1;
+    h.state().yourListDocument.setSavedFlag(-1);
     h.fake.clearRecords();
 
     h.ui().addSelectedButton->click();
@@ -432,7 +432,7 @@ void TestAddItems::addSelectedWithNothingSelectedAddsNothing() {
     QCOMPARE(h.ui().yourListBox->listIndex(), 0);
     QCOMPARE(h.ui().itemField->text(), QStringLiteral("rice"));
     QCOMPARE(h.ui().amountBox->text(), QStringLiteral("1"));
-    QCOMPARE(h.state().YourListSaved, qint16(-1));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(-1));
     QCOMPARE(h.cues(), QStringList{"insert"});
     QCOMPARE(h.focus(), h.ui().masterListBox);
 }
@@ -497,7 +497,7 @@ void TestAddItems::autoCompleteOnOff() {
     QCOMPARE(h.cues().first(), QStringLiteral("insert"));
     QCOMPARE(h.cues().count(QStringLiteral("redo")), autoComplete ? 1 : 0);
     QCOMPARE(h.cues().count(QStringLiteral("insert")), 1);
-    QCOMPARE(h.state().YourListSaved, qint16(0));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
 }
 
 void TestAddItems::itemsAlreadyInYourListAreAddedAgain_data() {
@@ -538,13 +538,13 @@ void TestAddItems::addsMarkYourListChanged() {
         h.setMasterList({"rice"});
         h.yourList().append(entry("1", "", "rice"));
         h.ui().yourListBox->setListIndex(0);
-        h.state().YourListSaved = -1;
+        h.state().yourListDocument.setSavedFlag(-1);
         h.selectInMasterList({0});
 
         h.run(command);
 
         QCOMPARE(h.yourList().count(), 2);
-        QCOMPARE(h.state().YourListSaved, qint16(0));
+        QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
     }
 }
 
@@ -601,7 +601,7 @@ void TestAddItems::userInputWaitsUntilTheAddIsOver() {
     h.ui().autoCompleteBox->setChecked(false);
     h.setMasterList({"apples", "bread", "milk"});
     h.yourList().append(entry("1", "", "rice"));
-    h.state().YourListSaved = -1;
+    h.state().yourListDocument.setSavedFlag(-1);
     bool sentDuringAdd = false;
     QTimer::singleShot(0, &h.window, [&] {
         sentDuringAdd = h.adder().isAdding();
@@ -718,7 +718,7 @@ void TestAddItems::addEditAndAddAgain() {
     QCOMPARE(h.entries(), QList<YourListEntry>{fresh("apples")});
     QCOMPARE(h.yourList().at(0).category, uncategorized());
     QCOMPARE(h.yourList().at(0).displayLine, QStringLiteral("apples"));
-    QCOMPARE(h.state().YourListSaved, qint16(0));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
 
     h.ui().amountSpinner->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     h.ui().amountSpinner->triggerAction(QAbstractSlider::SliderSingleStepAdd);

@@ -133,7 +133,7 @@ void TestDamagedLists::openMasterListKeepsDamagedBytes() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     // The first entry is whole in every case: the Open itself still reads as before.
     QVERIFY(w.state().masterList.items().contains(QStringLiteral("apples")));
-    QCOMPARE(w.ui().masterListTitle->text(), QStringLiteral("Food"));
+    QCOMPARE(w.state().masterListDocument.title(), QStringLiteral("Food"));
 }
 
 void TestDamagedLists::openMasterListNotOpenedStillKeepsBytes() {

@@ -80,7 +80,7 @@ private slots:
     void textsAreStoredExactly_data();
     void textsAreStoredExactly();
     void typedChangesFillsEmptyCategory();
-    void storingLeavesYourListSavedAlone();
+    void storingMarksOnlyARealChange();
     void storeEntryWithoutSelectionChangesNothing();
 
     void categoryPickSetsSpinner_data();
@@ -194,10 +194,10 @@ void TestEntryEditor::selectionFillsEditorAndPanels() {
     Harness h;
     QVERIFY(h.active);
     h.setAutoComplete(false);
-    h.window.context().ui.yourListTitle->setText(QStringLiteral("Trip"));
+    h.window.context().state.yourListDocument.setTitle(QStringLiteral("Trip"));
     h.fillYourList({entry("1", "", "bread"), entry("3", "lb", "apples", "green", "Fruit"),
                     entry("", "", "milk")});
-    h.state().YourListSaved = -1;
+    h.state().yourListDocument.setSavedFlag(-1);
 
     h.select(1);
 
@@ -211,7 +211,8 @@ void TestEntryEditor::selectionFillsEditorAndPanels() {
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 2 of 3"));
     QCOMPARE(h.ui().yourListScrollBar->max(), 2);
     QCOMPARE(h.ui().yourListScrollBar->current(), 1);
-    QCOMPARE(h.state().YourListSaved, qint16(0)); // selecting alone marks the list changed
+    QCOMPARE(h.state().yourListDocument.savedFlag(),
+             qint16(0)); // selecting alone marks the list changed
     // The spinner went from 0 to 3 (storing the values just shown, unchanged), then the scroll
     // bar from 0 to 1, which plays its cue and leaves the focus in Your List.
     QCOMPARE(h.cues(), QStringList({"scroll", "scroll"}));
@@ -228,7 +229,7 @@ void TestEntryEditor::selectionOnEmptyListOnlyFocusesYourList() {
     QCOMPARE(h.ui().listNamePanel()->text(), QStringLiteral("Untitled list"));
     QCOMPARE(h.focus(), h.ui().yourListBox);
     QVERIFY(h.cues().isEmpty());
-    QCOMPARE(h.state().YourListSaved, qint16(-1));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(-1));
 }
 
 void TestEntryEditor::selectionWithoutSelectedEntryStopsAfterPanels() {
@@ -238,7 +239,7 @@ void TestEntryEditor::selectionWithoutSelectedEntryStopsAfterPanels() {
     h.window.entryEditor().selectionHandling();
     QCOMPARE(h.ui().positionPanel()->text(), QStringLiteral("item 0 of 2"));
     QCOMPARE(h.ui().amountBox->text(), QStringLiteral("typed"));
-    QCOMPARE(h.state().YourListSaved, qint16(-1));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(-1));
     QVERIFY(h.cues().isEmpty());
 }
 
@@ -544,19 +545,26 @@ void TestEntryEditor::typedChangesFillsEmptyCategory() {
     QCOMPARE(h.memorized().at(0).category, uncategorized());
 }
 
-void TestEntryEditor::storingLeavesYourListSavedAlone() {
+// A store that leaves the entry as it was leaves the flag alone; one that changes it marks the
+// list changed, also for the entry an Open selected and counted as saved.
+void TestEntryEditor::storingMarksOnlyARealChange() {
     Harness h;
     h.setAutoComplete(false);
     h.fillYourList({entry("1", "", "rice")});
     h.select(0);
-    QCOMPARE(h.state().YourListSaved, qint16(0));
-    h.state().YourListSaved = -1;
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
+    h.state().yourListDocument.setSavedFlag(-1); // as Open leaves it
+    h.ui().enterTypedChangesButton->click();
+    QCOMPARE(h.yourList().at(0), entry("1", "", "rice", "", uncategorized()));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(-1));
     h.pick(h.ui().unitBox, QStringLiteral("kg"));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
+    h.state().yourListDocument.setSavedFlag(-1);
     h.pick(h.ui().noteBox, QStringLiteral("white"));
     h.ui().amountSpinner->setCurrent(5);
     h.ui().enterTypedChangesButton->click();
     QCOMPARE(h.yourList().at(0), entry("5", "kg", "rice", "white"));
-    QCOMPARE(h.state().YourListSaved, qint16(-1));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(0));
 }
 
 void TestEntryEditor::storeEntryWithoutSelectionChangesNothing() {

@@ -21,8 +21,8 @@ namespace {
 enum class Kind { Master, Your };
 enum class Write { InPlace, Rename };
 
-const QString reloadQuestionEnd =
-    QStringLiteral(" changed on disk. Reload it and lose your changes, or keep yours?");
+const QString reloadQuestionEnd = QStringLiteral(
+    " was changed in another program. Reload it and lose your changes here, or keep yours?");
 
 QByteArray yourListBytes(const QList<YourListEntry>& entries) {
     QStringList texts;
@@ -117,7 +117,7 @@ void TestFileWatch::unchangedListIsReloadedQuietly() {
     if (!master) {
         // Selecting an entry counts as a change for the flag, not for the contents.
         h.ui().yourListBox->setListIndex(1);
-        QCOMPARE(h.state().YourListSaved, 0);
+        QCOMPARE(h.state().yourListDocument.savedFlag(), 0);
         // The selection's own cues are not the reload's.
         QTest::qWait(100);
         h.fake.clearRecords();
@@ -126,11 +126,11 @@ void TestFileWatch::unchangedListIsReloadedQuietly() {
     QVERIFY(writeFromOutside(h.path(kind), master ? masterAfter : yourListBytes(yourAfter), how));
     if (master) {
         QTRY_COMPARE(h.masterItems(), (QStringList{"apples", "bread", "cheese"}));
-        QCOMPARE(h.state().MasterListSaved, -1);
+        QCOMPARE(h.state().masterListDocument.savedFlag(), -1);
     } else {
         QTRY_COMPARE(h.yourList().entries(), yourAfter);
-        QCOMPARE(h.state().YourListSaved, -1);
-        QCOMPARE(h.ui().yourListTitle->text(), QStringLiteral("Trip"));
+        QCOMPARE(h.state().yourListDocument.savedFlag(), -1);
+        QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Trip"));
     }
     QVERIFY(h.fake.messages.requests.isEmpty());
     QCOMPARE(h.cues().join(","), QString()); // no cue: nothing the user did
@@ -173,7 +173,7 @@ void TestFileWatch::changedListAsksFirst() {
     h.fake.clearRecords();
 
     const QString question =
-        QStringLiteral("The %1 \"%2\"")
+        QStringLiteral("%1 \"%2\"")
             .arg(master ? "Master List" : "Your List", master ? "Food" : "Trip") +
         reloadQuestionEnd;
     h.fake.messages.expect(reload ? MessageAnswer::Yes : MessageAnswer::No, question);
@@ -182,7 +182,8 @@ void TestFileWatch::changedListAsksFirst() {
     const MessageRequest& asked = h.fake.messages.requests.at(0);
     QCOMPARE(asked.buttons, MessageButtons::YesNo);
     QCOMPARE(asked.defaultButton, MessageAnswer::No); // keeping changes least
-    QCOMPARE(asked.yesText, QStringLiteral("Reload"));
+    QCOMPARE(asked.yesText, QStringLiteral("&Reload"));
+    QCOMPARE(asked.noText, QStringLiteral("&Keep mine"));
 
     if (reload) {
         if (master)
@@ -192,7 +193,9 @@ void TestFileWatch::changedListAsksFirst() {
     } else {
         QCOMPARE(h.masterItems(), masterHere);
         QCOMPARE(h.yourList().entries(), yourHere);
-        QCOMPARE(master ? h.state().MasterListSaved : h.state().YourListSaved, 0);
+        QCOMPARE(master ? h.state().masterListDocument.savedFlag()
+                        : h.state().yourListDocument.savedFlag(),
+                 0);
         // The same version again is not asked about twice.
         QTest::qWait(200);
         QCOMPARE(h.fake.messages.requests.size(), 1);
@@ -253,7 +256,8 @@ void TestFileWatch::saveOverFileChangedOnDiskAsks() {
     const QByteArray ours =
         master ? records(h.masterItems()) : yourListBytes(h.yourList().entries());
     QCOMPARE(fileBytes(path), overwrite ? ours : theirs);
-    QCOMPARE(master ? h.state().MasterListSaved : h.state().YourListSaved,
+    QCOMPARE(master ? h.state().masterListDocument.savedFlag()
+                    : h.state().yourListDocument.savedFlag(),
              qint16(overwrite ? -1 : 0));
 }
 

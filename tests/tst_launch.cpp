@@ -122,8 +122,8 @@ void TestLaunch::masterListFileOpensWithoutTheDialog() {
     QVERIFY(openListFile(h.window, path));
     QCOMPARE(h.state().masterList.items(),
              QStringList({QStringLiteral("Axe"), QStringLiteral("Tent")}));
-    QCOMPARE(h.ui().masterListTitle->text(), title);
-    QCOMPARE(h.state().MasterListSaved, -1);
+    QCOMPARE(h.state().masterListDocument.title(), title);
+    QCOMPARE(h.state().masterListDocument.savedFlag(), -1);
     QCOMPARE(h.fake.files.calls.size(), 0);
 }
 
@@ -135,15 +135,15 @@ void TestLaunch::yourListFileOpensWithoutTheDialog() {
 
     QVERIFY(openListFile(h.window, path));
     QCOMPARE(h.yourList().entries(), twoEntries);
-    QCOMPARE(h.ui().yourListTitle->text(), QStringLiteral("Week"));
-    QCOMPARE(h.state().YourListSaved, -1);
+    QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Week"));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), -1);
     QCOMPARE(h.fake.files.calls.size(), 0);
 }
 
 void TestLaunch::unsavedMasterListIsAskedAboutFirst() {
     MainWindowHarness h;
     h.state().masterList.setItems({QStringLiteral("Old")});
-    h.state().MasterListSaved = 0;
+    h.state().masterListDocument.setSavedFlag(0);
     QTemporaryDir lists;
     const QString path = lists.filePath(QStringLiteral("Camping.drl"));
     QVERIFY(writeItemListFile(path, {QStringLiteral("Tent")}));

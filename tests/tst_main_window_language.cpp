@@ -50,8 +50,8 @@ void TestMainWindowLanguage::initTestCase() {
 void TestMainWindowLanguage::storedValuesStayUntranslated() {
     MainWindowHarness h;
     QCOMPARE(h.ui().addAllButton->text(), QStringLiteral("Alle einfügen"));
-    QCOMPARE(h.ui().masterListTitle->text(), QStringLiteral("Untitled"));
-    QCOMPARE(h.ui().yourListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(h.state().masterListDocument.title(), QStringLiteral("Untitled"));
+    QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Untitled"));
 
     h.state().masterList.setItems({QStringLiteral("Milch")});
     h.ui().addAllButton->click();
@@ -114,11 +114,13 @@ void TestMainWindowLanguage::stepNamesKeepTheItemAsItIs_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("undoCaption");
     QTest::newRow("plain") << QStringLiteral("Brot")
-                           << QStringLiteral("&Rückgängig: „Brot“ löschen");
+                           << QStringLiteral("&Rückgängig: „Brot“ löschen (Stammliste)");
     QTest::newRow("placeholders") << QStringLiteral("%1 bis %2")
-                                  << QStringLiteral("&Rückgängig: „%1 bis %2“ löschen");
+                                  << QStringLiteral(
+                                         "&Rückgängig: „%1 bis %2“ löschen (Stammliste)");
     QTest::newRow("ampersand") << QStringLiteral("Salz & Pfeffer")
-                               << QStringLiteral("&Rückgängig: „Salz && Pfeffer“ löschen");
+                               << QStringLiteral(
+                                      "&Rückgängig: „Salz && Pfeffer“ löschen (Stammliste)");
 }
 
 void TestMainWindowLanguage::stepNamesKeepTheItemAsItIs() {
@@ -139,7 +141,7 @@ void TestMainWindowLanguage::countedStepsUseThePluralForm() {
     h.ui().masterListBox->setSelected(1, true);
     emit h.ui().masterListBox->doubleClick();
     QCOMPARE(h.yourList().count(), 2);
-    QCOMPARE(undoCaption(h), QStringLiteral("&Rückgängig: 2 Artikel hinzufügen"));
+    QCOMPARE(undoCaption(h), QStringLiteral("&Rückgängig: 2 Artikel hinzufügen (Ihre Liste)"));
 }
 
 QTEST_MAIN(TestMainWindowLanguage)

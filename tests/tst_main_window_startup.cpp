@@ -569,8 +569,8 @@ void TestMainWindowStartup::controlsAtStart() {
         QVERIFY(box->isEditable());
         QVERIFY(box->text().isEmpty());
     }
-    QCOMPARE(state.YourListSaved, qint16(-1));
-    QCOMPARE(state.MasterListSaved, qint16(-1));
+    QCOMPARE(state.yourListDocument.savedFlag(), qint16(-1));
+    QCOMPARE(state.masterListDocument.savedFlag(), qint16(-1));
 }
 
 void TestMainWindowStartup::hiddenControls() {
@@ -756,12 +756,12 @@ void TestMainWindowStartup::loadFillsListsSorted() {
 
 void TestMainWindowStartup::loadSetsFlagsAndWorkingDirectory() {
     MainWindow& window = makeWindow();
-    window.state().YourListSaved = 0;
-    window.state().MasterListSaved = 0;
+    window.state().yourListDocument.setSavedFlag(0);
+    window.state().masterListDocument.setSavedFlag(0);
     window.setWindowTitle(QStringLiteral("changed"));
     window.load();
-    QCOMPARE(window.state().YourListSaved, qint16(-1));
-    QCOMPARE(window.state().MasterListSaved, qint16(-1));
+    QCOMPARE(window.state().yourListDocument.savedFlag(), qint16(-1));
+    QCOMPARE(window.state().masterListDocument.savedFlag(), qint16(-1));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tallyvan"));
     QCOMPARE(QDir::current().canonicalPath(), QDir(m_dir->path()).canonicalPath());
     QCOMPARE(window.state().dataDir, m_dir->path());
@@ -824,7 +824,7 @@ void TestMainWindowStartup::masterListFile() {
         checkDamageKept(*m_fake, m_dir->path(), listFileName, listFileBytes);
     else
         QCOMPARE(m_fake->messages.requests.size(), 0);
-    QCOMPARE(window.ui().masterListTitle->text(), title);
+    QCOMPARE(window.state().masterListDocument.title(), title);
     QCOMPARE(itemsOf(window.ui().masterListBox->model()), items);
     // A Master List file that is missing or short does not stop the later state files.
     QCOMPARE(itemsOf(window.ui().unitBox->model()), QStringList({"lb"}));
@@ -847,7 +847,7 @@ void TestMainWindowStartup::stateFileNamesDifferingInCase() {
     // Content that would show if the file were read as any of the state files.
     const QByteArray bytes = records({{"Food", "x", "Food", "y", "z"}});
     MainWindow& window = loadedWindow({{name, bytes}, {"Food.drl", oneTextRecords({"tea"})}});
-    QCOMPARE(window.ui().masterListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(window.state().masterListDocument.title(), QStringLiteral("Untitled"));
     QCOMPARE(window.ui().masterListBox->count(), 0);
     QCOMPARE(window.ui().unitBox->count(), 0);
     QCOMPARE(window.ui().noteBox->count(), 0);
@@ -917,7 +917,7 @@ void TestMainWindowStartup::brokenStateFiles() {
     MainWindow& window = loadedWindow(list);
     if (damaged)
         checkDamageKept(*m_fake, m_dir->path(), name, bytes);
-    QCOMPARE(window.ui().masterListTitle->text(), title);
+    QCOMPARE(window.state().masterListDocument.title(), title);
     QCOMPARE(itemsOf(window.ui().masterListBox->model()),
              title == QLatin1String("Food") ? QStringList({"tea"}) : QStringList());
     if (units != QStringList({QStringLiteral("?")}))

@@ -129,14 +129,15 @@ void TestMasterListCommands::saveAsWritesTheListAndNamesIt() {
 
     Fixture f;
     f.setItems({"pears", "apples", "Milk"});
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     f.fake.files.expectSave(f.path(fileName));
     f.ui().saveMasterListButton->click();
 
     QCOMPARE(fileBytes(f.path(fileName)), records({"apples", "Milk", "pears"}));
     QCOMPARE(f.title(), title);
-    QCOMPARE(f.state().MasterListSaved, flag);
-    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Untitled")); // Your List title untouched
+    QCOMPARE(f.state().masterListDocument.savedFlag(), flag);
+    QCOMPARE(f.state().yourListDocument.title(),
+             QStringLiteral("Untitled")); // Your List title untouched
     QCOMPARE(f.fake.files.calls.size(), 1);
     QCOMPARE(f.fake.files.calls[0].kind, FileDialogKind::Save);
     QCOMPARE(f.fake.files.calls[0].request,
@@ -147,25 +148,25 @@ void TestMasterListCommands::saveAsWritesTheListAndNamesIt() {
 
 void TestMasterListCommands::saveAsOfAnEmptyListKeepsTitleAndFlag() {
     Fixture f;
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     QVERIFY(writeBytes(f.path("Food.drl"), "\"old\"\r\n"));
     f.fake.files.expectSave(f.path("Food.drl"));
     f.fake.messages.expect(MessageAnswer::Yes, overwrite);
     f.ui().saveMasterListButton->click();
     QCOMPARE(fileBytes(f.path("Food.drl")), QByteArray());
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
 }
 
 void TestMasterListCommands::saveAsCancelledWritesNothing() {
     Fixture f;
     f.setItems({"a"});
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     f.fake.files.expectCancel(FileDialogKind::Save);
     f.ui().saveMasterListButton->click();
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QVERIFY(f.fake.allAnswersUsed());
 }
 
@@ -185,7 +186,7 @@ void TestMasterListCommands::overwriteYes() {
 void TestMasterListCommands::overwriteNoAsksForAnotherName() {
     Fixture f;
     f.setItems({"a"});
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     QVERIFY(writeBytes(f.path("Food.drl"), "\"old\"\r\n"));
     f.fake.files.expectSave(f.path("Food.drl"));
     f.fake.messages.expect(MessageAnswer::No, overwrite);
@@ -195,7 +196,7 @@ void TestMasterListCommands::overwriteNoAsksForAnotherName() {
     QCOMPARE(fileBytes(f.path("Food.drl")), QByteArray("\"old\"\r\n"));
     QCOMPARE(fileBytes(f.path("Fresh.drl")), records({"a"}));
     QCOMPARE(f.title(), QStringLiteral("Fresh"));
-    QCOMPARE(f.state().MasterListSaved, qint16(-1));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(-1));
     QCOMPARE(f.fake.files.calls.size(), 2);
     // The second dialog starts from the name just refused.
     QCOMPARE(f.fake.files.calls[1].request.fileName, f.path("Food.drl"));
@@ -224,7 +225,7 @@ void TestMasterListCommands::overwriteNoAgainAsksAgain() {
 void TestMasterListCommands::overwriteNoThenCancel() {
     Fixture f;
     f.setItems({"a"});
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     QVERIFY(writeBytes(f.path("Food.drl"), "\"old\"\r\n"));
     f.fake.files.expectSave(f.path("Food.drl"));
     f.fake.messages.expect(MessageAnswer::No, overwrite);
@@ -232,14 +233,14 @@ void TestMasterListCommands::overwriteNoThenCancel() {
     f.ui().saveMasterListButton->click();
     QCOMPARE(fileBytes(f.path("Food.drl")), QByteArray("\"old\"\r\n"));
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QVERIFY(f.fake.allAnswersUsed());
 }
 
 void TestMasterListCommands::saveAsFailureIsReported() {
     Fixture f;
     f.setItems({"a"});
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     // A folder chosen as the file: it exists, so the user is asked, and it cannot be replaced.
     QVERIFY(QDir(f.dir.path()).mkdir("Folder.drl"));
     QVERIFY(writeBytes(f.path("Folder.drl/inside"), "kept"));
@@ -258,7 +259,7 @@ void TestMasterListCommands::saveAsFailureIsReported() {
     QVERIFY(QFileInfo(f.path("Folder.drl")).isDir());
     QCOMPARE(fileBytes(f.path("Folder.drl/inside")), QByteArray("kept"));
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
 
     // A folder that does not exist: nothing to ask, the failure is still named.
     f.fake.clearRecords();
@@ -267,14 +268,14 @@ void TestMasterListCommands::saveAsFailureIsReported() {
     f.ui().saveMasterListButton->click();
     QCOMPARE(f.fake.messages.requests.size(), 1);
     QVERIFY(f.fake.messages.requests[0].text.contains(QStringLiteral("Food.drl")));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
 }
 
 void TestMasterListCommands::saveAsFailureKeepsTheOldFileWhole() {
     Fixture f;
     f.setItems({"apples", "bread", "cheese", "dates", "eggs"});
-    f.ui().masterListTitle->setText("Food");
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setTitle("Food");
+    f.state().masterListDocument.setSavedFlag(0);
     const QByteArray old("\"old\"\r\n");
     QVERIFY(writeBytes(f.path("Food.drl"), old));
     f.fake.files.expectSave(f.path("Food.drl"));
@@ -299,7 +300,7 @@ void TestMasterListCommands::saveAsFailureKeepsTheOldFileWhole() {
     QCOMPARE(failure.caption, QStringLiteral("Tallyvan"));
     QCOMPARE(failure.buttons, MessageButtons::Ok);
     QCOMPARE(f.title(), QStringLiteral("Food"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
 }
 
 void TestMasterListCommands::openReadsEveryFieldAndSetsBothTitles_data() {
@@ -335,8 +336,8 @@ void TestMasterListCommands::openReadsEveryFieldAndSetsBothTitles() {
 
     QCOMPARE(f.items(), (QStringList{"apples", "Milk", "pears"}));
     QCOMPARE(f.title(), title);
-    QCOMPARE(f.ui().yourListTitle->text(), title);
-    QCOMPARE(f.state().MasterListSaved, flag);
+    QCOMPARE(f.state().yourListDocument.title(), title);
+    QCOMPARE(f.state().masterListDocument.savedFlag(), flag);
     QCOMPARE(f.state().yourList.count(), 1);
     QCOMPARE(f.fake.files.calls.size(), 1);
     QCOMPARE(f.fake.files.calls[0].kind, FileDialogKind::Open);
@@ -357,13 +358,13 @@ void TestMasterListCommands::openBadInputKeepsTheOpenList() {
     Fixture f;
     QVERIFY(QDir(f.dir.path()).mkdir("Folder.drl"));
     f.setItems({"kept"});
-    f.ui().masterListTitle->setText("Food");
+    f.state().masterListDocument.setTitle("Food");
     f.fake.files.expectOpen(f.path(chosen));
     f.ui().openMasterListButton->click();
     QCOMPARE(f.items(), QStringList{"kept"});
     QCOMPARE(f.title(), QStringLiteral("Food"));
-    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().MasterListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.title(), QStringLiteral("Untitled"));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(-1));
     QVERIFY(f.fake.messages.requests.isEmpty());
 }
 
@@ -389,16 +390,16 @@ void TestMasterListCommands::openFileThatFailsToRead() {
     Fixture f;
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), f.path("Broken.drl")));
     f.setItems({"kept"});
-    f.ui().masterListTitle->setText("Food");
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setTitle("Food");
+    f.state().masterListDocument.setSavedFlag(0);
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectOpen(f.path("Broken.drl"));
     f.ui().openMasterListButton->click();
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.items(), QStringList{"kept"});
     QCOMPARE(f.title(), QStringLiteral("Food"));
-    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.title(), QStringLiteral("Untitled"));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QCOMPARE(f.fake.messages.requests.size(), 1); // the reminder only: failing to open is silent
 }
 
@@ -413,9 +414,9 @@ void TestMasterListCommands::openFileReadOnlyPartWayKeepsEverything() {
     Fixture f;
     QVERIFY(writeBytes(f.path("Food.drl"), bytes));
     f.setItems({"kept", "whole"});
-    f.ui().masterListTitle->setText("Old");
-    f.ui().yourListTitle->setText("Trip");
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setTitle("Old");
+    f.state().yourListDocument.setTitle("Trip");
+    f.state().masterListDocument.setSavedFlag(0);
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectOpen(f.path("Food.drl"));
     // A read that stops short is damage: the file is kept in damaged/ and the user told.
@@ -424,21 +425,21 @@ void TestMasterListCommands::openFileReadOnlyPartWayKeepsEverything() {
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.items(), (QStringList{"kept", "whole"}));
     QCOMPARE(f.title(), QStringLiteral("Old"));
-    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Trip"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.title(), QStringLiteral("Trip"));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
 }
 
 void TestMasterListCommands::openEmptyFileEmptiesListOnly() {
     Fixture f;
     f.setItems({"old"});
-    f.ui().masterListTitle->setText("Food");
+    f.state().masterListDocument.setTitle("Food");
     QVERIFY(writeBytes(f.path("Empty.drl"), ""));
     f.fake.files.expectOpen(f.path("Empty.drl"));
     f.ui().openMasterListButton->click();
     QCOMPARE(f.items(), QStringList());
     QCOMPARE(f.title(), QStringLiteral("Food"));
-    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().MasterListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.title(), QStringLiteral("Untitled"));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(-1));
 }
 
 void TestMasterListCommands::openHugeList() {
@@ -478,7 +479,7 @@ void TestMasterListCommands::openBinaryFileDoesNotCrash() {
 void TestMasterListCommands::openReminderYesSavesAndDoesNotOpen() {
     Fixture f;
     f.setItems({"mine"});
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     f.fake.messages.expect(MessageAnswer::Yes);
     f.fake.files.expectSave(f.path("Mine.drl"));
     f.ui().openMasterListButton->click();
@@ -488,46 +489,46 @@ void TestMasterListCommands::openReminderYesSavesAndDoesNotOpen() {
     QCOMPARE(f.fake.files.calls[0].kind, FileDialogKind::Save);
     QCOMPARE(fileBytes(f.path("Mine.drl")), records({"mine"}));
     QCOMPARE(f.title(), QStringLiteral("Mine"));
-    QCOMPARE(f.state().MasterListSaved, qint16(-1));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(-1));
     QVERIFY(f.fake.allAnswersUsed());
 }
 
 void TestMasterListCommands::openReminderYesCancelledStillDoesNotOpen() {
     Fixture f;
     f.setItems({"mine"});
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     f.fake.messages.expect(MessageAnswer::Yes, reminder);
     f.fake.files.expectCancel(FileDialogKind::Save);
     f.ui().openMasterListButton->click();
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.fake.files.calls.size(), 1); // the Save dialog, no Open dialog after it
     QCOMPARE(f.items(), QStringList{"mine"});
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestMasterListCommands::openReminderNoOpens() {
     Fixture f;
     f.setItems({"mine"});
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     QVERIFY(writeBytes(f.path("Food.drl"), "\"bread\"\r\n"));
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectOpen(f.path("Food.drl"));
     f.ui().openMasterListButton->click();
     QCOMPARE(f.items(), QStringList{"bread"});
-    QCOMPARE(f.state().MasterListSaved, qint16(-1));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(-1));
     QVERIFY(f.fake.allAnswersUsed());
 }
 
 void TestMasterListCommands::openCancelledChangesNothing() {
     Fixture f;
     f.setItems({"mine"});
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setSavedFlag(0);
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectCancel(FileDialogKind::Open);
     f.ui().openMasterListButton->click();
     QCOMPARE(f.items(), QStringList{"mine"});
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
     QVERIFY(f.fake.allAnswersUsed());
 }
@@ -547,8 +548,8 @@ void TestMasterListCommands::newListEndsInAddInItemWindow() {
 
     Fixture f;
     f.setItems({"old"});
-    f.ui().masterListTitle->setText("Old");
-    f.state().MasterListSaved = flagBefore;
+    f.state().masterListDocument.setTitle("Old");
+    f.state().masterListDocument.setSavedFlag(flagBefore);
     if (reminderAnswer >= 0)
         f.fake.messages.expect(MessageAnswer(reminderAnswer), reminder);
     if (reminderAnswer == int(MessageAnswer::Yes))
@@ -561,7 +562,7 @@ void TestMasterListCommands::newListEndsInAddInItemWindow() {
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.items(), (QStringList{"bread", "Milk"}));
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QCOMPARE(f.fake.sounds.names(), QStringList{"click"});
     QCOMPARE(fileBytes(f.path("Police")), records({"bread", "Milk"}));
     const bool saved = reminderAnswer == int(MessageAnswer::Yes);
@@ -571,7 +572,7 @@ void TestMasterListCommands::newListEndsInAddInItemWindow() {
 void TestMasterListCommands::addNewItemButton() {
     Fixture f;
     f.setItems({"apples"});
-    f.ui().masterListTitle->setText("Food");
+    f.state().masterListDocument.setTitle("Food");
     f.fake.messages.expect(MessageAnswer::Ok, "apples already exists.");
     bool shown = false;
     answerAddInItemWindow({"apples", "Zucchini"}, &shown);
@@ -579,18 +580,18 @@ void TestMasterListCommands::addNewItemButton() {
     QVERIFY(shown);
     QCOMPARE(f.items(), (QStringList{"apples", "Zucchini"}));
     QCOMPARE(f.title(), QStringLiteral("Food"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QCOMPARE(f.fake.sounds.names(), QStringList{"click"});
     QVERIFY(f.fake.allAnswersUsed());
 }
 
 void TestMasterListCommands::clearEmptyListDoesNothing() {
     Fixture f;
-    f.ui().masterListTitle->setText("Food");
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setTitle("Food");
+    f.state().masterListDocument.setSavedFlag(0);
     f.ui().clearMasterListButton->click();
     QCOMPARE(f.title(), QStringLiteral("Food"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QVERIFY(f.fake.sounds.played.isEmpty());
     QVERIFY(f.fake.messages.requests.isEmpty());
 }
@@ -608,8 +609,8 @@ void TestMasterListCommands::clear() {
     QFETCH(int, reminderAnswer);
     Fixture f;
     f.setItems({"a", "b"});
-    f.ui().masterListTitle->setText("Food");
-    f.state().MasterListSaved = flagBefore;
+    f.state().masterListDocument.setTitle("Food");
+    f.state().masterListDocument.setSavedFlag(flagBefore);
     if (reminderAnswer >= 0)
         f.fake.messages.expect(MessageAnswer(reminderAnswer), reminder);
     if (reminderAnswer == int(MessageAnswer::Yes))
@@ -619,7 +620,7 @@ void TestMasterListCommands::clear() {
     QVERIFY2(f.fake.allAnswersUsed(), qPrintable(f.fake.unusedAnswers()));
     QCOMPARE(f.items(), QStringList());
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().MasterListSaved, qint16(-1));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(-1));
     QCOMPARE(f.fake.sounds.names(), QStringList{"insert"});
     if (reminderAnswer == int(MessageAnswer::Yes)) {
         QCOMPARE(f.fake.files.calls[0].request.fileName, QStringLiteral("Food"));
@@ -644,9 +645,9 @@ void TestMasterListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     f.setItems({"old", "older"});
-    f.ui().masterListTitle->setText("Old");
-    f.ui().yourListTitle->setText("Trip");
-    f.state().MasterListSaved = 0;
+    f.state().masterListDocument.setTitle("Old");
+    f.state().yourListDocument.setTitle("Trip");
+    f.state().masterListDocument.setSavedFlag(0);
     f.ui().deleteMasterItemButton->setFocus(); // the focus is elsewhere when the command starts
     f.fake.messages.expect(MessageAnswer::Yes, reminder);
     if (saveFails) {
@@ -666,8 +667,8 @@ void TestMasterListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
     QVERIFY(!addInItemShown);
     QCOMPARE(f.items(), (QStringList{"old", "older"}));
     QCOMPARE(f.title(), QStringLiteral("Old"));
-    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Trip"));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.title(), QStringLiteral("Trip"));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QCOMPARE(QApplication::focusWidget(), f.ui().masterListBox);
     QVERIFY(!QFile::exists(f.path("Police")));
 }
@@ -684,7 +685,7 @@ void TestMasterListCommands::deleteRemovesOnlyTheFocusedItem() {
 
     QCOMPARE(f.items(), (QStringList{"a", "b", "d"}));
     QCOMPARE(fileBytes(f.path("Police")), records({"a", "b", "d"}));
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QCOMPARE(f.fake.sounds.names(), QStringList{"delete"});
 
     // Deleting the last item leaves an empty scratch copy.
@@ -697,9 +698,9 @@ void TestMasterListCommands::deleteRemovesOnlyTheFocusedItem() {
 
 void TestMasterListCommands::deleteOnEmptyListMarksChanged() {
     Fixture f;
-    QCOMPARE(f.state().MasterListSaved, qint16(-1));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(-1));
     f.ui().deleteMasterItemButton->click();
-    QCOMPARE(f.state().MasterListSaved, qint16(0));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(0));
     QVERIFY(f.fake.sounds.played.isEmpty());
     QVERIFY(!QFile::exists(f.path("Police")));
 }
@@ -710,7 +711,7 @@ void TestMasterListCommands::deleteWithoutCurrentItemChangesNothing() {
     f.ui().masterListBox->setListIndex(-1);
     f.ui().deleteMasterItemButton->click();
     QCOMPARE(f.items(), (QStringList{"a", "b"}));
-    QCOMPARE(f.state().MasterListSaved, qint16(-1));
+    QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(-1));
     QVERIFY(f.fake.sounds.played.isEmpty());
     QVERIFY(!QFile::exists(f.path("Police")));
 }

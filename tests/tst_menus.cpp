@@ -119,6 +119,9 @@ void TestMenus::menuTree_data() {
     row("mnuSave", "&Save", "mnuFile");
     row("mnuSaveDrag", "&Master List", "mnuSave");
     row("mnuSaveYour", "&Your List", "mnuSave");
+    // Each list back to its file: named by the list while it is tied to none.
+    row("mnuSaveBackDrag", "S&ave Master List…", "mnuFile");
+    row("mnuSaveBackYour", "Sa&ve Your List…", "mnuFile");
     row("mnuPrint", "&Print Your List", "mnuFile");
     row("mnuUN", "&Units/Notes tools", "mnuFile");
     row("mnuExit", "&Exit", "mnuFile");
@@ -266,8 +269,8 @@ void TestMenus::entryRunsItsCommand() {
     entry.category = QStringLiteral("Uncategorized");
     h.yourList().append(entry);
     h.ui().yourListBox->setListIndex(0);
-    h.state().YourListSaved = -1;
-    h.state().MasterListSaved = -1;
+    h.state().yourListDocument.setSavedFlag(-1);
+    h.state().masterListDocument.setSavedFlag(-1);
     h.fake.clearRecords();
     if (effect.contains(QStringLiteral("; open ")))
         h.fake.files.expectCancel(FileDialogKind::Open);
@@ -323,7 +326,7 @@ void TestMenus::entryRunsItsCommand() {
 
 void TestMenus::exitClosesThroughTheShutDown() {
     MainWindowHarness h;
-    h.state().YourListSaved = 0;
+    h.state().yourListDocument.setSavedFlag(0);
     QSignalSpy closed(&h.window, &MainWindow::closed);
     h.fake.messages.expect(MessageAnswer::No, QStringLiteral("Save current Your List?"));
     h.window.menus().entry(QStringLiteral("mnuExit"))->trigger();
@@ -568,8 +571,11 @@ void TestMenus::openAndSaveFollowTheFocusedList() {
              QStringLiteral("save Master List(*.drl)|*.drl"));
     QCOMPARE(press(h.ui().yourListBox, Qt::Key_S, FileDialogKind::Save),
              QStringLiteral("save Your List(*.yrl)|*.yrl"));
-    QCOMPARE(menus.entry(QStringLiteral("mnuSaveYour"))->shortcut(), QKeySequence::Save);
-    QVERIFY(menus.entry(QStringLiteral("mnuSaveDrag"))->shortcut().isEmpty());
+    QCOMPARE(menus.actions().saveYourListBack->shortcut(), QKeySequence::Save);
+    QVERIFY(menus.actions().saveMasterListBack->shortcut().isEmpty());
+    // Save As keeps its dialog and gives Ctrl+S to the entries that save back.
+    QVERIFY(menus.actions().saveYourListAs->shortcut().isEmpty());
+    QVERIFY(menus.actions().saveMasterListAs->shortcut().isEmpty());
     // In the editor, the list worked on last is the one meant.
     QCOMPARE(press(h.ui().amountBox, Qt::Key_S, FileDialogKind::Save),
              QStringLiteral("save Your List(*.yrl)|*.yrl"));
@@ -701,8 +707,8 @@ void TestMenus::entryOfADisabledButtonDoesNothing() {
     entry.category = QStringLiteral("Uncategorized");
     h.yourList().append(entry);
     h.ui().yourListBox->setListIndex(0);
-    h.state().YourListSaved = -1;
-    h.state().MasterListSaved = -1;
+    h.state().yourListDocument.setSavedFlag(-1);
+    h.state().masterListDocument.setSavedFlag(-1);
     h.fake.clearRecords();
     auto* target = h.window.findChild<QPushButton*>(button);
     QVERIFY(target);

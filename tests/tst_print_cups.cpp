@@ -204,7 +204,7 @@ void TestPrintCups::exampleGoesThroughTheQueue() {
 
     h.yourList().appendMany({entry("a", "Drinks"), entry("b", "Uncategorized"), entry("c", "Bread"),
                              entry("d", "Drinks")});
-    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
+    h.state().yourListDocument.setTitle(QStringLiteral("Picnic"));
     QString printerBox;
     whenPrintOptionsShown([&](PrintOptionsWindow& w) {
         printerBox = w.findChild<QLineEdit*>(QStringLiteral("Text4"))->text();

@@ -161,7 +161,7 @@ void TestPrintPdf::groupedExampleReadsBackInOrder() {
 
     h.yourList().appendMany({entry("a", "Drinks"), entry("b", "Uncategorized"), entry("c", "Bread"),
                              entry("d", "Drinks")});
-    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
+    h.state().yourListDocument.setTitle(QStringLiteral("Picnic"));
     const QString pdf = h.dir.filePath(QStringLiteral("Picnic.pdf"));
     h.fake.files.expectSave(pdf);
     QString printerBox;

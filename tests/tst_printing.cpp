@@ -85,7 +85,7 @@ private slots:
 void TestPrinting::groupedPrintoutOfTheExample() {
     Printing h;
     h.yourList().appendMany(picnic());
-    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
+    h.state().yourListDocument.setTitle(QStringLiteral("Picnic"));
     h.print();
 
     const QList<PrintedLine> expected = {
@@ -285,7 +285,7 @@ void TestPrinting::yourListEmptiedByAQueuedEventShowsTheMessage() {
 void TestPrinting::shownCategoryViewIsHiddenFirst() {
     Printing h;
     h.yourList().appendMany(picnic());
-    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
+    h.state().yourListDocument.setTitle(QStringLiteral("Picnic"));
     QTest::mouseClick(h.ui().viewCategoriesButton, Qt::LeftButton);
     QVERIFY(h.ui().categoryViewBox->isVisible());
     h.print();
@@ -375,7 +375,7 @@ void TestPrinting::noPrinterAsksForAPdfFile() {
     Printing h;
     h.fake.printer.noPrinter = true;
     h.yourList().append(entry("tea", "Drinks"));
-    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
+    h.state().yourListDocument.setTitle(QStringLiteral("Picnic"));
     const QString pdf = h.dir.filePath(QStringLiteral("Picnic.pdf"));
     h.fake.files.expectSave(pdf);
     h.print();

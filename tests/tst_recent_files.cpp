@@ -159,12 +159,12 @@ void TestRecentFiles::choosingAnEntryOpensIt() {
     f.fake.clearRecords();
     shownEntry(*f.window, 1)->trigger(); // Food.drl
     QCOMPARE(f.state().masterList.items(), QStringList({"apples", "bread"}));
-    QCOMPARE(f.ui().masterListTitle->text(), QStringLiteral("Food"));
+    QCOMPARE(f.state().masterListDocument.title(), QStringLiteral("Food"));
     shownEntry(*f.window, 0)->trigger(); // Food.drl went first; Week.yrl is second now
     shownEntry(*f.window, 1)->trigger();
     QCOMPARE(f.state().yourList.count(), 2);
     QCOMPARE(f.state().yourList.at(1).item, QStringLiteral("tea"));
-    QCOMPARE(f.ui().yourListTitle->text(), QStringLiteral("Week"));
+    QCOMPARE(f.state().yourListDocument.title(), QStringLiteral("Week"));
     QVERIFY(f.fake.files.calls.isEmpty()); // no file dialog
     QVERIFY(f.fake.allAnswersUsed());
 }

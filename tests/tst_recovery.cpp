@@ -31,6 +31,8 @@ RecoveryCopy sampleCopy() {
     copy.changed = QDateTime(QDate(2026, 5, 3), QTime(14, 5, 7, 250));
     copy.hasYourList = true;
     copy.yourListTitle = QStringLiteral("Picnic");
+    copy.yourListFile = {QStringLiteral("/home/sam/Shared lists/Picnic \"A\".yrl"), true,
+                         QByteArray::fromHex("00ff10")};
     // Quotes, commas, line ends and characters beyond Windows-1252 must all come back.
     copy.yourList = {entryOf("2", "lb", "apples", "green"),
                      entryOf("", "", "say \"cheese\", please", "", QString()),
@@ -123,12 +125,14 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void copyReadsBackWhole();
+    void copyOfEachVersionReads();
     void copyCutShortIsNotRead_data();
     void copyCutShortIsNotRead();
     void restoreQuestionText_data();
     void restoreQuestionText();
 
     void noCopyWhileEverythingIsSaved();
+    void stateChangesAloneAreCopied();
     void changeThroughTheWindowIsCopiedAfterTheDelay();
     void copyHoldsOnlyTheUnsavedLists();
     void saveRemovesTheCopy();
@@ -164,6 +168,39 @@ void TestRecovery::copyReadsBackWhole() {
     QVERIFY(readRecoveryCopy(path) == bare);
 }
 
+// Copies left by the program before lists were tied to their files still read, tied to none;
+// a copy whose file is no absolute path or whose digest is not whole is not read.
+void TestRecovery::copyOfEachVersionReads() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Recovery-1");
+    const RecoveryCopy copy = sampleCopy();
+    QVERIFY(writeRecoveryCopy(path, copy));
+    const QByteArray written = fileBytes(path);
+    const QByteArray tie = ",\"/home/sam/Shared lists/Picnic \"\"A\"\".yrl\",#TRUE#,\"00ff10\"";
+    const QByteArray untied = ",\"\",#FALSE#,\"\"";
+    QVERIFY2(written.contains(tie), written.left(300).constData());
+    QVERIFY(written.contains(untied)); // the Master List's, tied to none
+    QVERIFY(written.startsWith("\"Tallyvan recovery copy\",2\r\n"));
+
+    QByteArray versionOne = written;
+    versionOne.replace("\"Tallyvan recovery copy\",2", "\"Tallyvan recovery copy\",1");
+    versionOne.replace(tie, "").replace(untied, "");
+    QVERIFY(writeBytes(path, versionOne));
+    const std::optional<RecoveryCopy> old = readRecoveryCopy(path);
+    QVERIFY(old);
+    RecoveryCopy expected = copy;
+    expected.yourListFile = {};
+    QVERIFY(*old == expected);
+
+    for (const QByteArray& badTie : {QByteArray(",\"relative.yrl\",#TRUE#,\"00ff10\""),
+                                     QByteArray(",\"/home/sam/Picnic.yrl\",#TRUE#,\"0g\"")}) {
+        QByteArray bad = written;
+        bad.replace(tie, badTie);
+        QVERIFY(writeBytes(path, bad));
+        QVERIFY2(!readRecoveryCopy(path), badTie.constData());
+    }
+}
+
 void TestRecovery::copyCutShortIsNotRead_data() {
     QTest::addColumn<int>("keep"); // bytes kept of the whole copy, from its start
     QTest::newRow("empty") << 0;
@@ -192,18 +229,25 @@ void TestRecovery::restoreQuestionText_data() {
     QTest::addColumn<QString>("question");
     const QDateTime sameDay(QDate(2026, 5, 3), QTime(18, 0));
     const QDateTime nextDay(QDate(2026, 5, 4), QTime(9, 0));
+    // The question names the one list it is about, and says what is kept whatever the answer.
+    const QString kept = QStringLiteral("\n\nThe units, notes, categories and memorized values of "
+                                        "that run are kept either way.");
     QTest::newRow("your list") << 12 << false << sameDay
                                << "Tallyvan did not close properly. Restore the unsaved Your List "
-                                  "\"Picnic\" (12 entries, changed 14:05)?";
+                                  "\"Picnic\" (12 entries, changed 14:05)?" +
+                                      kept;
     QTest::newRow("one entry") << 1 << false << sameDay
                                << "Tallyvan did not close properly. Restore the unsaved Your List "
-                                  "\"Picnic\" (1 entry, changed 14:05)?";
+                                  "\"Picnic\" (1 entry, changed 14:05)?" +
+                                      kept;
     QTest::newRow("another day") << 12 << false << nextDay
                                  << "Tallyvan did not close properly. Restore the unsaved Your "
-                                    "List \"Picnic\" (12 entries, changed 2026-05-03 14:05)?";
+                                    "List \"Picnic\" (12 entries, changed 2026-05-03 14:05)?" +
+                                        kept;
     QTest::newRow("master list") << 3 << true << sameDay
                                  << "Tallyvan did not close properly. Restore the unsaved Master "
-                                    "List \"Food\" (3 items, changed 14:05)?";
+                                    "List \"Food\" (3 items, changed 14:05)?" +
+                                        kept;
 }
 
 void TestRecovery::restoreQuestionText() {
@@ -239,10 +283,38 @@ void TestRecovery::noCopyWhileEverythingIsSaved() {
     Harness h;
     QVERIFY(!h.fake.recovery.folder.isEmpty());
     QCOMPARE(h.fake.recovery.folder, h.dir.path());
-    h.state().units.setItems({"kg"}); // a change, but no list unsaved
+    // Selecting and saving move the flags, but nothing the shut-down writes has changed.
+    h.state().yourListDocument.markChanged();
+    h.state().yourListDocument.markSaved();
     h.keeper().checkNow();
     QCOMPARE(h.fake.recovery.saves, 0);
     QVERIFY(!h.fake.recovery.saved);
+}
+
+// The state files are written only at a clean exit: a crash must not lose what the run added to
+// them, though both lists are saved.
+void TestRecovery::stateChangesAloneAreCopied() {
+    Harness h;
+    h.state().units.setItems({"kg"});
+    h.state().categories.setItems({"Fruit"});
+    h.memorized().remember(MemorizedRecord{"2", "kg", "apples", "", "Fruit"});
+    h.keeper().noteChange();
+    h.keeper().checkNow();
+    QVERIFY(h.fake.recovery.saved);
+    const RecoveryCopy& copy = *h.fake.recovery.saved;
+    QVERIFY(!copy.hasYourList);
+    QVERIFY(!copy.hasMasterList);
+    QCOMPARE(copy.units, QStringList{"kg"});
+    QCOMPARE(copy.categories, QStringList{"Fruit"});
+    QCOMPARE(copy.memory, h.memorized().records());
+
+    // Back as the last clean exit left them: nothing is left to lose.
+    h.state().units.setItems(QStringList());
+    h.state().categories.setItems(QStringList());
+    h.memorized().setLoaded({});
+    h.keeper().checkNow();
+    QVERIFY(!h.fake.recovery.saved);
+    QCOMPARE(h.fake.recovery.removes, 1);
 }
 
 void TestRecovery::changeThroughTheWindowIsCopiedAfterTheDelay() {
@@ -252,7 +324,7 @@ void TestRecovery::changeThroughTheWindowIsCopiedAfterTheDelay() {
     h.ui().yourListBox->setListIndex(1);
     h.ui().unitBox->setText(QStringLiteral("kg"));
     h.ui().enterTypedChangesButton->click();
-    QCOMPARE(h.state().YourListSaved, 0);
+    QCOMPARE(h.state().yourListDocument.savedFlag(), 0);
     // Not on the spot: a moment after the last change.
     QCOMPARE(h.fake.recovery.saves, 0);
     QTRY_VERIFY_WITH_TIMEOUT(h.fake.recovery.saved.has_value(), 5000);
@@ -261,7 +333,7 @@ void TestRecovery::changeThroughTheWindowIsCopiedAfterTheDelay() {
     QVERIFY(copy.hasYourList);
     QCOMPARE(copy.yourList, h.yourList().entries());
     QCOMPARE(copy.yourList.at(1).unit, QStringLiteral("kg"));
-    QCOMPARE(copy.yourListTitle, h.ui().yourListTitle->text());
+    QCOMPARE(copy.yourListTitle, h.state().yourListDocument.title());
     // The Memorized record the edit wrote goes along, or auto-complete would lose it.
     QCOMPARE(copy.memory, h.memorized().records());
     QVERIFY(h.memorized().lookup(QStringLiteral("pears")) >= 0);
@@ -273,7 +345,7 @@ void TestRecovery::copyHoldsOnlyTheUnsavedLists() {
     h.state().masterList.setItems({"apples", "bread"});
     h.ui().masterListBox->setListIndex(0);
     h.ui().deleteMasterItemButton->click();
-    QCOMPARE(h.state().MasterListSaved, 0);
+    QCOMPARE(h.state().masterListDocument.savedFlag(), 0);
     h.keeper().checkNow();
     QVERIFY(h.fake.recovery.saved);
     QVERIFY(h.fake.recovery.saved->hasMasterList);
@@ -292,10 +364,27 @@ void TestRecovery::saveRemovesTheCopy() {
     const QString file = h.dir.filePath("Trip.yrl");
     h.fake.files.expectSave(file);
     h.ui().saveYourListButton->click();
-    QCOMPARE(h.state().YourListSaved, -1);
+    QCOMPARE(h.state().yourListDocument.savedFlag(), -1);
     QVERIFY(QFile::exists(file));
     h.keeper().checkNow();
     QVERIFY(!h.fake.recovery.saved);
+    QCOMPARE(h.fake.recovery.removes, 1);
+
+    // A value memorized in this run is not yet in "Memory": after the next save the copy stays,
+    // without the list, which is safe in its file.
+    h.ui().yourListBox->setListIndex(0);
+    h.ui().unitBox->setText(QStringLiteral("kg"));
+    h.ui().enterTypedChangesButton->click();
+    h.keeper().checkNow();
+    QVERIFY(h.fake.recovery.saved && h.fake.recovery.saved->hasYourList);
+    h.fake.files.expectSave(file);
+    h.fake.messages.expect(MessageAnswer::Yes, QStringLiteral("Overwrite existing file?"));
+    h.ui().saveYourListButton->click();
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    h.keeper().checkNow();
+    QVERIFY(h.fake.recovery.saved);
+    QVERIFY(!h.fake.recovery.saved->hasYourList);
+    QCOMPARE(h.fake.recovery.saved->memory, h.memorized().records());
     QCOMPARE(h.fake.recovery.removes, 1);
 }
 
@@ -337,33 +426,37 @@ void TestRecovery::restoreAnswers() {
     const MessageRequest& asked = h.fake.messages.requests.at(0);
     QCOMPARE(asked.caption, QStringLiteral("Tallyvan"));
     QCOMPARE(asked.buttons, MessageButtons::YesNo);
-    QCOMPARE(asked.yesText, QStringLiteral("Restore"));
-    QCOMPARE(asked.noText, QStringLiteral("Discard"));
+    QCOMPARE(asked.yesText, QStringLiteral("&Restore"));
+    QCOMPARE(asked.noText, QStringLiteral("&Discard"));
     QCOMPARE(h.fake.recovery.discarded, QStringList{"42-abc"});
 
     if (restoreYour) {
         QCOMPARE(h.yourList().entries(), copy.yourList);
-        QCOMPARE(h.ui().yourListTitle->text(), QStringLiteral("Picnic"));
-        QCOMPARE(h.state().YourListSaved, 0);
+        QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Picnic"));
+        QCOMPARE(h.state().yourListDocument.savedFlag(), 0);
     } else {
         QCOMPARE(h.yourList().count(), 0);
-        QCOMPARE(h.state().YourListSaved, -1);
+        QCOMPARE(h.state().yourListDocument.savedFlag(), -1);
     }
     if (restoreMaster) {
         QCOMPARE(h.state().masterList.count(), copy.masterList.size());
-        QCOMPARE(h.ui().masterListTitle->text(), QStringLiteral("Food"));
-        QCOMPARE(h.state().MasterListSaved, 0);
+        QCOMPARE(h.state().masterListDocument.title(), QStringLiteral("Food"));
+        QCOMPARE(h.state().masterListDocument.savedFlag(), 0);
     } else {
         QCOMPARE(h.state().masterList.count(), 0);
-        QCOMPARE(h.state().MasterListSaved, -1);
+        QCOMPARE(h.state().masterListDocument.savedFlag(), -1);
     }
-    const bool any = restoreYour || restoreMaster;
-    QCOMPARE(h.memorized().records(), any ? copy.memory : QList<MemorizedRecord>());
-    QCOMPARE(h.state().units.items(), any ? copy.units : QStringList());
+    // Discard throws away only the list it named: the run's state is kept either way.
+    QCOMPARE(h.memorized().records(), copy.memory);
+    QCOMPARE(h.state().units.items(), copy.units);
+    QCOMPARE(h.state().notes.items(), copy.notes);
+    QCOMPARE(h.state().categories.items(), copy.categories);
     // What was restored is this run's to keep now, before the old copy goes.
-    QCOMPARE(h.fake.recovery.saved.has_value(), any);
-    if (any)
-        QCOMPARE(h.fake.recovery.saved->yourList, h.yourList().entries());
+    QVERIFY(h.fake.recovery.saved.has_value());
+    QCOMPARE(h.fake.recovery.saved->hasYourList, restoreYour);
+    QCOMPARE(h.fake.recovery.saved->yourList,
+             restoreYour ? h.yourList().entries() : QList<YourListEntry>());
+    QCOMPARE(h.fake.recovery.saved->memory, copy.memory);
 }
 
 void TestRecovery::restoreQuestionInTheRealBox() {
@@ -375,8 +468,8 @@ void TestRecovery::restoreQuestionInTheRealBox() {
     QMessageBox box;
     QtMessageBoxes::prepare(box, h.fake.messages.requests.at(0));
     QCOMPARE(box.text(), h.fake.messages.requests.at(0).text);
-    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("Restore"));
-    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("Discard"));
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Restore"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Discard"));
     QCOMPARE(box.defaultButton(), box.button(QMessageBox::Yes));
     // Like every Yes/No question of the program, Escape and the close box answer No.
     QCOMPARE(box.escapeButton(), box.button(QMessageBox::No));
@@ -440,8 +533,8 @@ void TestRecovery::killedRunIsOfferedAndRestoredWhole() {
     QCOMPARE(window->state().masterList.items(), run.masterList);
     QCOMPARE(window->ui().yourListTitle->text(), run.yourListTitle);
     QCOMPARE(window->ui().masterListTitle->text(), QStringLiteral("Food"));
-    QCOMPARE(window->state().YourListSaved, 0);
-    QCOMPARE(window->state().MasterListSaved, 0);
+    QCOMPARE(window->state().yourListDocument.savedFlag(), 0);
+    QCOMPARE(window->state().masterListDocument.savedFlag(), 0);
     const MemorizedList& memorized = window->state().memorized;
     const int pears = memorized.lookup(QStringLiteral("pears"));
     QVERIFY(pears >= 0);

@@ -195,7 +195,7 @@ void TestSaveFaultsInWindows::yourListSaveAsNamesTheFailure() {
     const QByteArray old = fileBytes(path);
     window.state().yourList.append(
         {QStringLiteral("Bread"), {}, {}, QStringLiteral("Bread"), {}, QStringLiteral("Bakery")});
-    window.state().YourListSaved = 0;
+    window.state().yourListDocument.setSavedFlag(0);
     fake.clearRecords();
 
     QVERIFY(inject(fs, fault));
@@ -211,7 +211,7 @@ void TestSaveFaultsInWindows::yourListSaveAsNamesTheFailure() {
              qPrintable(message));
     QVERIFY2(message.size() > path.size() + 22, "the message gives no reason");
     QCOMPARE(fileBytes(path), old);
-    QCOMPARE(window.state().YourListSaved, 0);
+    QCOMPARE(window.state().yourListDocument.savedFlag(), 0);
 }
 
 void TestSaveFaultsInWindows::closingNamesEveryStateFileThatFailed() {
@@ -226,12 +226,12 @@ void TestSaveFaultsInWindows::closingNamesEveryStateFileThatFailed() {
         window.load();
         window.show();
         // Something new in every state file.
-        window.ui().masterListTitle->setText(QStringLiteral("Camping"));
+        window.state().masterListDocument.setTitle(QStringLiteral("Camping"));
         window.state().units.setItems({QStringLiteral("gallon")});
         window.state().notes.setItems({QStringLiteral("organic")});
         window.state().categories.setItems({QStringLiteral("Garden")});
-        window.state().MasterListSaved = -1;
-        window.state().YourListSaved = -1;
+        window.state().masterListDocument.setSavedFlag(-1);
+        window.state().yourListDocument.setSavedFlag(-1);
         fake.clearRecords();
 
         QVERIFY(inject(fs, fault));

@@ -234,7 +234,7 @@ void TestSendToPhone::sendToPhoneFromTheMenus() {
     for (const char* name : {"mnuSendToPhone", "mnuSendToPhoneY"}) {
         MainWindowHarness h;
         h.yourList().appendMany(scriptsList());
-        h.ui().yourListTitle->setText(QStringLiteral("Week"));
+        h.state().yourListDocument.setTitle(QStringLiteral("Week"));
         h.window.yourListSharing().setShopOrder({QStringLiteral("食品")});
         QStringList shown;
         QTimer closer;
@@ -317,7 +317,7 @@ void TestSendToPhone::exportWritesTheChosenKind() {
     MainWindowHarness h;
     h.yourList().appendMany(
         {entryOf("2", "kg", "apples", "", "Fruit"), entryOf("=x", "", "rye\nbread", "")});
-    h.ui().yourListTitle->setText(QStringLiteral("Week"));
+    h.state().yourListDocument.setTitle(QStringLiteral("Week"));
     const QString path = h.dir.filePath(name);
     h.fake.files.expectSave(FileChoice{path, name, filterIndex});
     h.window.menus().entry("mnuExportYour")->trigger();
@@ -358,8 +358,9 @@ void TestSendToPhone::newEntriesFollowTheOldOnes() {
     QStringList file;
     for (QAction* a : h.window.menus().fileMenu()->actions())
         file.append(a->objectName());
-    QCOMPARE(file, (QStringList{"mnuOpen", "mnuSave", "mnuPrint", "mnuUN", "mnuExit",
-                                "mnuSendToPhone", "mnuExportYour"}));
+    QCOMPARE(file, (QStringList{"mnuOpen", "mnuSave", "mnuSaveBackDrag", "mnuSaveBackYour",
+                                "mnuPrint", "mnuUN", "mnuExit", "mnuSendToPhone",
+                                "mnuExportYour"}));
     QCOMPARE(h.window.menus().entry("mnuSendToPhone")->text(), QStringLiteral("Send to p&hone"));
     QCOMPARE(h.window.menus().entry("mnuExportYour")->text(),
              QStringLiteral("Expor&t Your List\u2026"));

@@ -99,7 +99,7 @@ void TestShutDown::firstRunWritesStateFilesAndAsksNothing() {
 
     // The next start finds one empty item in each word list, nothing memorized, no Master List.
     Run next(dir.path());
-    QCOMPARE(next.ui().masterListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(next.state().masterListDocument.title(), QStringLiteral("Untitled"));
     QCOMPARE(next.state().masterList.count(), 0);
     QCOMPARE(next.state().units.items(), QStringList{QString()});
     QCOMPARE(next.state().notes.items(), QStringList{QString()});
@@ -111,9 +111,9 @@ void TestShutDown::asksYourListFirstThenMasterList() {
     QTemporaryDir dir;
     Run run(dir.path());
     run.state().masterList.setItems({"apples"});
-    run.state().MasterListSaved = 0;
+    run.state().masterListDocument.setSavedFlag(0);
     run.state().yourList.append(YourListEntry{"apples", "", "", "apples", "", "Uncategorized"});
-    run.state().YourListSaved = 0;
+    run.state().yourListDocument.setSavedFlag(0);
     run.fake.messages.expect(MessageAnswer::No);
     run.fake.messages.expect(MessageAnswer::No);
     run.close();
@@ -130,9 +130,9 @@ void TestShutDown::yesWhoseSaveDidNotHappenAsksAgain() {
     QTemporaryDir dir;
     Run run(dir.path());
     run.state().masterList.setItems({"apples"});
-    run.state().MasterListSaved = 0;
+    run.state().masterListDocument.setSavedFlag(0);
     run.state().yourList.append(YourListEntry{"apples", "", "", "apples", "", "Uncategorized"});
-    run.state().YourListSaved = 0;
+    run.state().yourListDocument.setSavedFlag(0);
     // Your List: Yes and a cancelled dialog, twice; only the No after that drops it.
     run.fake.messages.expect(MessageAnswer::Yes, askYourList);
     run.fake.files.expectCancel(FileDialogKind::Save);
@@ -160,8 +160,8 @@ void TestShutDown::titleFileWrittenBeforeTheMasterListQuestion() {
     {
         Run run(dir.path());
         run.state().masterList.setItems({"apples"});
-        run.ui().masterListTitle->setText("Food");
-        run.state().MasterListSaved = 0;
+        run.state().masterListDocument.setTitle("Food");
+        run.state().masterListDocument.setSavedFlag(0);
         run.fake.messages.expect(MessageAnswer::Yes, askMasterList);
         run.fake.files.expectSave(dir.filePath("Other.drl"));
         run.close();
@@ -171,7 +171,7 @@ void TestShutDown::titleFileWrittenBeforeTheMasterListQuestion() {
     }
     // The next start uses the title it had: Food, whose file is not there.
     Run next(dir.path());
-    QCOMPARE(next.ui().masterListTitle->text(), QStringLiteral("Food"));
+    QCOMPARE(next.state().masterListDocument.title(), QStringLiteral("Food"));
     QCOMPARE(next.state().masterList.count(), 0);
 }
 
@@ -310,7 +310,7 @@ void TestShutDown::damagedAndUnreadableFiles() {
         title = QStringLiteral("Untitled");
     else if (name == "File" && damage == "invalid UTF-8")
         title = QStringLiteral("Food\u00e9-\u00ff");
-    QCOMPARE(window->context().ui.masterListTitle->text(), title);
+    QCOMPARE(window->context().state.masterListDocument.title(), title);
     if (name == "Food.drl" && damage == "invalid UTF-8") {
         // Only the bad byte's own run is read the classic way: the other accents stay whole.
         const QStringList items{QStringLiteral("caf\u00e9"), QStringLiteral("tea\u00e9-\u00ff")};
@@ -379,11 +379,11 @@ void TestShutDown::wholeRun() {
         answerAddInItemWindow({"milk", "apples", "bread"});
         ui.newMasterListButton->click();
         QCOMPARE(run.state().masterList.items(), (QStringList{"apples", "bread", "milk"}));
-        QCOMPARE(run.state().MasterListSaved, qint16(0));
+        QCOMPARE(run.state().masterListDocument.savedFlag(), qint16(0));
         run.fake.files.expectSave(food);
         ui.saveMasterListButton->click();
         QCOMPARE(ui.masterListTitle->text(), QStringLiteral("Food"));
-        QCOMPARE(run.state().MasterListSaved, qint16(-1));
+        QCOMPARE(run.state().masterListDocument.savedFlag(), qint16(-1));
 
         // Your List from all of it, one entry given an amount and a unit, saved as Trip.yrl.
         run.state().units.setItems({"lb"});
@@ -397,7 +397,7 @@ void TestShutDown::wholeRun() {
         run.fake.files.expectSave(trip);
         ui.saveYourListButton->click();
         QCOMPARE(ui.yourListTitle->text(), QStringLiteral("Trip"));
-        QCOMPARE(run.state().YourListSaved, qint16(-1));
+        QCOMPARE(run.state().yourListDocument.savedFlag(), qint16(-1));
 
         // Step through it, delete the middle entry, and close.
         ui.moveLastButton->click();
@@ -406,7 +406,7 @@ void TestShutDown::wholeRun() {
         QCOMPARE(ui.yourListBox->listIndex(), 1);
         ui.deleteYourEntryButton->click();
         QCOMPARE(run.state().yourList.count(), 2);
-        QCOMPARE(run.state().YourListSaved, qint16(0));
+        QCOMPARE(run.state().yourListDocument.savedFlag(), qint16(0));
 
         run.fake.clearRecords();
         run.fake.messages.expect(MessageAnswer::Yes, askYourList);
@@ -420,7 +420,7 @@ void TestShutDown::wholeRun() {
     QCOMPARE(fileBytes(dir.filePath("UnitY")), records({"lb"}));
 
     Run next(dir.path());
-    QCOMPARE(next.ui().masterListTitle->text(), QStringLiteral("Food"));
+    QCOMPARE(next.state().masterListDocument.title(), QStringLiteral("Food"));
     QCOMPARE(next.state().masterList.items(), (QStringList{"apples", "bread", "milk"}));
     QCOMPARE(next.state().units.items(), QStringList{"lb"});
     const int apples = next.state().memorized.lookup("apples");
@@ -428,7 +428,7 @@ void TestShutDown::wholeRun() {
     QCOMPARE(next.state().memorized.at(apples).amount, QStringLiteral("2"));
     QCOMPARE(next.state().memorized.at(apples).unit, QStringLiteral("lb"));
     QCOMPARE(next.state().yourList.count(), 0);
-    QCOMPARE(next.state().MasterListSaved, qint16(-1));
+    QCOMPARE(next.state().masterListDocument.savedFlag(), qint16(-1));
 
     // Your List comes back from its file: two entries, apples still with 2 lb.
     next.fake.files.expectOpen(trip);
@@ -436,7 +436,7 @@ void TestShutDown::wholeRun() {
     QCOMPARE(next.state().yourList.count(), 2);
     QCOMPARE(next.state().yourList.at(0).displayLine, QStringLiteral("2 - lb - apples"));
     QCOMPARE(next.state().yourList.at(1).item, QStringLiteral("milk"));
-    QCOMPARE(next.ui().yourListTitle->text(), QStringLiteral("Trip"));
+    QCOMPARE(next.state().yourListDocument.title(), QStringLiteral("Trip"));
 }
 
 void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
@@ -474,7 +474,7 @@ void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
         run.fake.files.expectOpen(trip);
         ui.openYourListButton->click();
         QCOMPARE(run.state().yourList.count(), 2);
-        QCOMPARE(run.state().YourListSaved, qint16(-1));
+        QCOMPARE(run.state().yourListDocument.savedFlag(), qint16(-1));
 
         // Changes to both lists, then the close: No for Your List, Yes for the Master List.
         answerAddInItemWindow({"milk"});
@@ -503,7 +503,7 @@ void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
     QCOMPARE(fileBytes(dir.filePath("UnitY")), emptyRecord);
 
     Run next(dir.path());
-    QCOMPARE(next.ui().masterListTitle->text(), QStringLiteral("Food"));
+    QCOMPARE(next.state().masterListDocument.title(), QStringLiteral("Food"));
     QCOMPARE(next.state().masterList.items(), (QStringList{"coffee", "milk", "tea"}));
     QCOMPARE(next.state().notes.items(), QStringList{"green"});
     QCOMPARE(next.state().categories.items(), QStringList{"Drinks"});
@@ -511,10 +511,10 @@ void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
     const int coffee = next.state().memorized.lookup("coffee");
     QVERIFY(coffee >= 0);
     QCOMPARE(next.state().memorized.at(coffee).category, QStringLiteral("Drinks"));
-    QCOMPARE(next.ui().yourListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(next.state().yourListDocument.title(), QStringLiteral("Untitled"));
     QCOMPARE(next.state().yourList.count(), 0);
-    QCOMPARE(next.state().MasterListSaved, qint16(-1));
-    QCOMPARE(next.state().YourListSaved, qint16(-1));
+    QCOMPARE(next.state().masterListDocument.savedFlag(), qint16(-1));
+    QCOMPARE(next.state().yourListDocument.savedFlag(), qint16(-1));
 }
 
 QTEST_MAIN(TestShutDown)

@@ -97,7 +97,7 @@ void TestTranslatedWindows::printoutTranslatesOnlyItsHeading() {
     writeDefFont(h.dir.path(), PrintFont{QStringLiteral("Liberation Serif"), false, false, 10});
     h.fake.printer.noPrinter = true;
     h.yourList().appendMany({entry("tea", "Drinks"), entry("salt", "Uncategorized")});
-    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
+    h.state().yourListDocument.setTitle(QStringLiteral("Picnic"));
     const QString pdf = h.dir.filePath(QStringLiteral("Picnic.pdf"));
     h.fake.files.expectSave(pdf);
     answerPrintOptions("SSCommand3");

@@ -64,11 +64,11 @@ Lists lists(MainWindowHarness& h) {
     const MainWindowState& state = h.state();
     return Lists{state.yourList.entries(),
                  state.memorized.records(),
-                 state.YourListSaved,
-                 h.ui().yourListTitle->text(),
+                 state.yourListDocument.savedFlag(),
+                 h.state().yourListDocument.title(),
                  state.masterList.items(),
-                 state.MasterListSaved,
-                 h.ui().masterListTitle->text(),
+                 state.masterListDocument.savedFlag(),
+                 h.state().masterListDocument.title(),
                  fileBytes(QDir(h.dir.path()).filePath(QStringLiteral("Police")))};
 }
 
@@ -136,7 +136,7 @@ void fill(MainWindowHarness& h) {
     MainWindowState& state = h.state();
     state.masterList.setItems(
         {QStringLiteral("apples"), QStringLiteral("milk"), QStringLiteral("pears")});
-    h.ui().masterListTitle->setText(QStringLiteral("Food"));
+    h.state().masterListDocument.setTitle(QStringLiteral("Food"));
     state.memorized.setLoaded(
         {MemorizedRecord{QStringLiteral("2"), QStringLiteral("lb"), QStringLiteral("apples"),
                          QString(), QStringLiteral("Fruit")},
@@ -148,12 +148,12 @@ void fill(MainWindowHarness& h) {
                              entry(QStringLiteral("pears")),
                              entry(QStringLiteral("milk"), QStringLiteral("1"), QStringLiteral("l"),
                                    QStringLiteral("cold"), QStringLiteral("Dairy"))});
-    h.ui().yourListTitle->setText(QStringLiteral("Picnic"));
+    h.state().yourListDocument.setTitle(QStringLiteral("Picnic"));
     h.ui().yourListBox->setListIndex(0);
-    state.YourListSaved = -1;
-    state.MasterListSaved = -1;
-    h.state().yourListHistory.clear();
-    h.state().masterListHistory.clear();
+    state.yourListDocument.setSavedFlag(-1);
+    state.masterListDocument.setSavedFlag(-1);
+    h.state().yourListDocument.history().clear();
+    h.state().masterListDocument.history().clear();
     h.fake.clearRecords();
 }
 
@@ -215,7 +215,7 @@ const std::map<QString, StepCase>& yourListCases() {
           QStringLiteral("Clear Your List")}},
         {QStringLiteral("clear an unsaved list"),
          {[](MainWindowHarness& h) {
-              h.state().YourListSaved = 0;
+              h.state().yourListDocument.setSavedFlag(0);
               h.fake.messages.expect(MessageAnswer::No,
                                      QStringLiteral("Save current Your List first?"));
           },
@@ -341,7 +341,8 @@ private slots:
     void addAllOfAWholeListIsOneStep();
     void openingOrStartingAListStartsAFreshHistory();
     void newStepDropsTheStepsUndone();
-    void editMenuFollowsTheListWorkedOn();
+    void undoFollowsTimeNotFocus();
+    void undoAfterLookingAtTheOtherList();
     void keysUndoAndRedo_data();
     void keysUndoAndRedo();
     void textFieldUndoesItsTypingFirst_data();
@@ -389,7 +390,7 @@ void TestUndo::yourListStepIsUndoneAndRedone() {
     fill(h);
     if (step.prepare)
         step.prepare(h);
-    QUndoStack& history = h.state().yourListHistory;
+    QUndoStack& history = h.state().yourListDocument.history();
     const int stepsBefore = history.count();
     const Lists before = lists(h);
     const int selectedBefore = h.ui().yourListBox->listIndex();
@@ -405,7 +406,8 @@ void TestUndo::yourListStepIsUndoneAndRedone() {
     QAction* undo = menuEntry(h, "mnuUndo");
     QAction* redo = menuEntry(h, "mnuRedo");
     QVERIFY(undo->isEnabled());
-    QCOMPARE(undo->text(), QStringLiteral("&Undo ") + step.caption);
+    QCOMPARE(undo->text(),
+             QStringLiteral("&Undo ") + step.caption + QStringLiteral(" in Your List"));
     for (int round = 0; round < 2; ++round) {
         undo->trigger();
         QVERIFY2(differences(before, lists(h)).isEmpty(),
@@ -414,7 +416,8 @@ void TestUndo::yourListStepIsUndoneAndRedone() {
         if (!before.entries.isEmpty())
             QCOMPARE(h.ui().yourListBox->listIndex(),
                      step.undoSelects >= 0 ? step.undoSelects : selectedBefore);
-        QCOMPARE(redo->text(), QStringLiteral("&Redo ") + step.caption);
+        QCOMPARE(redo->text(),
+                 QStringLiteral("&Redo ") + step.caption + QStringLiteral(" in Your List"));
         QCOMPARE(QApplication::focusWidget(), h.ui().yourListBox);
 
         redo->trigger();
@@ -440,7 +443,7 @@ void TestUndo::masterListStepIsUndoneAndRedone() {
     fill(h);
     if (step.prepare)
         step.prepare(h);
-    QUndoStack& history = h.state().masterListHistory;
+    QUndoStack& history = h.state().masterListDocument.history();
     const Lists before = lists(h);
 
     step.act(h);
@@ -449,13 +452,14 @@ void TestUndo::masterListStepIsUndoneAndRedone() {
     QVERIFY(QTest::qWaitForWindowActive(&h.window));
     QCOMPARE(history.count(), 1);
     QCOMPARE(history.undoText(), step.caption);
-    QCOMPARE(h.state().yourListHistory.count(), 0);
+    QCOMPARE(h.state().yourListDocument.history().count(), 0);
     Lists after = lists(h);
     QVERIFY(!differences(before, after).isEmpty());
 
     QAction* undo = menuEntry(h, "mnuUndo");
     QAction* redo = menuEntry(h, "mnuRedo");
-    QCOMPARE(undo->text(), QStringLiteral("&Undo ") + step.caption);
+    QCOMPARE(undo->text(),
+             QStringLiteral("&Undo ") + step.caption + QStringLiteral(" in Master List"));
     // The scratch copy follows the Master List after every add and delete: on undo and redo too.
     const bool rewritesPolice = after.police != before.police;
     const auto policeOf = [](const QStringList& items) { return records(items); };
@@ -499,7 +503,7 @@ void TestUndo::undoneUnitIsNotBroughtBackByAutoComplete() {
 void TestUndo::clearAfterSavingFirstUndoesToTheSavedList() {
     MainWindowHarness h;
     fill(h);
-    h.state().YourListSaved = 0;
+    h.state().yourListDocument.setSavedFlag(0);
     const QString path = h.dir.filePath(QStringLiteral("Trip.yrl"));
     h.fake.messages.expect(MessageAnswer::Yes, QStringLiteral("Save current Your List first?"));
     h.fake.files.expectSave(path);
@@ -510,11 +514,11 @@ void TestUndo::clearAfterSavingFirstUndoesToTheSavedList() {
 
     menuEntry(h, "mnuUndo")->trigger();
     QCOMPARE(h.yourList().entries(), entries);
-    QCOMPARE(h.ui().yourListTitle->text(), QStringLiteral("Trip"));
-    QCOMPARE(h.state().YourListSaved, qint16(-1));
+    QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Trip"));
+    QCOMPARE(h.state().yourListDocument.savedFlag(), qint16(-1));
     menuEntry(h, "mnuRedo")->trigger();
     QCOMPARE(h.yourList().count(), 0);
-    QCOMPARE(h.ui().yourListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Untitled"));
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
 }
 
@@ -534,8 +538,8 @@ void TestUndo::stepsThatChangeNothingLeaveNoTrace() {
         h.ui().addNewItemButton->click();
         QVERIFY(typer.ran);
     }
-    QCOMPARE(h.state().yourListHistory.count(), 0);
-    QCOMPARE(h.state().masterListHistory.count(), 0);
+    QCOMPARE(h.state().yourListDocument.history().count(), 0);
+    QCOMPARE(h.state().masterListDocument.history().count(), 0);
     QVERIFY(!menuEntry(h, "mnuUndo")->isEnabled());
 }
 
@@ -549,7 +553,7 @@ void TestUndo::addAllOfAWholeListIsOneStep() {
     const QList<YourListEntry> before = h.yourList().entries();
     h.ui().addAllButton->click();
     QCOMPARE(h.yourList().count(), 3003);
-    QCOMPARE(h.state().yourListHistory.count(), 1);
+    QCOMPARE(h.state().yourListDocument.history().count(), 1);
     menuEntry(h, "mnuUndo")->trigger();
     QCOMPARE(h.yourList().entries(), before);
     QCOMPARE(h.ui().yourListScrollBar->max(), 2);
@@ -568,28 +572,28 @@ void TestUndo::openingOrStartingAListStartsAFreshHistory() {
 
     h.ui().yourListBox->setListIndex(1);
     h.ui().deleteYourEntryButton->click();
-    QCOMPARE(h.state().yourListHistory.count(), 2);
+    QCOMPARE(h.state().yourListDocument.history().count(), 2);
     h.fake.messages.expect(MessageAnswer::No, QStringLiteral("Save current Your List first?"));
     h.fake.files.expectOpen(yourFile);
     h.ui().openYourListButton->click();
     QCOMPARE(h.yourList().count(), 1);
-    QCOMPARE(h.state().yourListHistory.count(), 0);
+    QCOMPARE(h.state().yourListDocument.history().count(), 0);
 
     // Open Your List clears the list before the dialog: cancelled, that Clear can be undone.
     h.fake.files.expectCancel(FileDialogKind::Open);
     h.ui().openYourListButton->click();
     QCOMPARE(h.yourList().count(), 0);
-    QCOMPARE(h.state().yourListHistory.undoText(), QStringLiteral("Clear Your List"));
+    QCOMPARE(h.state().yourListDocument.history().undoText(), QStringLiteral("Clear Your List"));
 
     h.ui().masterListBox->setListIndex(0);
     h.ui().deleteMasterItemButton->click();
-    QCOMPARE(h.state().masterListHistory.count(), 1);
+    QCOMPARE(h.state().masterListDocument.history().count(), 1);
     h.fake.messages.expect(MessageAnswer::No,
                            QStringLiteral("Current Master List has changed. Save first?"));
     h.fake.files.expectOpen(masterFile);
     h.ui().openMasterListButton->click();
     QCOMPARE(h.state().masterList.items(), (QStringList{"bread", "tea"}));
-    QCOMPARE(h.state().masterListHistory.count(), 0);
+    QCOMPARE(h.state().masterListDocument.history().count(), 0);
 
     h.ui().masterListBox->setListIndex(0);
     h.ui().deleteMasterItemButton->click();
@@ -601,7 +605,7 @@ void TestUndo::openingOrStartingAListStartsAFreshHistory() {
         QVERIFY(typer.ran);
     }
     QCOMPARE(h.state().masterList.count(), 0);
-    QCOMPARE(h.state().masterListHistory.count(), 0);
+    QCOMPARE(h.state().masterListDocument.history().count(), 0);
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
 }
 
@@ -617,33 +621,74 @@ void TestUndo::newStepDropsTheStepsUndone() {
     QCOMPARE(h.yourList().at(0).note, QStringLiteral("red"));
 }
 
-// The menu works on the list that had the focus last, or that a step changed last: Add all
-// leaves the focus on the Master List, yet what it did is what Undo offers.
-void TestUndo::editMenuFollowsTheListWorkedOn() {
+// Undo takes back the most recent change, whichever list it was in and wherever the focus is;
+// Redo does again what was undone last.
+void TestUndo::undoFollowsTimeNotFocus() {
     MainWindowHarness h;
     QVERIFY(h.active);
     fill(h);
     QAction* undo = menuEntry(h, "mnuUndo");
+    QAction* redo = menuEntry(h, "mnuRedo");
     h.ui().masterListBox->setListIndex(2);
     h.ui().deleteMasterItemButton->click();
-    QCOMPARE(undo->text(), QStringLiteral("&Undo Delete \"pears\""));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Delete \"pears\" in Master List"));
     h.ui().addAllButton->click();
     QCOMPARE(QApplication::focusWidget(), h.ui().masterListBox);
-    QCOMPARE(undo->text(), QStringLiteral("&Undo Add all"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Add all in Your List"));
 
+    // Looking at the other list changes nothing of what Undo offers.
     h.ui().yourListBox->setFocus();
     h.ui().masterListBox->setFocus();
-    QCOMPARE(undo->text(), QStringLiteral("&Undo Delete \"pears\""));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Add all in Your List"));
     QTest::keyClick(h.ui().masterListBox, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.yourList().count(), 3);
+    QCOMPARE(h.state().masterList.count(), 2);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Delete \"pears\" in Master List"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(h.state().masterList.count(), 3);
-    QCOMPARE(h.yourList().count(), 5);
     QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     QVERIFY(!undo->isEnabled());
 
-    h.ui().yourListBox->setFocus();
-    QCOMPARE(undo->text(), QStringLiteral("&Undo Add all"));
-    QTest::keyClick(h.ui().yourListBox, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(h.yourList().count(), 3);
+    // Redo in the reverse order: the Master List's delete first, undone last.
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Delete \"pears\" in Master List"));
+    redo->trigger();
+    QCOMPARE(h.state().masterList.count(), 2);
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Add all in Your List"));
+    redo->trigger();
+    QCOMPARE(h.yourList().count(), 5);
+    QVERIFY(!redo->isEnabled());
+}
+
+// Clear Your List, then a click on a Master List item to look at it: Ctrl+Z brings Your List back
+// and leaves the Master List alone. Opening a list drops only that list's steps.
+void TestUndo::undoAfterLookingAtTheOtherList() {
+    MainWindowHarness h;
+    QVERIFY(h.active);
+    fill(h);
+    h.ui().masterListBox->setListIndex(1);
+    h.ui().deleteMasterItemButton->click(); // an older step of the Master List
+    const QStringList master = h.state().masterList.items();
+    const QList<YourListEntry> entries = h.yourList().entries();
+    h.ui().clearYourListButton->click();
+    QCOMPARE(h.yourList().count(), 0);
+    QTest::mouseClick(
+        h.ui().masterListBox->viewport(), Qt::LeftButton, {},
+        h.ui().masterListBox->visualRect(h.ui().masterListBox->model()->index(0, 0)).center());
+    QCOMPARE(QApplication::focusWidget(), h.ui().masterListBox);
+    QCOMPARE(menuEntry(h, "mnuUndo")->text(), QStringLiteral("&Undo Clear Your List in Your List"));
+    QTest::keyClick(h.ui().masterListBox, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(h.yourList().entries(), entries);
+    QCOMPARE(h.state().masterList.items(), master);
+    QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Picnic"));
+
+    // A new Your List starts its own history; the Master List's delete can still be undone.
+    h.ui().clearYourListButton->click();
+    QCOMPARE(h.state().yourListDocument.history().undoText(), QStringLiteral("Clear Your List"));
+    h.state().yourListDocument.history().clear(); // as an Open leaves it
+    QCOMPARE(menuEntry(h, "mnuUndo")->text(),
+             QStringLiteral("&Undo Delete \"milk\" in Master List"));
+    menuEntry(h, "mnuUndo")->trigger();
+    QCOMPARE(h.state().masterList.count(), 3);
 }
 
 void TestUndo::keysUndoAndRedo_data() {
@@ -686,7 +731,7 @@ void TestUndo::textFieldUndoesItsTypingFirst() {
     QVERIFY(h.active);
     fill(h);
     pickInBox(h.ui().noteBox, QStringLiteral("green"));
-    QCOMPARE(h.state().yourListHistory.count(), 1);
+    QCOMPARE(h.state().yourListDocument.history().count(), 1);
     const MainWindowControls& ui = h.ui();
     QWidget* box = field == QLatin1String("amount") ? static_cast<QWidget*>(ui.amountBox)
                    : field == QLatin1String("unit") ? ui.unitBox
@@ -721,7 +766,7 @@ void TestUndo::textFieldUndoesItsTypingFirst() {
     box->setFocus();
     QTest::keySequence(QApplication::focusWidget(), undoKeys);
     QCOMPARE(h.yourList().at(0).note, QString());
-    QCOMPARE(h.state().yourListHistory.index(), 0);
+    QCOMPARE(h.state().yourListDocument.history().index(), 0);
     box->setFocus();
     QTest::keySequence(QApplication::focusWidget(), redoKeys);
     QCOMPARE(h.yourList().at(0).note, QStringLiteral("green"));
@@ -754,8 +799,10 @@ void TestUndo::ampersandInAnItemIsNoAccessKey() {
     h.state().masterList.setItems({QStringLiteral("salt & pepper")});
     h.ui().masterListBox->setListIndex(0);
     h.ui().deleteMasterItemButton->click();
-    QCOMPARE(h.state().masterListHistory.undoText(), QStringLiteral("Delete \"salt & pepper\""));
-    QCOMPARE(menuEntry(h, "mnuUndo")->text(), QStringLiteral("&Undo Delete \"salt && pepper\""));
+    QCOMPARE(h.state().masterListDocument.history().undoText(),
+             QStringLiteral("Delete \"salt & pepper\""));
+    QCOMPARE(menuEntry(h, "mnuUndo")->text(),
+             QStringLiteral("&Undo Delete \"salt && pepper\" in Master List"));
 }
 
 QTEST_MAIN(TestUndo)

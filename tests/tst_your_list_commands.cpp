@@ -55,7 +55,7 @@ struct Fixture : LoadedMainWindow {
         state().yourList.appendMany(entries);
         if (select >= 0)
             ui().yourListBox->setListIndex(select);
-        state().YourListSaved = flag;
+        state().yourListDocument.setSavedFlag(flag);
         fake.clearRecords();
     }
     QList<YourListEntry> entries() { return state().yourList.entries(); }
@@ -142,29 +142,29 @@ void TestYourListCommands::saveAsWritesSixRecordsPerEntry() {
                         "\"bread  (wholemeal)\"\r\n\"\"\r\n\"\"\r\n\"bread\"\r\n"
                         "\"wholemeal\"\r\n\"Bakery\"\r\n"));
     QCOMPARE(f.title(), title);
-    QCOMPARE(f.state().YourListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(-1));
     QCOMPARE(f.fake.files.calls.size(), 1);
     QCOMPARE(f.fake.files.calls[0].kind, FileDialogKind::Save);
     QCOMPARE(f.fake.files.calls[0].request,
              (FileDialogRequest{QStringLiteral("Untitled"), filter, 2, false}));
     QVERIFY(f.fake.messages.requests.isEmpty());
-    QCOMPARE(f.ui().masterListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(f.state().masterListDocument.title(), QStringLiteral("Untitled"));
 }
 
 void TestYourListCommands::saveAsOfEmptyListAsksNothing() {
     Fixture f;
-    f.state().YourListSaved = 0;
+    f.state().yourListDocument.setSavedFlag(0);
     f.ui().saveYourListButton->click();
     QVERIFY(f.fake.files.calls.isEmpty());
     QVERIFY(f.fake.messages.requests.isEmpty());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
-    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(0));
 }
 
 void TestYourListCommands::saveAsOverwriteNoAsksForAnotherName() {
     Fixture f;
     f.setEntries(twoEntries, -1, 0);
-    f.ui().yourListTitle->setText("Trip");
+    f.state().yourListDocument.setTitle("Trip");
     QVERIFY(writeBytes(f.path("Trip.yrl"), "old"));
     f.fake.files.expectSave(f.path("Trip.yrl"));
     f.fake.messages.expect(MessageAnswer::No);
@@ -195,13 +195,13 @@ void TestYourListCommands::saveAsFailureIsReported() {
     QCOMPARE(failure.caption, QStringLiteral("Tallyvan"));
     QCOMPARE(failure.buttons, MessageButtons::Ok);
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(0));
 }
 
 void TestYourListCommands::saveAsFailureKeepsTheOldFileWhole() {
     Fixture f;
     f.setEntries(twoEntries, -1, 0);
-    f.ui().yourListTitle->setText("Trip");
+    f.state().yourListDocument.setTitle("Trip");
     const QByteArray old = entryRecords(entry("old"));
     QVERIFY(writeBytes(f.path("Trip.yrl"), old));
     f.fake.files.expectSave(f.path("Trip.yrl"));
@@ -225,7 +225,7 @@ void TestYourListCommands::saveAsFailureKeepsTheOldFileWhole() {
     QCOMPARE(failure.caption, QStringLiteral("Tallyvan"));
     QCOMPARE(failure.icon, MessageIcon::None);
     QCOMPARE(f.title(), QStringLiteral("Trip"));
-    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(0));
     QCOMPARE(f.entries(), twoEntries);
 }
 
@@ -271,7 +271,7 @@ void TestYourListCommands::openSelectsFirstEntryAndMarksSaved() {
     QCOMPARE(f.selected(), 0);
     QCOMPARE(f.position(), QStringLiteral("item 1 of 2"));
     QCOMPARE(f.listName(), QStringLiteral("Trip list"));
-    QCOMPARE(f.state().YourListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(-1));
     QCOMPARE(f.entries().at(0), entry("apples", "2", "lb", "green", "Fruit"));
     QCOMPARE(f.entries().at(1), entry("pears", "4"));
     QVERIFY(f.fake.pump.pumps > 0);
@@ -285,7 +285,7 @@ void TestYourListCommands::openNameWithoutExtension() {
     QCOMPARE(f.title(), QStringLiteral("Trip"));
     QCOMPARE(f.entries(), QList<YourListEntry>{entry("apples")});
     QCOMPARE(f.selected(), 0);
-    QCOMPARE(f.state().YourListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(-1));
 }
 
 void TestYourListCommands::openTitleFromFileName_data() {
@@ -315,9 +315,9 @@ void TestYourListCommands::openTitleFromFileName() {
     QCOMPARE(f.listName(), title + QStringLiteral(" list"));
     QCOMPARE(f.position(), QStringLiteral("item 1 of 1"));
     QCOMPARE(f.entries(), QList<YourListEntry>{entry("apples", "2")});
-    QCOMPARE(f.state().YourListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(-1));
     // The Master List's title is not Your List's business.
-    QCOMPARE(f.ui().masterListTitle->text(), QStringLiteral("Untitled"));
+    QCOMPARE(f.state().masterListDocument.title(), QStringLiteral("Untitled"));
 }
 
 void TestYourListCommands::openFileThatFailsToRead() {
@@ -348,7 +348,7 @@ void TestYourListCommands::openDropsIncompleteLastEntry() {
     QCOMPARE(f.entries(), QList<YourListEntry>{entry("apples")});
     // Neither the title nor the flag takes the file: the list is not what the file holds.
     QCOMPARE(f.title(), QStringLiteral("Untitled"));
-    QCOMPARE(f.state().YourListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(-1));
     QCOMPARE(f.fake.messages.requests.size(), 1);
     QVERIFY(f.fake.allAnswersUsed());
     QCOMPARE(QDir(f.path("damaged")).entryList(QDir::Files).size(), 1);
@@ -357,7 +357,7 @@ void TestYourListCommands::openDropsIncompleteLastEntry() {
 void TestYourListCommands::openBeginsWithClear() {
     Fixture f;
     f.setEntries(twoEntries, 1, 0);
-    f.ui().yourListTitle->setText("Trip");
+    f.state().yourListDocument.setTitle("Trip");
     f.fake.messages.expect(MessageAnswer::No, reminder);
     f.fake.files.expectCancel(FileDialogKind::Open);
     f.ui().openYourListButton->click();
@@ -393,17 +393,17 @@ void TestYourListCommands::openFolderOrEmptyFile() {
     QCOMPARE(f.entries(), QList<YourListEntry>());
     QCOMPARE(f.title(), title);
     QCOMPARE(f.position(), QStringLiteral("item 0  of 0"));
-    QCOMPARE(f.state().YourListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(-1));
     QVERIFY(f.fake.messages.requests.isEmpty());
 }
 
 void TestYourListCommands::clearEmptyListDoesNothing() {
     Fixture f;
-    f.ui().yourListTitle->setText("Trip");
-    f.state().YourListSaved = 0;
+    f.state().yourListDocument.setTitle("Trip");
+    f.state().yourListDocument.setSavedFlag(0);
     f.ui().clearYourListButton->click();
     QCOMPARE(f.title(), QStringLiteral("Trip"));
-    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(0));
     QVERIFY(f.fake.sounds.played.isEmpty());
     QVERIFY(f.fake.messages.requests.isEmpty());
 }
@@ -422,7 +422,7 @@ void TestYourListCommands::clearEmptiesListAndEditor() {
     Fixture f;
     // Entry 0 keeps the scroll bar at 0, so lowering its maximum raises nothing further.
     f.setEntries(threeEntries, 0, flagBefore);
-    f.ui().yourListTitle->setText("Trip");
+    f.state().yourListDocument.setTitle("Trip");
     f.ui().listNamePanel()->setText("Trip list");
     const int spinner = f.ui().amountSpinner->current();
     if (answer >= 0)
@@ -448,7 +448,7 @@ void TestYourListCommands::clearEmptiesListAndEditor() {
     QCOMPARE(f.position(), QStringLiteral("item 0  of 0"));
     QCOMPARE(f.listName(), QStringLiteral("Trip list"));
     QCOMPARE(f.ui().yourListScrollBar->max(), 0);
-    QCOMPARE(f.state().YourListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(-1));
 }
 
 void TestYourListCommands::yesWhoseSaveDidNotHappenChangesNothing_data() {
@@ -468,7 +468,7 @@ void TestYourListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     f.setEntries(twoEntries, 1, 0);
-    f.ui().yourListTitle->setText("Trip");
+    f.state().yourListDocument.setTitle("Trip");
     const QString position = f.position();
     f.ui().deleteYourEntryButton->setFocus(); // the focus is elsewhere when the command starts
     f.fake.messages.expect(MessageAnswer::Yes, reminder);
@@ -488,7 +488,7 @@ void TestYourListCommands::yesWhoseSaveDidNotHappenChangesNothing() {
     QCOMPARE(f.ui().itemField->text(), QStringLiteral("bread"));
     QCOMPARE(f.title(), QStringLiteral("Trip"));
     QCOMPARE(f.position(), position);
-    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(0));
     QVERIFY(f.fake.sounds.played.isEmpty());
     QCOMPARE(QApplication::focusWidget(), f.ui().yourListBox);
 }
@@ -525,7 +525,7 @@ void TestYourListCommands::deleteEntry() {
     QCOMPARE(f.ui().amountSpinner->current(), shown.amount.isEmpty() ? 0 : shown.amount.toInt());
     QCOMPARE(f.position(), QStringLiteral("item %1 of 2").arg(selectedAfter + 1));
     QCOMPARE(f.fake.sounds.names().value(0), QStringLiteral("delete"));
-    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(0));
 }
 
 void TestYourListCommands::deleteOnlyEntryEmptiesEditor() {
@@ -540,7 +540,7 @@ void TestYourListCommands::deleteOnlyEntryEmptiesEditor() {
         QCOMPARE(text, QString());
     QCOMPARE(f.position(), QStringLiteral("item 0  of 0"));
     QCOMPARE(f.fake.sounds.names(), QStringList{"delete"});
-    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(0));
 }
 
 void TestYourListCommands::deleteWithNothingSelected() {
@@ -549,7 +549,7 @@ void TestYourListCommands::deleteWithNothingSelected() {
     f.ui().deleteYourEntryButton->click();
     QCOMPARE(f.entries(), threeEntries);
     QVERIFY(f.fake.sounds.played.isEmpty());
-    QCOMPARE(f.state().YourListSaved, qint16(-1));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(-1));
 }
 
 void TestYourListCommands::deleteAlwaysMarksChanged_data() {
@@ -572,7 +572,7 @@ void TestYourListCommands::deleteAlwaysMarksChanged() {
     f.setEntries(entries, remove, -1);
     f.ui().deleteYourEntryButton->click();
     QCOMPARE(f.entries().size(), entries.size() - 1);
-    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(0));
     QCOMPARE(f.fake.sounds.names().value(0), QStringLiteral("delete"));
 }
 
@@ -628,7 +628,7 @@ void TestYourListCommands::firstReselectsTheSelectedEntry() {
     f.ui().moveFirstButton->click();
     QCOMPARE(f.selected(), 0);
     QCOMPARE(f.ui().amountBox->text(), QStringLiteral("1"));
-    QCOMPARE(f.state().YourListSaved, qint16(0));
+    QCOMPARE(f.state().yourListDocument.savedFlag(), qint16(0));
 }
 
 QTEST_MAIN(TestYourListCommands)

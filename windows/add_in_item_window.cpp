@@ -28,9 +28,9 @@ QString typedText(const QPlainTextEdit& box) {
 }
 } // namespace
 
-AddInItemWindow::AddInItemWindow(SortedStringList& masterList, qint16& masterListSaved,
+AddInItemWindow::AddInItemWindow(SortedStringList& masterList, std::function<void()> markChanged,
                                  const QString& policePath, MessageBoxes& messages, QWidget* parent)
-    : QDialog(parent), m_masterList(masterList), m_masterListSaved(masterListSaved),
+    : QDialog(parent), m_masterList(masterList), m_markChanged(std::move(markChanged)),
       m_policePath(policePath), m_messages(messages) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Add-in Item"));
@@ -129,7 +129,8 @@ void AddInItemWindow::addClicked() {
         return;
     }
     m_masterList.insert(text);
-    m_masterListSaved = 0;
+    if (m_markChanged)
+        m_markChanged();
     // "Police" is a scratch copy nothing reads back; failing to refresh it must not interrupt
     // the user's typing.
     writeItemListFile(m_policePath, m_masterList.items());

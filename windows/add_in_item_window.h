@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,7 +22,8 @@ class SortedStringList;
 class AddInItemWindow : public QDialog {
     Q_OBJECT
 public:
-    AddInItemWindow(SortedStringList& masterList, qint16& masterListSaved,
+    // `markChanged` runs after each item added: the Master List then has unsaved changes.
+    AddInItemWindow(SortedStringList& masterList, std::function<void()> markChanged,
                     const QString& policePath, MessageBoxes& messages, QWidget* parent = nullptr);
 
     void addClicked();  // "Add"
@@ -36,7 +39,7 @@ private:
     void centreOnScreen(const QScreen* screen);
 
     SortedStringList& m_masterList;
-    qint16& m_masterListSaved;
+    std::function<void()> m_markChanged;
     QString m_policePath;
     MessageBoxes& m_messages;
 

@@ -77,9 +77,9 @@ inline QList<QPair<const char*, WindowMaker>> everyWindow() {
          }},
         {"add-in item",
          [](MainWindowHarness& h) -> QWidget* {
-             return new AddInItemWindow(h.state().masterList, h.state().MasterListSaved,
-                                        h.dir.filePath(QStringLiteral("Police")), h.fake.messages,
-                                        &h.window);
+             return new AddInItemWindow(
+                 h.state().masterList, [&h] { h.state().masterListDocument.markChanged(); },
+                 h.dir.filePath(QStringLiteral("Police")), h.fake.messages, &h.window);
          }},
         {"about",
          [](MainWindowHarness& h) -> QWidget* {
