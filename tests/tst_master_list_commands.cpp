@@ -4,9 +4,11 @@
 #include "fakes/test_files.h"
 #include "main_window/main_window.h"
 #include "main_window/master_list_commands.h"
+#include "main_window/menus.h"
 #include "platform/list_box.h"
 #include "windows/add_in_item_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -69,6 +71,9 @@ private slots:
     void overwriteNoThenCancel();
     void saveAsFailureIsReported();
     void saveAsFailureKeepsTheOldFileWhole();
+    void saveBackWritesTheTiedFileWithoutADialog_data();
+    void saveBackWritesTheTiedFileWithoutADialog();
+    void newAndClearCutTheListLoose();
 
     void openReadsEveryFieldAndSetsBothTitles_data();
     void openReadsEveryFieldAndSetsBothTitles();
@@ -714,6 +719,72 @@ void TestMasterListCommands::deleteWithoutCurrentItemChangesNothing() {
     QCOMPARE(f.state().masterListDocument.savedFlag(), qint16(-1));
     QVERIFY(f.fake.sounds.played.isEmpty());
     QVERIFY(!QFile::exists(f.path("Police")));
+}
+
+void TestMasterListCommands::saveBackWritesTheTiedFileWithoutADialog_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qint16>("flagAfter");
+    QTest::newRow("a .drl file") << "Food.drl"
+                                 << "S&ave \"Food.drl\"" << qint16(-1);
+    // As Save As leaves it: the next start would not find this list under its title.
+    QTest::newRow("no .drl") << "Food list"
+                             << "S&ave \"Food list\"" << qint16(0);
+    QTest::newRow("an & in the name") << "Salt & pepper.drl"
+                                      << "S&ave \"Salt && pepper.drl\"" << qint16(-1);
+}
+
+// Ctrl+S on the Master List writes it back to the file it came from, in a folder of its own.
+void TestMasterListCommands::saveBackWritesTheTiedFileWithoutADialog() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(qint16, flagAfter);
+    MainWindowHarness h;
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(name);
+    QVERIFY(writeBytes(path, records({"apples", "bread"})));
+    h.fake.files.expectOpen(path);
+    h.ui().openMasterListButton->click();
+    QAction* saveBack = h.window.menus().actions().saveMasterListBack;
+    QCOMPARE(saveBack->text(), caption);
+    h.ui().masterListBox->setListIndex(0);
+    h.ui().deleteMasterItemButton->click();
+    QCOMPARE(h.state().masterListDocument.savedFlag(), qint16(0));
+    h.fake.clearRecords();
+
+    h.ui().masterListBox->setFocus();
+    QTest::keyClick(h.ui().masterListBox, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(h.fake.files.calls.isEmpty());
+    QVERIFY(h.fake.messages.requests.isEmpty());
+    QCOMPARE(fileBytes(path), records({"bread"}));
+    QCOMPARE(h.state().masterListDocument.savedFlag(), flagAfter);
+    QCOMPARE(h.state().masterListDocument.file().path, path);
+    QCOMPARE(saveBack->text(), caption);
+}
+
+// New and Clear start a list in no file: Save asks where, and the old file is not watched for it.
+void TestMasterListCommands::newAndClearCutTheListLoose() {
+    for (const bool viaNew : {false, true}) {
+        MainWindowHarness h;
+        const QString path = h.dir.filePath("Food.drl");
+        QVERIFY(writeBytes(path, records({"apples"})));
+        h.fake.files.expectOpen(path);
+        h.ui().openMasterListButton->click();
+        QVERIFY(h.state().masterListDocument.isTied());
+        QVERIFY(h.fake.watcher.watched.contains(path));
+        if (viaNew) {
+            bool shown = false;
+            answerAddInItemWindow({}, &shown);
+            h.ui().newMasterListButton->click();
+        } else {
+            h.ui().clearMasterListButton->click();
+        }
+        QVERIFY(!h.state().masterListDocument.isTied());
+        QVERIFY(!h.fake.watcher.watched.contains(path));
+        QCOMPARE(h.window.menus().actions().saveMasterListBack->text(),
+                 QStringLiteral("S&ave Master List…"));
+        QCOMPARE(h.state().masterListDocument.title(), QStringLiteral("Untitled"));
+    }
 }
 
 QTEST_MAIN(TestMasterListCommands)

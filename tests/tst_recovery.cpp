@@ -144,6 +144,7 @@ private slots:
 
     void storeKeepsOrderOfSavesAndRemoves();
     void killedRunIsOfferedAndRestoredWhole();
+    void discardAfterAKillKeepsTheRunsState();
     void twoRunsKeepTheirOwnCopies();
 };
 
@@ -549,6 +550,50 @@ void TestRecovery::killedRunIsOfferedAndRestoredWhole() {
     fake.messages.expect(MessageAnswer::No);
     window->close();
     QVERIFY(copiesIn(dir.path()).isEmpty());
+}
+
+// Discard gives up the lists it named and nothing else: the unit, category and memorized value
+// the killed run added come back, and the lists stay as the last clean exit left them.
+void TestRecovery::discardAfterAKillKeepsTheRunsState() {
+    QTemporaryDir dir;
+    prepareFoodFolder(dir.path());
+    KilledRun run;
+    QVERIFY2(run.start(dir.path()), "the run did not get its copy on disk");
+    run.kill();
+
+    FakeServices fake;
+    QtRecoveryStore store;
+    Services services = fake.services();
+    services.recovery = &store;
+    fake.messages.expect(MessageAnswer::No);
+    fake.messages.expect(MessageAnswer::No);
+    Startup startup(services, dir.path(), 0);
+    QSignalSpy ready(&startup, &Startup::ready);
+    startup.run();
+    QVERIFY(ready.count() == 1 || ready.wait(10000));
+    QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
+
+    MainWindow* window = startup.mainWindow();
+    const MainWindowState& state = window->state();
+    QCOMPARE(state.yourList.count(), 0);
+    QCOMPARE(state.masterList.items(), (QStringList{"apples", "bread", "cheese", "pears"}));
+    QCOMPARE(state.masterListDocument.savedFlag(), qint16(-1));
+    QVERIFY(state.units.items().contains(QStringLiteral("crate")));
+    QVERIFY(state.categories.items().contains(QStringLiteral("Frozen")));
+    const int pears = state.memorized.lookup(QStringLiteral("pears"));
+    QVERIFY(pears >= 0);
+    QCOMPARE(state.memorized.at(pears).unit, QStringLiteral("kg"));
+    // Still only in a copy until this run closes: a second crash would not lose them either.
+    QTRY_VERIFY(QFile::exists(store.copyPath()));
+    const std::optional<RecoveryCopy> own = readRecoveryCopy(store.copyPath());
+    QVERIFY(own);
+    QVERIFY(!own->hasYourList && !own->hasMasterList);
+    QVERIFY(own->units.contains(QStringLiteral("crate")));
+
+    // Closing writes them to the state files and leaves nothing to restore.
+    window->close();
+    QVERIFY(copiesIn(dir.path()).isEmpty());
+    QVERIFY(fileBytes(QDir(dir.path()).filePath("CatY")).contains("Frozen"));
 }
 
 void TestRecovery::twoRunsKeepTheirOwnCopies() {

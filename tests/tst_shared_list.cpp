@@ -86,6 +86,7 @@ private slots:
     void clearedListIsNeverReloadedAway();
     void saveBackAsksWhenThePeerSavedFirst();
     void reloadNoticeIsSeenAndHeard();
+    void reloadKeepsTheSameEntrySelected();
 };
 
 // B sets apples to 2 kg (its memorized value) and milk to 2.5; A, with other memorized values and
@@ -235,6 +236,32 @@ void TestSharedList::reloadNoticeIsSeenAndHeard() {
     bar->clearMessage();
     QVERIFY(a.ui().listNamePanel()->isVisible());
     QVERIFY(bar->accessibleName().isEmpty());
+}
+
+// The peer put two entries at the top: the entry looked at here is still the one selected.
+void TestSharedList::reloadKeepsTheSameEntrySelected() {
+    QTemporaryDir shared;
+    const QString file = shared.filePath("Week.yrl");
+    QVERIFY(writeBytes(file, yourListBytes(week)));
+    Copy a;
+    a.open(file);
+    a.click(1); // apples
+    a.state().yourListDocument.markSaved();
+    QList<YourListEntry> theirs = week;
+    theirs.prepend(entryOf("12", "", "eggs"));
+    theirs.prepend(entryOf("", "", "tea", "green"));
+    QVERIFY(writeBytes(file, yourListBytes(theirs)));
+    QTRY_COMPARE(a.yourList().entries(), theirs);
+    QCOMPARE(a.ui().yourListBox->listIndex(), 3);
+    QCOMPARE(a.ui().itemField->text(), QStringLiteral("apples"));
+    QCOMPARE(a.ui().unitBox->text(), QStringLiteral("kg"));
+
+    a.click(2); // bananas
+    QVERIFY(writeBytes(file, yourListBytes(week)));
+    QTRY_COMPARE(a.yourList().entries(), week);
+    QCOMPARE(a.ui().yourListBox->listIndex(), 0);
+    QCOMPARE(a.ui().itemField->text(), QStringLiteral("bananas"));
+    QCOMPARE(a.state().yourListDocument.savedFlag(), qint16(-1));
 }
 
 QTEST_MAIN(TestSharedList)

@@ -37,7 +37,8 @@ bool copyOnDisk(const QDir& dir, const MainWindowState& state) {
             continue;
         const std::optional<RecoveryCopy> copy = readRecoveryCopy(dir.filePath(name));
         if (copy && copy->yourList == state.yourList.entries() &&
-            copy->masterList == state.masterList.items())
+            copy->masterList == state.masterList.items() && copy->units == state.units.items() &&
+            copy->categories == state.categories.items())
             return true;
     }
     return false;
@@ -70,6 +71,10 @@ int main(int argc, char** argv) {
     ui.enterTypedChangesButton->click();
     ui.masterListBox->setListIndex(1);
     ui.deleteMasterItemButton->click();
+    // A unit and a category new in this run, as the tools windows add them: only the shut-down
+    // would write them.
+    state.units.insert(QStringLiteral("crate"));
+    state.categories.insert(QStringLiteral("Frozen"));
 
     print(QStringLiteral("your list title ") + ui.yourListTitle->text());
     for (const YourListEntry& e : state.yourList.entries())
