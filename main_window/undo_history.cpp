@@ -309,29 +309,20 @@ void ListHistories::clear(HistoryList list) {
     updateActions();
 }
 
-std::optional<HistoryList> ListHistories::nextUndo() const {
+// The list whose next step (the one Undo would take back, or the one Redo would do again) was
+// done or undone last.
+std::optional<HistoryList> ListHistories::latest(bool undoing) const {
     std::optional<HistoryList> next;
     quint64 latest = 0;
     for (const HistoryList list : {HistoryList::YourList, HistoryList::MasterList}) {
         const QUndoStack& stack = history(list);
-        if (const TimedStep* step = stepAt(stack, stack.index() - 1);
-            step && (!next || step->doneAt > latest)) {
+        const TimedStep* step = stepAt(stack, undoing ? stack.index() - 1 : stack.index());
+        if (!step)
+            continue;
+        const quint64 when = undoing ? step->doneAt : step->undoneAt;
+        if (!next || when > latest) {
             next = list;
-            latest = step->doneAt;
-        }
-    }
-    return next;
-}
-
-std::optional<HistoryList> ListHistories::nextRedo() const {
-    std::optional<HistoryList> next;
-    quint64 latest = 0;
-    for (const HistoryList list : {HistoryList::YourList, HistoryList::MasterList}) {
-        const QUndoStack& stack = history(list);
-        if (const TimedStep* step = stepAt(stack, stack.index());
-            step && (!next || step->undoneAt > latest)) {
-            next = list;
-            latest = step->undoneAt;
+            latest = when;
         }
     }
     return next;

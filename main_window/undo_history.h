@@ -35,9 +35,9 @@ public:
     const QUndoStack& history(HistoryList list) const;
     // The list whose step Undo takes back: the one changed most recently (done or redone), in
     // whichever list that was. Nullopt when neither list has a step to undo.
-    std::optional<HistoryList> nextUndo() const;
+    std::optional<HistoryList> nextUndo() const { return latest(true); }
     // The list whose step Redo does again: the step undone most recently.
-    std::optional<HistoryList> nextRedo() const;
+    std::optional<HistoryList> nextRedo() const { return latest(false); }
 
     // The Edit menu's entries. Each is refused in the middle of a step.
     void undo();
@@ -74,6 +74,7 @@ private:
     void endYourListStep();
     void endMasterListStep();
     void updateActions();
+    std::optional<HistoryList> latest(bool undoing) const;
     void watchTextField(QWidget* field);
     // Shows Your List after an undo or redo through the selection handling, with `row` selected.
     void showYourList(int row);
