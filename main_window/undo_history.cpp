@@ -68,8 +68,9 @@ struct ListHistories::MasterListMark {
 // step done last in either list, Redo does again the step undone last.
 class TimedStep : public QUndoCommand {
 public:
-    quint64 doneAt = 0;
-    quint64 undoneAt = 0;
+    // Times, not contents: the stack hands its steps out const.
+    mutable quint64 doneAt = 0;
+    mutable quint64 undoneAt = 0;
 };
 
 template <class Step> class DoneStepCommand : public TimedStep {
@@ -329,27 +330,28 @@ std::optional<HistoryList> ListHistories::latest(bool undoing) const {
 }
 
 void ListHistories::undo() {
-    if (m_depth[0] > 0 || m_depth[1] > 0 || m_replaying || m_suspended)
-        return;
-    const std::optional<HistoryList> list = nextUndo();
-    if (!list)
-        return;
-    QUndoStack& stack = history(*list);
-    auto* step = const_cast<TimedStep*>(stepAt(stack, stack.index() - 1));
-    step->undoneAt = ++m_clock;
-    stack.undo();
+    replayNext(true);
 }
 
 void ListHistories::redo() {
+    replayNext(false);
+}
+
+void ListHistories::replayNext(bool undoing) {
     if (m_depth[0] > 0 || m_depth[1] > 0 || m_replaying || m_suspended)
         return;
-    const std::optional<HistoryList> list = nextRedo();
+    const std::optional<HistoryList> list = latest(undoing);
     if (!list)
         return;
     QUndoStack& stack = history(*list);
-    auto* step = const_cast<TimedStep*>(stepAt(stack, stack.index()));
-    step->doneAt = ++m_clock;
-    stack.redo();
+    const TimedStep* step = stepAt(stack, undoing ? stack.index() - 1 : stack.index());
+    if (undoing) {
+        step->undoneAt = ++m_clock;
+        stack.undo();
+    } else {
+        step->doneAt = ++m_clock;
+        stack.redo();
+    }
 }
 
 void ListHistories::apply(YourListStepCommand& step, bool forward) {

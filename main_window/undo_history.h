@@ -75,6 +75,7 @@ private:
     void endMasterListStep();
     void updateActions();
     std::optional<HistoryList> latest(bool undoing) const;
+    void replayNext(bool undoing);
     void watchTextField(QWidget* field);
     // Shows Your List after an undo or redo through the selection handling, with `row` selected.
     void showYourList(int row);
