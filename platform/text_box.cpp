@@ -2,7 +2,7 @@
 
 namespace tallyvan {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent) : LineField(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         // QString() and "" are the same text here: emptying an empty box is no change.
         if (text == m_last)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/deferred_display.h"
-
-#include <QLineEdit>
+#include "platform/line_field.h"
 
 namespace tallyvan {
 
@@ -11,7 +10,7 @@ namespace tallyvan {
 //
 // While a DisplayDeferral is open, setText() changes text() and raises changed() at once but
 // leaves the line edit showing its old text until the deferral flushes.
-class TextBox : public QLineEdit, public DeferredDisplay {
+class TextBox : public LineField, public DeferredDisplay {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/record_file.h"
 #include "platform/arial_font.h"
+#include "platform/line_field.h"
 #include "platform/twips.h"
 #include "printing/def_font_file.h"
 
@@ -32,7 +33,7 @@ QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, Qt::Al
 // name of its own: a caption may be cut short to fit its place in a longer language.
 QLineEdit* lockedField(QWidget* parent, const char* name, QLabel* caption, const QString& spoken,
                        const QRect& rect) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new LineField(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(rect);
     field->setReadOnly(true);

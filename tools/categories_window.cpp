@@ -4,6 +4,7 @@
 #include "core/sorted_string_list.h"
 #include "core/state_files.h"
 #include "platform/combo_box.h"
+#include "platform/line_field.h"
 #include "tools/file_list_box.h"
 #include "tools/tool_controls.h"
 #include "tools/tool_state_files.h"
@@ -93,7 +94,7 @@ void CategoriesWindow::buildWindow() {
     QLabel* entryCaption = borderedToolLabel(this, "Label1", tr("Add a category and click OK"),
                                              twips(3240, 600, 2535, 255));
     entryCaption->setAlignment(Qt::AlignCenter);
-    m_categoryEntryField = placeControl(new QLineEdit(this), "Text1", twips(3240, 840, 2535, 375));
+    m_categoryEntryField = placeControl(new LineField(this), "Text1", twips(3240, 840, 2535, 375));
     nameField(entryCaption, m_categoryEntryField);
     m_okButton = toolButton(this, "SSCommand1", tr("OK"), QString(), twips(5880, 840, 480, 375));
     m_okButton->setAccessibleName(tr("OK, add the category"));

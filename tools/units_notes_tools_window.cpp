@@ -2,6 +2,7 @@
 
 #include "core/sorted_string_list.h"
 #include "platform/combo_box.h"
+#include "platform/line_field.h"
 #include "tools/file_list_box.h"
 #include "tools/tool_controls.h"
 #include "tools/tool_state_files.h"
@@ -294,7 +295,7 @@ void UnitsNotesToolsWindow::buildWordListTabs(const WordListTabsLayout& layout,
     QLabel* entryCaption = toolLabel(tabPage, layout.entryCaption.name, textOf(layout.entryCaption),
                                      inTab({840, 1320, 2415, 255}));
     controls.entryField =
-        placeControl(new QLineEdit(tabPage), layout.entryField, inTab({840, 1560, 2175, 330}));
+        placeControl(new LineField(tabPage), layout.entryField, inTab({840, 1560, 2175, 330}));
     nameField(entryCaption, controls.entryField);
     buttons.add = toolButton(tabPage, layout.addButton.name, tr("Add"), textOf(layout.addButton),
                              inTab({3120, 1560, 855, 315}));

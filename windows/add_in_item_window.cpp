@@ -2,6 +2,7 @@
 
 #include "core/list_files.h"
 #include "core/sorted_string_list.h"
+#include "platform/plain_text_box.h"
 #include "platform/twips.h"
 
 #include <QFont>
@@ -41,7 +42,7 @@ AddInItemWindow::AddInItemWindow(SortedStringList& masterList, std::function<voi
     m_promptLabel = new QLabel(tr("Type in item to add to Master List"), this);
     m_promptLabel->setObjectName(QStringLiteral("Label1"));
 
-    m_textBox = new QPlainTextEdit(this);
+    m_textBox = new PlainTextBox(this);
     m_textBox->setObjectName(QStringLiteral("TextBox1"));
     m_promptLabel->setBuddy(m_textBox);
     QFont font(QStringLiteral("Arial"));

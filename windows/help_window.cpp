@@ -1,5 +1,7 @@
 #include "help_window.h"
 
+#include "platform/plain_text_box.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -19,7 +21,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(tr("Tallyvan Help"));
     setModal(true);
 
-    m_textBox = new QPlainTextEdit(this);
+    m_textBox = new PlainTextBox(this);
     m_textBox->setObjectName(QStringLiteral("Text1"));
     m_textBox->setAccessibleName(tr("Using Tallyvan"));
     QFont font(QStringLiteral("Arial"));

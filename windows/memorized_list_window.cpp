@@ -1,5 +1,6 @@
 #include "windows/memorized_list_window.h"
 
+#include "platform/line_field.h"
 #include "platform/list_box.h"
 #include "windows/window_placement.h"
 
@@ -72,7 +73,7 @@ QLineEdit* MemorizedListWindow::associationField(const char* name, const char* c
                                                  Qt::Alignment captionAlignment) {
     QLabel* captionLabel = plainLabel(this, captionName, caption, twips(120, top, 660, 255),
                                       captionAlignment | Qt::AlignVCenter);
-    auto* field = placed(new QLineEdit(this), name, twips(840, top, 5265, 285));
+    auto* field = placed(new LineField(this), name, twips(840, top, 5265, 285));
     field->setReadOnly(true);
     // Display fields in the button face colours.
     QPalette palette = field->palette();
