@@ -77,6 +77,12 @@ QStringList itemNames(int n) {
     return items;
 }
 
+// A save that failed would be timed as if it had written the list.
+void saveOrStop(bool saved) {
+    if (!saved)
+        qFatal("a list could not be saved in the benchmark's folder");
+}
+
 void masterListOpenAndSave(bench::Table& table) {
     const int n = 100000;
     Bench b;
@@ -96,7 +102,7 @@ void masterListOpenAndSave(bench::Table& table) {
     b.files.chosen = b.path(QStringLiteral("Saved.drl"));
     // Some ten milliseconds each: more runs keep the best clear of scheduling noise.
     const bench::BestPair save =
-        bench::bestInTurns([&] { b.window->masterListCommands().saveAs(); },
+        bench::bestInTurns([&] { saveOrStop(b.window->masterListCommands().saveAs()); },
                            [&] { bench::saveQuotedLinesWithTextStream(plain, items); }, 11);
     table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream into QSaveFile"),
                    save.first, save.second, 1.5);
@@ -135,11 +141,11 @@ struct OpenAndSaveCase {
                                          QStringLiteral("Fruit")});
         b.state().yourList.appendMany(entries);
         b.files.chosen = b.path(QStringLiteral("Trip.yrl"));
-        b.window->yourListCommands().saveAs();
+        saveOrStop(b.window->yourListCommands().saveAs());
     }
     void work() {
         b.window->yourListCommands().open();
-        b.window->yourListCommands().saveAs();
+        saveOrStop(b.window->yourListCommands().saveAs());
     }
     Bench b;
 };

@@ -20,10 +20,10 @@ public:
     // on disk. False when it could not be read whole; the list then stays as it was.
     bool reloadFrom(const QString& path);
     // True when the list is now in a file: written, or nothing to write.
-    bool saveAs();     // saveMasterListButton
-    void clear();      // clearMasterListButton
-    void deleteItem(); // deleteMasterItemButton
-    void addNewItem(); // addNewItemButton
+    [[nodiscard]] bool saveAs(); // saveMasterListButton
+    void clear();                // clearMasterListButton
+    void deleteItem();           // deleteMasterItemButton
+    void addNewItem();           // addNewItemButton
 
     // Where the scratch copy "Police" lives.
     QString policePath() const;

@@ -20,7 +20,7 @@ public:
     // file changed on disk. False when it could not be read whole; the list then stays as it was.
     bool reloadFrom(const QString& path);
     // True when the list is now in a file: written, or empty with nothing to write.
-    bool saveAs(); // saveYourListButton
+    [[nodiscard]] bool saveAs(); // saveYourListButton
     // False when the user asked to save first and that save did not happen: nothing changed.
     bool clear();       // clearYourListButton
     void deleteEntry(); // deleteYourEntryButton
