@@ -33,10 +33,12 @@ QStringList recordTexts(qsizetype bytes) {
 }
 
 void writeWithRecordWriter(const QString& path, const QStringList& texts) {
-    saveRecords(path, [&](RecordWriter& writer) {
-        for (const QString& text : texts)
-            writer.writeTextRecord(text);
-    });
+    // A write that failed would be timed as if it were the real thing.
+    if (!saveRecords(path, [&](RecordWriter& writer) {
+            for (const QString& text : texts)
+                writer.writeTextRecord(text);
+        }))
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 // The plain baseline: the whole file, decoded, split into its lines.

@@ -77,6 +77,12 @@ QStringList itemNames(int n) {
     return items;
 }
 
+// A save that failed would be timed as if it had written the list.
+void saveOrStop(bool saved) {
+    if (!saved)
+        qFatal("a list could not be saved in the benchmark's folder");
+}
+
 void masterListOpenAndSave(bench::Table& table) {
     const int n = 100000;
     Bench b;
@@ -96,7 +102,7 @@ void masterListOpenAndSave(bench::Table& table) {
     b.files.chosen = b.path(QStringLiteral("Saved.drl"));
     // Some ten milliseconds each: more runs keep the best clear of scheduling noise.
     const bench::BestPair save =
-        bench::bestInTurns([&] { b.window->masterListCommands().saveAs(); },
+        bench::bestInTurns([&] { saveOrStop(b.window->masterListCommands().saveAs()); },
                            [&] { bench::saveQuotedLinesWithTextStream(plain, items); }, 11);
     table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream into QSaveFile"),
                    save.first, save.second, 1.5);
@@ -135,11 +141,11 @@ struct OpenAndSaveCase {
                                          QStringLiteral("Fruit")});
         b.state().yourList.appendMany(entries);
         b.files.chosen = b.path(QStringLiteral("Trip.yrl"));
-        b.window->yourListCommands().saveAs();
+        saveOrStop(b.window->yourListCommands().saveAs());
     }
     void work() {
         b.window->yourListCommands().open();
-        b.window->yourListCommands().saveAs();
+        saveOrStop(b.window->yourListCommands().saveAs());
     }
     Bench b;
 };
@@ -167,7 +173,7 @@ void yourListReload(bench::Table& table) {
     c.b.state().yourList.clear();
     c.b.state().yourList.appendMany(entries);
     c.b.files.chosen = second;
-    c.b.window->yourListCommands().saveAs();
+    saveOrStop(c.b.window->yourListCommands().saveAs());
     c.b.window->context().ui.yourListBox->setListIndex(n / 3);
 
     bool toSecond = true;
@@ -175,13 +181,16 @@ void yourListReload(bench::Table& table) {
         toSecond = !toSecond;
         return toSecond ? second : first;
     };
-    const bench::BestPair best =
-        bench::bestInTurns([&] { c.b.window->yourListCommands().reloadFrom(next()); },
-                           [&] {
-                               c.b.files.chosen = next();
-                               c.b.window->yourListCommands().open();
-                           },
-                           5, {}, [&] { c.b.state().yourListDocument.markSaved(); });
+    const bench::BestPair best = bench::bestInTurns(
+        [&] {
+            if (!c.b.window->yourListCommands().reloadFrom(next()))
+                qFatal("a reload did not read its file whole");
+        },
+        [&] {
+            c.b.files.chosen = next();
+            c.b.window->yourListCommands().open();
+        },
+        5, {}, [&] { c.b.state().yourListDocument.markSaved(); });
     table.addRatio(QStringLiteral("reload a changed 100,000-entry Your List vs open it"),
                    best.first, best.second, 1.5);
 }

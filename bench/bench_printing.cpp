@@ -39,7 +39,9 @@ public:
         services.printer = &m_printer;
         m_window = std::make_unique<MainWindow>(services, m_dir.path());
         m_window->load();
-        writeDefFont(m_dir.path(), PrintFont{QStringLiteral("Arial"), false, false, 10, false});
+        if (!writeDefFont(m_dir.path(),
+                          PrintFont{QStringLiteral("Arial"), false, false, 10, false}))
+            qFatal("cannot write the print font in %s", qPrintable(m_dir.path()));
         m_window->state().yourList.appendMany(list);
     }
     MainWindow& window() { return *m_window; }

@@ -56,7 +56,12 @@ void recoveryCopyOfBigList(bench::Table& table) {
     copy.hasYourList = true;
     copy.yourList = state.yourList.entries();
     const QString path = dir.filePath(QStringLiteral("inline copy"));
-    const double inline_ = bench::bestMs([&] { writeRecoveryCopy(path, copy); }, 5);
+    const double inline_ = bench::bestMs(
+        [&] {
+            if (!writeRecoveryCopy(path, copy))
+                qFatal("the recovery copy could not be written to %s", qPrintable(path));
+        },
+        5);
     table.addRatio(QStringLiteral("recovery copy of 100,000 entries: window's part / write"),
                    handOver, inline_, 0.25);
 }

@@ -127,6 +127,9 @@ struct MainWindowState {
     bool CategoryListSaved = true;
 
     QString dataDir; // the program directory, also the working directory
+    // A failed write of the scratch copy "Police" is told once a run: after every delete or
+    // undo it would read as if the change itself had failed.
+    bool policeFailureTold = false;
 
     // The print font settings: loaded and changed by the Print Options window, read by printing.
     PrintFont printFont{QString(), false, false, 0};

@@ -27,7 +27,8 @@ inline constexpr QLatin1StringView kSaveScratchPrefix{".tallyvan-"};
 //
 // `write` returns false, with `error` set, when the bytes did not all go in: the old file then
 // stays as it was. On any failure `error` says why.
-bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error);
+[[nodiscard]] bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write,
+                               QString* error);
 
 // Removes the scratch files of saves that were cut off (the program killed) in `dir`, those last
 // changed before `now` less a minute: a younger one may still belong to a save that is running.

@@ -12,7 +12,8 @@ namespace tallyvan {
 
 // One text record per item ("*.drl", "Police", "*.unt", "*.nts", "*.ctg"); an empty list is an
 // empty file.
-bool writeItemListFile(const QString& path, const QStringList& items, QString* error = nullptr);
+[[nodiscard]] bool writeItemListFile(const QString& path, const QStringList& items,
+                                     QString* error = nullptr);
 // Every field of every record becomes one item, in file order. nullopt when the file cannot be
 // opened or read.
 struct ItemListFileContents {
@@ -28,8 +29,8 @@ struct ItemListFileContents {
 std::optional<ItemListFileContents> readItemListFile(const QString& path, QString* error = nullptr);
 
 // Six one-text records per entry: display line, amount, unit, item, note, category.
-bool writeYourListFile(const QString& path, const QList<YourListEntry>& entries,
-                       QString* error = nullptr);
+[[nodiscard]] bool writeYourListFile(const QString& path, const QList<YourListEntry>& entries,
+                                     QString* error = nullptr);
 
 struct YourListFileContents {
     QList<YourListEntry> entries; // empty categories already read as "Uncategorized"

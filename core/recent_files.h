@@ -29,7 +29,7 @@ public:
     // Two texts a record: "Master List" or "Your List", then the path. Records of another kind
     // or without a path are passed over, so a damaged file costs only its damaged records.
     void read(const QString& filePath);
-    bool write(const QString& filePath, QString* error = nullptr) const;
+    [[nodiscard]] bool write(const QString& filePath, QString* error = nullptr) const;
 
 private:
     QList<Entry> m_entries;

@@ -39,7 +39,7 @@ public:
 
     // Atomically replaces `path` (see replaceFile). On failure the previous file stays whole and
     // `error` says why.
-    bool saveTo(const QString& path, QString* error = nullptr) const;
+    [[nodiscard]] bool saveTo(const QString& path, QString* error = nullptr) const;
 
     bool isEmpty() const { return m_bytes.isEmpty(); }
     // Room for `bytes` bytes of records, when the caller knows about how much is coming: the
@@ -55,7 +55,7 @@ private:
 
     void endRecord();
     void scanText(QStringView text);
-    bool flushToDevice();
+    [[nodiscard]] bool flushToDevice();
     void appendField(const FieldValue& value);
     void appendQuoted(QStringView text);
     // False, with nothing written, when a character of `text` has no Windows-1252 byte.
@@ -83,8 +83,9 @@ private:
 // file never has to be held in memory, and replaces the file atomically like
 // RecordWriter::saveTo, with the same bytes. `produce` is called twice (once to choose the
 // encoding, once to write) and must give the same records both times.
-bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& produce,
-                 QString* error = nullptr);
+[[nodiscard]] bool saveRecords(const QString& path,
+                               const std::function<void(RecordWriter&)>& produce,
+                               QString* error = nullptr);
 
 // Reads fields from a record file held in memory. Fields are not tied to lines: a line end
 // separates fields just like a comma. Files with doubled inner quotes and classic files, whose

@@ -172,7 +172,7 @@ void RecordWriter::endRecord() {
     if (m_mode == Mode::Scan)
         m_bytes.resize(0); // only separators, Booleans and numbers were put there
     else if (m_mode == Mode::Stream && m_bytes.size() >= kStreamChunk)
-        flushToDevice();
+        (void)flushToDevice(); // a failure stays in m_deviceFailed for the last flush to report
 }
 
 void RecordWriter::appendQuoted(QStringView text) {

@@ -40,7 +40,8 @@ struct RecoveryCopy {
 };
 
 // Replaces `path` atomically with `copy` in the record format; false with `error` on failure.
-bool writeRecoveryCopy(const QString& path, const RecoveryCopy& copy, QString* error = nullptr);
+[[nodiscard]] bool writeRecoveryCopy(const QString& path, const RecoveryCopy& copy,
+                                     QString* error = nullptr);
 // nullopt when the file cannot be read or is not a whole recovery copy (a copy cut short is not
 // offered: it could be mistaken for the list).
 std::optional<RecoveryCopy> readRecoveryCopy(const QString& path, QString* error = nullptr);

@@ -78,8 +78,8 @@ QString startupNotesText(const QList<StateFileNote>& notes);
 // under a name of its own (the file's name, a time stamp, ".damaged"), unless a copy with the
 // same bytes is there already. The path of the copy; empty when it could not be written.
 // `madeNow`, when given, tells whether this call wrote the copy (false when one was there).
-QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByteArray& bytes,
-                        bool* madeNow = nullptr);
+[[nodiscard]] QString keepDamagedCopy(const QString& dirPath, const QString& name,
+                                      const QByteArray& bytes, bool* madeNow = nullptr);
 
 // The message telling the user that the list file `path` was read with damage and where its
 // bytes as they were are kept (`keptAs`, empty when no copy could be made). `loaded`: what could
@@ -95,15 +95,17 @@ bool isUnreadableFile(const QString& path, QString* error = nullptr);
 StartupState readStartupState(const StateDirectory& dir);
 
 // Each write replaces the file atomically; false with `error` on failure, the old file intact.
-bool writeTitleFile(const QString& dirPath, const QString& title, QString* error = nullptr);
+[[nodiscard]] bool writeTitleFile(const QString& dirPath, const QString& title,
+                                  QString* error = nullptr);
 // "UnitY", "NoteY", "CatY": one record per item; an empty list as one record holding "".
-bool writeWordListStateFile(const QString& filePath, const QStringList& items,
-                            QString* error = nullptr);
+[[nodiscard]] bool writeWordListStateFile(const QString& filePath, const QStringList& items,
+                                          QString* error = nullptr);
 // "Memory": five texts per record; an empty list as one record holding "".
-bool writeMemoryFile(const QString& dirPath, const QList<MemorizedRecord>& records,
-                     QString* error = nullptr);
+[[nodiscard]] bool writeMemoryFile(const QString& dirPath, const QList<MemorizedRecord>& records,
+                                   QString* error = nullptr);
 // "ShopOrder": one record per category name. No order at all is a file without records, since
 // the empty text is a category name that can be placed like any other.
-bool writeShopOrderFile(const QString& dirPath, const QStringList& order, QString* error = nullptr);
+[[nodiscard]] bool writeShopOrderFile(const QString& dirPath, const QStringList& order,
+                                      QString* error = nullptr);
 
 } // namespace tallyvan

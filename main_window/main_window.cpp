@@ -85,10 +85,11 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             [this] { m_yourListSharing->exportYourList(); });
     connect(m_menus, &MainMenus::sendToPhoneRequested, this,
             [this] { m_yourListSharing->sendToPhone(); });
+    // A save that did not happen has said why itself; nothing waits on it here.
     connect(m_menus, &MainMenus::saveMasterListBackRequested, this,
-            [this] { m_masterListCommands->saveBack(); });
+            [this] { static_cast<void>(m_masterListCommands->saveBack()); });
     connect(m_menus, &MainMenus::saveYourListBackRequested, this,
-            [this] { m_yourListCommands->saveBack(); });
+            [this] { static_cast<void>(m_yourListCommands->saveBack()); });
     connect(m_menus, &MainMenus::unitsNotesToolsRequested, this,
             [this] { m_toolWindowCommands->openUnitsNotesTools(); });
     connect(m_menus, &MainMenus::memorizedListRequested, this,

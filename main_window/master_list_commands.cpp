@@ -251,7 +251,8 @@ void MasterListCommands::deleteItem() {
     m_ctx.services.sounds->play(Cue::Delete);
     // Only the item with the focus rectangle goes, however many are selected.
     m_ctx.state.masterList.removeAt(row);
-    writeItemListFile(policePath(), m_ctx.state.masterList.items());
+    writeScratchCopy(*m_ctx.services.messages, policePath(), m_ctx.state.masterList.items(),
+                     m_ctx.state.policeFailureTold);
     focusList();
     m_ctx.state.masterListDocument.setSavedFlag(0);
 }

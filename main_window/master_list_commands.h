@@ -20,10 +20,10 @@ public:
     // on disk. False when it could not be read whole; the list then stays as it was.
     bool reloadFrom(const QString& path);
     // True when the list is now in a file: written, or nothing to write.
-    bool saveAs(); // saveMasterListButton
+    [[nodiscard]] bool saveAs(); // saveMasterListButton
     // Writes the list back to the file it is tied to, without a dialog; Save As when it is tied
     // to none.
-    bool saveBack();
+    [[nodiscard]] bool saveBack();
     void clear();      // clearMasterListButton
     void deleteItem(); // deleteMasterItemButton
     void addNewItem(); // addNewItemButton

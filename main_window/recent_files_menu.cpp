@@ -49,7 +49,7 @@ void RecentFilesMenu::take(RecentFiles::Kind kind, const QString& path) {
 
 void RecentFilesMenu::store() {
     // The list is a convenience: a folder that cannot take it costs the list, never a command.
-    m_files.write(m_statePath);
+    static_cast<void>(m_files.write(m_statePath));
 }
 
 void RecentFilesMenu::rebuild() {

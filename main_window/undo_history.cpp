@@ -8,6 +8,7 @@
 #include "platform/list_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
+#include "save_target.h"
 
 #include <QAction>
 #include <QApplication>
@@ -448,7 +449,8 @@ void ListHistories::apply(const MasterListStepCommand& step, bool forward) {
     if (step.title)
         state.masterListDocument.setTitle(forward ? step.title->after : step.title->before);
     if (step.writesScratchCopy)
-        writeItemListFile(QDir(state.dataDir).filePath(statefile::Police), master.items());
+        writeScratchCopy(*m_ctx.services.messages, QDir(state.dataDir).filePath(statefile::Police),
+                         master.items(), state.policeFailureTold);
     showMasterList(to.isEmpty() ? items.first : master.indexOfExact(to.first()));
     state.masterListDocument.setSavedFlag(forward ? step.savedAfter : step.savedBefore);
     m_replaying = false;

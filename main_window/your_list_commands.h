@@ -22,10 +22,10 @@ public:
     // stays as it was.
     bool reloadFrom(const QString& path);
     // True when the list is now in a file: written, or empty with nothing to write.
-    bool saveAs(); // saveYourListButton
+    [[nodiscard]] bool saveAs(); // saveYourListButton
     // Writes the list back to the file it is tied to, without a dialog; Save As when it is tied
     // to none. An empty list is not written, as with Save As.
-    bool saveBack();
+    [[nodiscard]] bool saveBack();
     // False when the user asked to save first and that save did not happen: nothing changed.
     bool clear();       // clearYourListButton
     void deleteEntry(); // deleteYourEntryButton

@@ -31,7 +31,7 @@ public:
     QString deviceName() const override;
     void setFont(const PrintFont& font) override;
     void printLine(const QString& text) override;
-    bool endDocument() override;
+    [[nodiscard]] bool endDocument() override;
     bool needsOutputFile() const override;
     void setOutputFile(const QString& fileName) override;
     QString errorString() const override { return m_error; }

@@ -1,5 +1,6 @@
 #include "platform/qt_sound_cues.h"
 
+#include <QSoundEffect>
 #include <QUrl>
 
 // The sounds live in a static library; registering them here keeps them in every link.

@@ -2,10 +2,11 @@
 
 #include "platform/services.h"
 
-#include <QSoundEffect>
-
 #include <array>
 #include <memory>
+
+// Only the players' own source needs QtMultimedia; users of the cues do not.
+class QSoundEffect;
 
 namespace tallyvan {
 

@@ -116,7 +116,7 @@ public:
     virtual void setFont(const PrintFont& font) = 0;
     virtual void printLine(const QString& text) = 0;
     // Ends the document; false when it could not be printed.
-    virtual bool endDocument() = 0;
+    [[nodiscard]] virtual bool endDocument() = 0;
 
     // True when there is no printer to print on: the next document goes to a PDF file, which
     // the caller names with setOutputFile() before the first line.

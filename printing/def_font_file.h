@@ -21,6 +21,7 @@ PrintFont readDefFont(const QString& dataDir);
 
 // Creates or replaces "DefFont"; false with `error` when it cannot be written (the old file then
 // stays as it was). The underline is not kept.
-bool writeDefFont(const QString& dataDir, const PrintFont& font, QString* error = nullptr);
+[[nodiscard]] bool writeDefFont(const QString& dataDir, const PrintFont& font,
+                                QString* error = nullptr);
 
 } // namespace tallyvan

@@ -3,6 +3,7 @@
 #include "fakes/test_files.h"
 #include "windows/add_in_item_window.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -44,6 +45,7 @@ private slots:
     void add();
     void duplicateMessageIsPlain();
     void threeAddsInARow();
+    void unwritableScratchCopyIsToldOnce();
     void typedLineBreakStaysInTheName();
     void textIsTakenExactlyAsTyped_data();
     void textIsTakenExactlyAsTyped();
@@ -146,6 +148,35 @@ void TestAddInItemWindow::threeAddsInARow() {
     QCOMPARE(f.masterList.items(), sorted);
     QCOMPARE(f.saved, qint16(0));
     QCOMPARE(fileBytes(f.police), records(sorted));
+}
+
+void TestAddInItemWindow::unwritableScratchCopyIsToldOnce() {
+    // "Police" in a folder that is not there cannot be written.
+    FakeServices fake;
+    QTemporaryDir dir;
+    const QString police = dir.filePath(QStringLiteral("gone/Police"));
+    SortedStringList masterList;
+    qint16 saved = -1;
+    AddInItemWindow window(
+        masterList, [&saved] { saved = 0; }, police, fake.messages);
+    auto* addButton = window.findChild<QPushButton*>(QStringLiteral("SSCommand1"));
+    QVERIFY(addButton);
+    fake.messages.expect(MessageAnswer::Ok);
+    for (const char* name : {"pears", "Apples", "milk"}) {
+        window.textBox()->setPlainText(QString::fromLatin1(name));
+        addButton->click();
+    }
+
+    // Every name still went in; the user heard about the copy once, with the file and why.
+    QCOMPARE(masterList.items(), QStringList({"Apples", "milk", "pears"}));
+    QCOMPARE(saved, qint16(0));
+    QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
+    QCOMPARE(fake.messages.requests.size(), 1);
+    const QString head =
+        QDir::toNativeSeparators(police) + QStringLiteral(" could not be saved.\n");
+    const QString text = fake.messages.requests.first().text;
+    QVERIFY2(text.startsWith(head) && text.size() > head.size(), qPrintable(text));
+    QVERIFY(!QFile::exists(police));
 }
 
 void TestAddInItemWindow::typedLineBreakStaysInTheName() {

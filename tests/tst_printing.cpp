@@ -33,7 +33,8 @@ const QString nothingToPrint = QStringLiteral("there's no items in Your List to 
 // A main window whose print font comes from "DefFont": Liberation Serif, bold off, italic on, 10.
 struct Printing : MainWindowHarness {
     Printing() {
-        writeDefFont(dir.path(), PrintFont{QStringLiteral("Liberation Serif"), false, true, 10});
+        QVERIFY(writeDefFont(dir.path(),
+                             PrintFont{QStringLiteral("Liberation Serif"), false, true, 10}));
     }
     void print(const char* answer = "SSCommand3") {
         answerPrintOptions(answer);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -177,8 +178,17 @@ void TestQtServices::soundsAreTheProgramsOwnWaves() {
         QVERIFY(wave.size() > 44);
         QCOMPARE(wave.left(4), QByteArray("RIFF"));
         QCOMPARE(wave.mid(8, 8), QByteArray("WAVEfmt "));
-        const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(wave.constData() + at); };
-        const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(wave.constData() + at); };
+        // Through a stream rather than at wave.constData() + at: the sanitized build cannot see
+        // that the size check above rules out the shared empty array, and warns.
+        const auto field = [&](int at, auto value) {
+            QDataStream in(wave);
+            in.setByteOrder(QDataStream::LittleEndian);
+            in.skipRawData(at);
+            in >> value;
+            return value;
+        };
+        const auto u16 = [&](int at) { return field(at, quint16(0)); };
+        const auto u32 = [&](int at) { return field(at, quint32(0)); };
         QCOMPARE(u16(20), quint16(1));  // PCM
         QCOMPARE(u16(22), quint16(1));  // mono
         QCOMPARE(u16(34), quint16(16)); // 16-bit

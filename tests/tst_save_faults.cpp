@@ -169,9 +169,10 @@ void TestSaveFaultsInWindows::masterListSaveAsNamesTheFailure() {
     fake.files.expectSave(path);
     fake.messages.expect(MessageAnswer::Yes, overwrite);
     fake.messages.expect(MessageAnswer::Ok);
-    window.masterListCommands().saveAs();
+    const bool saved = window.masterListCommands().saveAs();
     fs.setReadOnly(false);
 
+    QVERIFY(!saved);
     QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
     const QString message = fake.messages.requests.last().text;
     QVERIFY2(message.startsWith(path + QStringLiteral(" could not be saved.\n")),
@@ -202,9 +203,10 @@ void TestSaveFaultsInWindows::yourListSaveAsNamesTheFailure() {
     fake.files.expectSave(path);
     fake.messages.expect(MessageAnswer::Yes, overwrite);
     fake.messages.expect(MessageAnswer::Ok);
-    window.yourListCommands().saveAs();
+    const bool saved = window.yourListCommands().saveAs();
     fs.setReadOnly(false);
 
+    QVERIFY(!saved);
     QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
     const QString message = fake.messages.requests.last().text;
     QVERIFY2(message.startsWith(path + QStringLiteral(" could not be saved.\n")),

@@ -60,7 +60,8 @@ QPushButton* button(QWidget& window, const char* name) {
 // A main window whose print font comes from "DefFont": Liberation Serif, bold off, italic on, 10.
 struct Printing : MainWindowHarness {
     Printing() {
-        writeDefFont(dir.path(), PrintFont{QStringLiteral("Liberation Serif"), false, true, 10});
+        QVERIFY(writeDefFont(dir.path(),
+                             PrintFont{QStringLiteral("Liberation Serif"), false, true, 10}));
     }
     void print() {
         answerPrintOptions("SSCommand3");

@@ -94,7 +94,8 @@ void TestTranslatedWindows::printoutTranslatesOnlyItsHeading() {
     QVERIFY2(ui.hasWindowsArea(), qPrintable(ui.installed.join(QLatin1Char(' '))));
 
     MainWindowHarness h;
-    writeDefFont(h.dir.path(), PrintFont{QStringLiteral("Liberation Serif"), false, false, 10});
+    QVERIFY(writeDefFont(h.dir.path(),
+                         PrintFont{QStringLiteral("Liberation Serif"), false, false, 10}));
     h.fake.printer.noPrinter = true;
     h.yourList().appendMany({entry("tea", "Drinks"), entry("salt", "Uncategorized")});
     h.state().yourListDocument.setTitle(QStringLiteral("Picnic"));

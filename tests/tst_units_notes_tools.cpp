@@ -359,7 +359,7 @@ void TestUnitsNotesTools::menuEntryPointKeepsFocusAndPlaysNothing() {
 void TestUnitsNotesTools::labelsCarriedBetweenOpenings() {
     MainWindowHarness h;
     h.state().units.setItems({"kg"});
-    writeItemListFile(h.dir.filePath("Metric.unt"), {"g", "kg"});
+    QVERIFY(writeItemListFile(h.dir.filePath("Metric.unt"), {"g", "kg"}));
     QString secondLabel;
     QTimer::singleShot(0, [&] {
         auto* w = qobject_cast<UnitsNotesToolsWindow*>(QApplication::activeModalWidget());
@@ -1163,7 +1163,7 @@ void TestUnitsNotesTools::labelsReachTheNextRun() {
         FakeServices fake;
         MainWindow run(fake.services(), dir.path());
         run.load();
-        writeItemListFile(dir.filePath("Metric.unt"), {"g", "kg"});
+        QVERIFY(writeItemListFile(dir.filePath("Metric.unt"), {"g", "kg"}));
         QTimer::singleShot(0, [&] {
             auto* w = qobject_cast<UnitsNotesToolsWindow*>(QApplication::activeModalWidget());
             w->findChild<FileListBox*>("File1")->setListIndex(0);

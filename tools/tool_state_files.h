@@ -13,11 +13,11 @@ class StateDirectory;
 // return false, with the reason in `error`, leaving the old file whole.
 
 // "Labels": one record of two texts, the units file name then the notes file name.
-bool writeLabelsFile(const QString& dirPath, const QString& unitsFileLabel,
-                     const QString& notesFileLabel, QString* error = nullptr);
+[[nodiscard]] bool writeLabelsFile(const QString& dirPath, const QString& unitsFileLabel,
+                                   const QString& notesFileLabel, QString* error = nullptr);
 // "Labels2": one record of one text, the category file name.
-bool writeLabels2File(const QString& dirPath, const QString& categoryFileLabel,
-                      QString* error = nullptr);
+[[nodiscard]] bool writeLabels2File(const QString& dirPath, const QString& categoryFileLabel,
+                                    QString* error = nullptr);
 // The first field of "Labels2" when the listing holds the file and it holds a field.
 std::optional<QString> readLabels2File(const StateDirectory& dir);
 // Every field of "CatY", each as text, when the listing holds it; empty otherwise. When the file

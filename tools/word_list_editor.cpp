@@ -95,14 +95,8 @@ void WordListEditor::focusRemoveBox() {
 }
 
 void WordListEditor::writeStateFile() {
-    // A scratch copy nothing reads back; the user still hears when it cannot be kept, but once:
-    // a message after every change would read as if the change itself had failed.
-    const QString path = QDir(m_dataDir).filePath(m_kind.stateFileName);
-    QString error;
-    if (!writeItemListFile(path, m_main.items->items(), &error) && !m_scratchFailureReported) {
-        m_scratchFailureReported = true;
-        reportSaveFailure(m_services, path, error);
-    }
+    writeScratchCopy(*m_services.messages, QDir(m_dataDir).filePath(m_kind.stateFileName),
+                     m_main.items->items(), m_scratchFailureReported);
 }
 
 void WordListEditor::add() {

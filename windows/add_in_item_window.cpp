@@ -1,9 +1,9 @@
 #include "add_in_item_window.h"
 
-#include "core/list_files.h"
 #include "core/sorted_string_list.h"
 #include "platform/plain_text_box.h"
 #include "platform/twips.h"
+#include "windows/save_target.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -132,9 +132,7 @@ void AddInItemWindow::addClicked() {
     m_masterList.insert(text);
     if (m_markChanged)
         m_markChanged();
-    // "Police" is a scratch copy nothing reads back; failing to refresh it must not interrupt
-    // the user's typing.
-    writeItemListFile(m_policePath, m_masterList.items());
+    writeScratchCopy(m_messages, m_policePath, m_masterList.items(), m_scratchFailureTold);
     m_textBox->clear();
     m_textBox->setFocus();
 }

@@ -42,6 +42,9 @@ private:
     std::function<void()> m_markChanged;
     QString m_policePath;
     MessageBoxes& m_messages;
+    // A "Police" that cannot be written is told once for the whole opening of the window, not
+    // at every Add while the user is typing one name after the other.
+    bool m_scratchFailureTold = false;
 
     QLabel* m_promptLabel = nullptr;
     QPlainTextEdit* m_textBox = nullptr;

@@ -1,5 +1,7 @@
 #include "windows/save_target.h"
 
+#include "core/list_files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,9 +33,21 @@ std::optional<FileChoice> chooseSaveTarget(const Services& services, const QStri
 }
 
 void reportSaveFailure(const Services& services, const QString& fullName, const QString& reason) {
-    services.messages->inform(
-        QCoreApplication::translate("SaveTarget", "%1 could not be saved.\n%2")
-            .arg(QDir::toNativeSeparators(fullName), reason));
+    reportSaveFailure(*services.messages, fullName, reason);
+}
+
+void reportSaveFailure(MessageBoxes& messages, const QString& fullName, const QString& reason) {
+    messages.inform(QCoreApplication::translate("SaveTarget", "%1 could not be saved.\n%2")
+                        .arg(QDir::toNativeSeparators(fullName), reason));
+}
+
+void writeScratchCopy(MessageBoxes& messages, const QString& path, const QStringList& items,
+                      bool& failureTold) {
+    QString error;
+    if (writeItemListFile(path, items, &error) || failureTold)
+        return;
+    failureTold = true;
+    reportSaveFailure(messages, path, error);
 }
 
 FileChoice fileChoiceForPath(const QString& path) {
