@@ -4,10 +4,10 @@
 
 namespace tallyvan {
 
-CategoryGroups groupByCategory(const YourList& list) {
+CategoryGroups groupByCategory(const QList<YourListEntry>& entries) {
     CategoryGroups groups;
-    for (int i = 0; i < list.count(); ++i) {
-        const QString& category = list.at(i).category;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const QString& category = entries.at(i).category;
         auto found = groups.rowsOf.find(category);
         if (found == groups.rowsOf.end()) {
             groups.distinct.append(category);

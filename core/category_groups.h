@@ -19,7 +19,10 @@ struct CategoryGroups {
 
 // One pass over the list, so a long list with many categories is never scanned once per
 // category.
-CategoryGroups groupByCategory(const YourList& list);
+CategoryGroups groupByCategory(const QList<YourListEntry>& entries);
+inline CategoryGroups groupByCategory(const YourList& list) {
+    return groupByCategory(list.entries());
+}
 
 // The order the groups are shown in: `alphabetical` as it is when `shopOrder` is empty;
 // otherwise the categories `shopOrder` names, in its order, then the others alphabetically.

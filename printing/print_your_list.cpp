@@ -106,9 +106,15 @@ bool PrintYourList::isGrouped() const {
                        [](const YourListEntry& e) { return e.category != uncategorized(); });
 }
 
+PrintSource PrintYourList::source() const {
+    const MainWindowState& state = m_ctx.state;
+    return {state.yourListDocument.title(), state.yourList.entries(), state.shopOrder,
+            printableFont(state.printFont)};
+}
+
 bool PrintYourList::drawPrintout(Printer& printer, Drawing drawing) {
     m_drawing = drawing;
-    return isGrouped() ? printGrouped(printer) : printPlain(printer);
+    return isGrouped() ? printGrouped(printer, source()) : printPlain(printer, source());
 }
 
 // Shows the window as it was left after "Print", or loads it afresh. False when cancelled; the
@@ -173,26 +179,25 @@ void PrintYourList::finish(bool emptyCategories) {
         m_ctx.state.scratchCategories.clear();
 }
 
-bool PrintYourList::printPlain(Printer& printer) {
-    const YourList& list = m_ctx.state.yourList;
+bool PrintYourList::printPlain(Printer& printer, const PrintSource& source) {
     if (m_drawing == Drawing::Printout)
         m_ctx.ui.printProgress->setPercent(0);
-    const PrintFont settings = printableFont(m_ctx.state.printFont);
+    const PrintFont& settings = source.font;
     const double size = settings.pointSize;
     PrintFont title = settings;
     title.pointSize = size + 5;
     title.bold = true;
     title.underline = true;
-    if (!printLine(printer, m_ctx.state.yourListDocument.title(), title))
+    if (!printLine(printer, source.title, title))
         return false;
     PrintFont gap = settings;
     gap.pointSize = size + 5;
     if (!printLine(printer, QString(), gap))
         return false;
 
-    const int step = progressStep(list.count());
+    const int step = progressStep(int(source.entries.size()));
     startProgress(step);
-    for (const YourListEntry& entry : list.entries()) {
+    for (const YourListEntry& entry : source.entries) {
         if (!printLine(printer, entry.displayLine, settings))
             return false;
         advanceProgress(step);
@@ -200,9 +205,8 @@ bool PrintYourList::printPlain(Printer& printer) {
     return printer.endDocument();
 }
 
-bool PrintYourList::printGrouped(Printer& printer) {
-    const YourList& list = m_ctx.state.yourList;
-    const CategoryGroups groups = groupByCategory(list);
+bool PrintYourList::printGrouped(Printer& printer, const PrintSource& source) {
+    const CategoryGroups groups = groupByCategory(source.entries);
     SortedStringList categories;
     categories.setItems(groups.distinct);
     // A preview leaves the program's lists alone; only the printout keeps its headings.
@@ -211,7 +215,7 @@ bool PrintYourList::printGrouped(Printer& printer) {
         m_ctx.ui.printProgress->setPercent(0);
     }
 
-    const PrintFont settings = printableFont(m_ctx.state.printFont);
+    const PrintFont& settings = source.font;
     const double size = settings.pointSize;
     PrintFont title = settings;
     title.pointSize = size + 5;
@@ -219,10 +223,10 @@ bool PrintYourList::printGrouped(Printer& printer) {
     title.underline = true;
     // The title is the list's own name; only the word around it is the reader's language.
     //: The heading of a printout grouped by category; %1 is the list's title.
-    if (!printLine(printer, tr("%1 List").arg(m_ctx.state.yourListDocument.title()), title))
+    if (!printLine(printer, tr("%1 List").arg(source.title), title))
         return false;
 
-    const int n = list.count();
+    const int n = int(source.entries.size());
     const int step = progressStep(n);
     startProgress(step);
     PrintFont gap = settings;
@@ -231,7 +235,7 @@ bool PrintYourList::printGrouped(Printer& printer) {
     heading.pointSize = size + 2;
     heading.bold = true;
     const QString indent = QStringLiteral("  ");
-    for (const QString& category : inShopOrder(categories.items(), m_ctx.state.shopOrder)) {
+    for (const QString& category : inShopOrder(categories.items(), source.shopOrder)) {
         if (!printLine(printer, QString(), gap))
             return false;
         gap.pointSize = size;
@@ -241,7 +245,7 @@ bool PrintYourList::printGrouped(Printer& printer) {
         int passed = 0;
         for (int i : groups.rowsOf.value(category)) {
             advanceProgress(step, i - passed);
-            if (!printLine(printer, indent + list.at(i).displayLine, settings))
+            if (!printLine(printer, indent + source.entries.at(i).displayLine, settings))
                 return false;
             advanceProgress(step);
             passed = i + 1;

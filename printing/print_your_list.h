@@ -10,6 +10,15 @@
 
 namespace tallyvan {
 
+// What a printout prints, taken from the program once as each drawing starts: the drawing reads
+// nothing else of its state.
+struct PrintSource {
+    QString title;                // Your List's, from its document
+    QList<YourListEntry> entries; // a shared copy: taking it copies nothing
+    QStringList shopOrder;
+    PrintFont font; // as printableFont() makes it
+};
+
 // The Print Your List command (printButton; the menus run the same button): the Print Options
 // window first, then Your List on the printer, plainly or, as soon as one entry carries a
 // category other than "Uncategorized", grouped under sorted category headings.
@@ -43,8 +52,9 @@ private:
     bool chooseOutputFile();
     bool isGrouped() const;
     bool drawPrintout(Printer& printer, Drawing drawing);
-    bool printPlain(Printer& printer);
-    bool printGrouped(Printer& printer);
+    PrintSource source() const;
+    bool printPlain(Printer& printer, const PrintSource& source);
+    bool printGrouped(Printer& printer, const PrintSource& source);
     bool printLine(Printer& printer, const QString& text, const PrintFont& font);
     void startProgress(int step);
     void advanceProgress(int step, int times = 1);
