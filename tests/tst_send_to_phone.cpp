@@ -358,9 +358,9 @@ void TestSendToPhone::newEntriesFollowTheOldOnes() {
     QStringList file;
     for (QAction* a : h.window.menus().fileMenu()->actions())
         file.append(a->objectName());
-    QCOMPARE(file, (QStringList{"mnuOpen", "mnuSave", "mnuSaveBackDrag", "mnuSaveBackYour",
-                                "mnuPrint", "mnuUN", "mnuExit", "mnuSendToPhone",
-                                "mnuExportYour"}));
+    QCOMPARE(file,
+             (QStringList{"mnuOpen", "mnuSave", "mnuSaveBackDrag", "mnuSaveBackYour", "mnuPrint",
+                          "mnuUN", "mnuExit", "mnuSendToPhone", "mnuExportYour"}));
     QCOMPARE(h.window.menus().entry("mnuSendToPhone")->text(), QStringLiteral("Send to p&hone"));
     QCOMPARE(h.window.menus().entry("mnuExportYour")->text(),
              QStringLiteral("Expor&t Your List\u2026"));
