@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QString>
 
 namespace tallyvan {
 
@@ -10,5 +11,10 @@ namespace tallyvan {
 class MainWindowText {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 };
+
+// A name shown in a menu entry (a file, an item): an ampersand in it is text, not an access key.
+inline QString menuText(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 } // namespace tallyvan

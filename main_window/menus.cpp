@@ -305,9 +305,7 @@ void MainMenus::updateSaveBackCaption(QAction* action, const ListDocument& docum
                                : MainWindowText::tr("Sa&ve Your List…"));
         return;
     }
-    // A file name is shown as it is: an "&" in it marks no access key.
-    QString name = QFileInfo(document.file().path).fileName();
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString name = menuText(QFileInfo(document.file().path).fileName());
     action->setText(master
                         //: File menu: save the Master List back to its file; %1 is the file's
                         //: name, e.g. "Week.drl".

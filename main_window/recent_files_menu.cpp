@@ -11,16 +11,6 @@
 
 namespace tallyvan {
 
-namespace {
-
-// A file name shown in a menu: an ampersand in it is text, not an access key.
-QString menuText(const QString& text) {
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-} // namespace
-
 RecentFilesMenu::RecentFilesMenu(QMenu* openMenu, const QString& dataDir,
                                  MasterListCommands& masterList, YourListCommands& yourList,
                                  QObject* parent)

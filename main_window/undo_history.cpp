@@ -484,9 +484,7 @@ void ListHistories::updateActions() {
     const auto caption = [](const QString& plain, const QString& withStep, const QString& step) {
         if (step.isEmpty())
             return plain;
-        QString escaped = step;
-        escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        return withStep.arg(escaped);
+        return withStep.arg(menuText(step));
     };
     const std::optional<HistoryList> undoList = nextUndo();
     const std::optional<HistoryList> redoList = nextRedo();

@@ -759,8 +759,9 @@ void TestMenus::underTheCategoryViewNoListCommandRuns() {
     h.fake.clearRecords();
     ButtonSpies buttons(h.ui());
 
-    for (const char* name : {"mnuOpenDrag", "mnuOpenYour", "mnuSaveDrag", "mnuSaveYour", "mnuOpenD",
-                             "mnuSaveD", "mnuOpenY", "mnuSaveY"})
+    for (const char* name :
+         {"mnuOpenDrag", "mnuOpenYour", "mnuSaveDrag", "mnuSaveYour", "mnuSaveBackDrag",
+          "mnuSaveBackYour", "mnuOpenD", "mnuSaveD", "mnuOpenY", "mnuSaveY"})
         menus.entry(QString::fromLatin1(name))->trigger();
     for (int key : {Qt::Key_O, Qt::Key_S})
         QTest::keyClick(ui.categoryViewBox, Qt::Key(key), Qt::ControlModifier);

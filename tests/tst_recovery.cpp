@@ -435,6 +435,9 @@ void TestRecovery::restoreAnswers() {
         QCOMPARE(h.yourList().entries(), copy.yourList);
         QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Picnic"));
         QCOMPARE(h.state().yourListDocument.savedFlag(), 0);
+        // Still the file's it came from: Save writes back there and the watcher follows it.
+        QVERIFY(h.state().yourListDocument.file() == copy.yourListFile);
+        QVERIFY(h.fake.watcher.watched.contains(copy.yourListFile.path));
     } else {
         QCOMPARE(h.yourList().count(), 0);
         QCOMPARE(h.state().yourListDocument.savedFlag(), -1);

@@ -67,6 +67,14 @@ QByteArray yourListBytes(const QList<YourListEntry>& entries) {
     return records(texts);
 }
 
+// The household's synced folder, holding "Week.yrl" with the week's entries.
+struct SharedFolder {
+    SharedFolder() : ready(writeBytes(file, yourListBytes(week))) {}
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("Week.yrl"));
+    bool ready;
+};
+
 // Reads a Your List file the way the program does, through a third window's Open.
 QList<YourListEntry> entriesIn(const QString& path) {
     LoadedMainWindow reader;
@@ -92,9 +100,9 @@ private slots:
 // B sets apples to 2 kg (its memorized value) and milk to 2.5; A, with other memorized values and
 // auto-complete on, reloads, is clicked through, edits bananas and saves: B's values stay.
 void TestSharedList::peersEditSurvivesReloadClicksAndSave() {
-    QTemporaryDir shared;
-    const QString file = shared.filePath("Week.yrl");
-    QVERIFY(writeBytes(file, yourListBytes(week)));
+    const SharedFolder shared;
+    QVERIFY(shared.ready);
+    const QString& file = shared.file;
     Copy a;
     Copy b;
     a.memorized().setLoaded(
@@ -150,9 +158,9 @@ void TestSharedList::peersEditSurvivesReloadClicksAndSave() {
 // A list started anew is nobody's file: the peer's save of the old one asks nothing and changes
 // nothing here.
 void TestSharedList::clearedListIsNeverReloadedAway() {
-    QTemporaryDir shared;
-    const QString file = shared.filePath("Week.yrl");
-    QVERIFY(writeBytes(file, yourListBytes(week)));
+    const SharedFolder shared;
+    QVERIFY(shared.ready);
+    const QString& file = shared.file;
     Copy a;
     Copy b;
     a.open(file);
@@ -186,9 +194,9 @@ void TestSharedList::clearedListIsNeverReloadedAway() {
 
 // Both edited, B saved first: A's save back asks before writing over B's version.
 void TestSharedList::saveBackAsksWhenThePeerSavedFirst() {
-    QTemporaryDir shared;
-    const QString file = shared.filePath("Week.yrl");
-    QVERIFY(writeBytes(file, yourListBytes(week)));
+    const SharedFolder shared;
+    QVERIFY(shared.ready);
+    const QString& file = shared.file;
     Copy a;
     Copy b;
     a.open(file);
@@ -219,9 +227,9 @@ void TestSharedList::saveBackAsksWhenThePeerSavedFirst() {
 
 // The notice takes the status bar from the panels for a while, and gives it back.
 void TestSharedList::reloadNoticeIsSeenAndHeard() {
-    QTemporaryDir shared;
-    const QString file = shared.filePath("Week.yrl");
-    QVERIFY(writeBytes(file, yourListBytes(week)));
+    const SharedFolder shared;
+    QVERIFY(shared.ready);
+    const QString& file = shared.file;
     Copy a;
     a.open(file);
     QVERIFY(a.ui().listNamePanel()->isVisible());
@@ -240,9 +248,9 @@ void TestSharedList::reloadNoticeIsSeenAndHeard() {
 
 // The peer put two entries at the top: the entry looked at here is still the one selected.
 void TestSharedList::reloadKeepsTheSameEntrySelected() {
-    QTemporaryDir shared;
-    const QString file = shared.filePath("Week.yrl");
-    QVERIFY(writeBytes(file, yourListBytes(week)));
+    const SharedFolder shared;
+    QVERIFY(shared.ready);
+    const QString& file = shared.file;
     Copy a;
     a.open(file);
     a.click(1); // apples
