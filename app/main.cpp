@@ -1,5 +1,7 @@
 // Tallyvan: picks the data directory, builds the real services and starts the main window.
+#include "app/handed_over_files.h"
 #include "app/launch.h"
+#include "app/single_instance.h"
 #include "i18n/ui_language.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_icons.h"
@@ -8,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -61,6 +64,23 @@ int main(int argc, char** argv) {
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
+    // One run per state folder: a second start hands its files to the first and ends.
+    tallyvan::SingleInstance instance(dataDir);
+    switch (instance.claim(files)) {
+    case tallyvan::SingleInstance::Claim::Ours:
+        break;
+    case tallyvan::SingleInstance::Claim::HandedOver:
+        return 0;
+    case tallyvan::SingleInstance::Claim::Unreachable:
+        QMessageBox::warning(
+            nullptr, QStringLiteral("Tallyvan"),
+            QCoreApplication::translate(
+                "SingleInstance",
+                "Tallyvan is already running with the same data folder but does not answer.\n\n"
+                "Close it (or end it if it has stopped responding), then start Tallyvan again."));
+        return 1;
+    }
+
     // The sound players are opened here, before the main window exists.
     tallyvan::RealServices services;
     tallyvan::Startup startup(services.services(), dataDir);
@@ -68,11 +88,16 @@ int main(int argc, char** argv) {
     tallyvan::MainWindow* window = startup.mainWindow();
     services.setDialogParent(window);
 
-    // Files handed over by the file manager open once the program is ready, as Open would.
-    QObject::connect(&startup, &tallyvan::Startup::ready, window, [window, files] {
+    // Files handed over by the file manager open once the program is ready, as Open would; so
+    // do those of a later start, which also bring the window to the front.
+    tallyvan::HandedOverFiles handedOver(*window);
+    QObject::connect(&startup, &tallyvan::Startup::ready, window, [window, files, &handedOver] {
         for (const QString& file : files)
             tallyvan::openListFile(*window, file);
+        handedOver.setReady();
     });
+    QObject::connect(&instance, &tallyvan::SingleInstance::handedOver, &handedOver,
+                     &tallyvan::HandedOverFiles::deliver);
 
     // Closing the main window ends the program, even while the splash window is still up.
     QObject::connect(window, &tallyvan::MainWindow::closed, &app, &QCoreApplication::quit,

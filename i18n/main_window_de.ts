@@ -674,4 +674,15 @@
         <translation>&amp;Wiederholen: %1 (Ihre Liste)</translation>
     </message>
 </context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Tallyvan is already running with the same data folder but does not answer.
+
+Close it (or end it if it has stopped responding), then start Tallyvan again.</source>
+        <translation>Tallyvan läuft bereits mit demselben Datenordner, antwortet aber nicht.
+
+Schließen Sie es (oder beenden Sie es, wenn es nicht mehr reagiert), und starten Sie Tallyvan dann erneut.</translation>
+    </message>
+</context>
 </TS>

@@ -674,4 +674,15 @@
         <translation>&amp;Rétablir&#xa0;: %1 (votre liste)</translation>
     </message>
 </context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Tallyvan is already running with the same data folder but does not answer.
+
+Close it (or end it if it has stopped responding), then start Tallyvan again.</source>
+        <translation>Tallyvan est déjà ouvert avec le même dossier de données, mais ne répond pas.
+
+Fermez-le (ou arrêtez-le s&apos;il ne répond plus), puis relancez Tallyvan.</translation>
+    </message>
+</context>
 </TS>

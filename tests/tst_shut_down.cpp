@@ -83,6 +83,7 @@ private slots:
     void damagedAndUnreadableFiles();
     void wholeRun();
     void wholeRunAnsweringTheClosingQuestions();
+    void typedChangeRightAfterOpenIsAskedAboutAndCopied();
 };
 
 void TestShutDown::firstRunWritesStateFilesAndAsksNothing() {
@@ -515,6 +516,30 @@ void TestShutDown::wholeRunAnsweringTheClosingQuestions() {
     QCOMPARE(next.state().yourList.count(), 0);
     QCOMPARE(next.state().masterListDocument.savedFlag(), qint16(-1));
     QCOMPARE(next.state().yourListDocument.savedFlag(), qint16(-1));
+}
+
+// Storing leaves the list's flag alone when nothing else changed it, so an edit made right after
+// an Open (the list marked saved) was neither asked about at exit nor kept by the recovery copy.
+void TestShutDown::typedChangeRightAfterOpenIsAskedAboutAndCopied() {
+    QTemporaryDir dir;
+    const QString trip = dir.filePath("Trip.yrl");
+    QVERIFY(writeBytes(trip, "\"tea\"\r\n\"1\"\r\n\"\"\r\n\"tea\"\r\n\"\"\r\n\"Drinks\"\r\n"));
+    Run run(dir.path());
+    const MainWindowControls& ui = run.ui();
+    run.fake.files.expectOpen(trip);
+    ui.openYourListButton->click();
+    QCOMPARE(run.state().yourList.count(), 1);
+    QCOMPARE(ui.yourListBox->listIndex(), 0); // Open selects the first entry
+    QVERIFY(!run.fake.recovery.saved);
+
+    ui.amountBox->setText(QStringLiteral("9"));
+    ui.enterTypedChangesButton->click();
+    QCOMPARE(run.state().yourList.at(0).amount, QStringLiteral("9"));
+    QTRY_VERIFY(run.fake.recovery.saved.has_value());
+    QCOMPARE(run.fake.recovery.saved->yourList, run.state().yourList.entries());
+
+    run.fake.messages.expect(MessageAnswer::No, askYourList);
+    run.close();
 }
 
 QTEST_MAIN(TestShutDown)
