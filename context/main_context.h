@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/list_document.h"
+#include "core/check_marks.h"
 #include "core/memorized_list.h"
 #include "core/sorted_string_list.h"
 #include "core/your_list.h"
@@ -102,11 +103,12 @@ struct MainWindowControls {
 
 // The lists and flags the main window owns for the whole run.
 struct MainWindowState {
-    SortedStringList masterList; // shown by masterListBox
-    YourList yourList;           // the display lines of yourListBox and their five columns
-    SortedStringList units;      // unitBox's items
-    SortedStringList notes;      // noteBox's items
-    SortedStringList categories; // categoryBox's items
+    SortedStringList masterList;         // shown by masterListBox
+    YourList yourList;                   // the display lines of yourListBox and their five columns
+    CheckMarks yourListChecks{yourList}; // which entries are checked off (the Check off window)
+    SortedStringList units;              // unitBox's items
+    SortedStringList notes;              // noteBox's items
+    SortedStringList categories;         // categoryBox's items
     MemorizedList memorized;
     // The categories in the order the user walks through the shop, by name; empty for none.
     // The category view and the grouped printout follow it; the Category List stays sorted.

@@ -673,6 +673,22 @@
         <source>&amp;Redo %1 in Your List</source>
         <translation>&amp;Wiederholen: %1 (Ihre Liste)</translation>
     </message>
+    <message>
+        <source>The checks of %1 could not be kept for the next start: %2</source>
+        <translation>Die Haken von %1 konnten nicht für den nächsten Start aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Remove checked</source>
+        <translation>Abgehakte entfernen</translation>
+    </message>
+    <message>
+        <source>Check &amp;off…</source>
+        <translation>&amp;Abhaken…</translation>
+    </message>
+    <message>
+        <source>Check off…</source>
+        <translation>Abhaken…</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

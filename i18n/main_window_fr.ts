@@ -673,6 +673,22 @@
         <source>&amp;Redo %1 in Your List</source>
         <translation>&amp;Rétablir&#xa0;: %1 (votre liste)</translation>
     </message>
+    <message>
+        <source>The checks of %1 could not be kept for the next start: %2</source>
+        <translation>Les coches de %1 n&apos;ont pas pu être conservées pour le prochain démarrage&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Remove checked</source>
+        <translation>Retirer les articles cochés</translation>
+    </message>
+    <message>
+        <source>Check &amp;off…</source>
+        <translation>Cocher les &amp;articles…</translation>
+    </message>
+    <message>
+        <source>Check off…</source>
+        <translation>Cocher les articles…</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

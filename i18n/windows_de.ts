@@ -61,6 +61,33 @@
     </message>
 </context>
 <context>
+    <name>tallyvan::CheckOffWindow</name>
+    <message>
+        <source>Check off</source>
+        <translation>Abhaken</translation>
+    </message>
+    <message>
+        <source>Your List to check off</source>
+        <translation>Ihre Liste zum Abhaken</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck all</source>
+        <translation>&amp;Alle Haken entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove checked from Your List</source>
+        <translation>Abgehakte aus Ihrer Liste ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Check off: %1</source>
+        <translation>Abhaken: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left</source>
+        <translation>%1 von %2 übrig</translation>
+    </message>
+</context>
+<context>
     <name>tallyvan::HelpWindow</name>
     <message>
         <source>Tallyvan Help</source>

@@ -61,6 +61,33 @@
     </message>
 </context>
 <context>
+    <name>tallyvan::CheckOffWindow</name>
+    <message>
+        <source>Check off</source>
+        <translation>Cocher les articles</translation>
+    </message>
+    <message>
+        <source>Your List to check off</source>
+        <translation>Votre liste à cocher</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck all</source>
+        <translation>&amp;Tout décocher</translation>
+    </message>
+    <message>
+        <source>&amp;Remove checked from Your List</source>
+        <translation>&amp;Retirer les articles cochés de votre liste</translation>
+    </message>
+    <message>
+        <source>Check off: %1</source>
+        <translation>Cocher les articles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left</source>
+        <translation>%1 sur %2 restants</translation>
+    </message>
+</context>
+<context>
     <name>tallyvan::HelpWindow</name>
     <message>
         <source>Tallyvan Help</source>

@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include "category_view.h"
+#include "check_file_keeper.h"
+#include "check_off_commands.h"
 #include "core/state_files.h"
 #include "entry_editor.h"
 #include "item_adder.h"
@@ -107,11 +109,22 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             m_recoveryKeeper.get(), &RecoveryKeeper::noteChange);
     m_listFileWatch =
         std::make_unique<ListFileWatch>(m_ctx, *m_masterListCommands, *m_yourListCommands);
+    m_checkFileKeeper = std::make_unique<CheckFileKeeper>(m_ctx);
+    connect(m_yourListCommands.get(), &YourListCommands::savedTo, m_checkFileKeeper.get(),
+            &CheckFileKeeper::listSavedTo);
+    m_checkOffCommands = std::make_unique<CheckOffCommands>(m_ctx, *m_yourListCommands);
+    connect(m_menus, &MainMenus::checkOffRequested, this, [this] { m_checkOffCommands->show(); });
+    connect(m_toolWindowCommands.get(), &ToolWindowCommands::shopOrderChanged,
+            m_checkOffCommands.get(), &CheckOffCommands::shopOrderChanged);
+    connect(m_categoryView.get(), &CategoryView::shownChanged, m_checkOffCommands.get(),
+            &CheckOffCommands::setCategoryViewShown);
 }
 
 MainWindow::~MainWindow() {
     delete m_recentFiles; // it opens lists through the commands
     delete m_menus;       // it watches the controls and the focus
+    m_checkOffCommands.reset();
+    m_checkFileKeeper.reset();
     m_listFileWatch.reset();
     m_recoveryKeeper.reset();
     m_yourListSharing.reset();

@@ -9,6 +9,8 @@
 namespace tallyvan {
 
 class CategoryView;
+class CheckFileKeeper;
+class CheckOffCommands;
 class EntryEditor;
 class ItemAdder;
 class ListFileWatch;
@@ -51,6 +53,8 @@ public:
     YourListSharing& yourListSharing() { return *m_yourListSharing; }
     RecoveryKeeper& recoveryKeeper() { return *m_recoveryKeeper; }
     ListFileWatch& listFileWatch() { return *m_listFileWatch; }
+    CheckOffCommands& checkOffCommands() { return *m_checkOffCommands; }
+    CheckFileKeeper& checkFileKeeper() { return *m_checkFileKeeper; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -81,6 +85,8 @@ private:
     RecentFilesMenu* m_recentFiles = nullptr; // a child of the window
     std::unique_ptr<RecoveryKeeper> m_recoveryKeeper;
     std::unique_ptr<ListFileWatch> m_listFileWatch;
+    std::unique_ptr<CheckFileKeeper> m_checkFileKeeper;
+    std::unique_ptr<CheckOffCommands> m_checkOffCommands;
 };
 
 } // namespace tallyvan

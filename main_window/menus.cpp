@@ -134,6 +134,8 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
             &QAction::triggered, this, &MainMenus::memorizedListRequested);
     connect(addEntry(m_toolsMenu, "mnuShopOrder", MainWindowText::tr("&Shop order")),
             &QAction::triggered, this, &MainMenus::shopOrderRequested);
+    connect(addEntry(m_toolsMenu, "mnuCheckOff", MainWindowText::tr("Check &off…")),
+            &QAction::triggered, this, &MainMenus::checkOffRequested);
 
     m_helpMenu = bar->addMenu(MainWindowText::tr("&Help"));
     m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
@@ -219,6 +221,8 @@ void MainMenus::addSharingEntries(QMainWindow& window) {
     connect(addEntry(m_yourListPopup, "mnuSendToPhoneY", MainWindowText::tr("Send to phone")),
             &QAction::triggered, this, &MainMenus::sendToPhoneRequested);
     m_yourListPopup->addAction(copy);
+    connect(addEntry(m_yourListPopup, "mnuCheckOffY", MainWindowText::tr("Check off…")),
+            &QAction::triggered, this, &MainMenus::checkOffRequested);
 }
 
 QAction* MainMenus::entry(const QString& name) const {

@@ -63,6 +63,7 @@ signals:
     void memorizedListRequested();
     // "&Shop order": the Shop order window.
     void shopOrderRequested();
+    void checkOffRequested();
     // Your List to other programs and to a phone.
     void copyYourListRequested();
     void exportYourListRequested();

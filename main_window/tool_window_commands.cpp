@@ -125,6 +125,7 @@ void ToolWindowCommands::changeShopOrder(QWidget* over) {
     if (order == state.shopOrder)
         return;
     state.shopOrder = order;
+    emit shopOrderChanged();
     // The order stays in force for this run even when it cannot be kept for the next.
     QString error;
     if (!writeShopOrderFile(state.dataDir, state.shopOrder, &error))

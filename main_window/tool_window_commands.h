@@ -34,6 +34,8 @@ public:
 signals:
     // The Memorized list window closed: it may have removed records, which no model announces.
     void memorizedListClosed();
+    // The shop order in force changed: grouped forms of the list follow it.
+    void shopOrderChanged();
 
 private:
     // Shows the tools window modally on `tab`; the box, if any, takes the focus afterwards.

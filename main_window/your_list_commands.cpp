@@ -234,6 +234,7 @@ bool YourListCommands::writeTo(const FileChoice& target) {
     m_ctx.state.yourListDocument.setTitle(yourListTitle(target.title));
     focusList();
     m_ctx.state.yourListDocument.setSavedFlag(-1);
+    emit savedTo(target.fullName);
     m_ctx.state.yourListDocument.tieTo(markFile(target.fullName));
     emit filed();
     return true;
@@ -291,6 +292,30 @@ void YourListCommands::deleteEntry() {
     });
     m_ctx.services.sounds->play(Cue::Delete);
     list.remove(p);
+    showAfterRemoval(p);
+}
+
+void YourListCommands::removeEntries(const QList<int>& rows, const QString& stepText) {
+    YourList& list = m_ctx.state.yourList;
+    if (rows.isEmpty())
+        return;
+    const HistoryStep step(m_ctx, HistoryList::YourList, [&stepText] { return stepText; });
+    m_ctx.services.sounds->play(Cue::Delete);
+    const int selected = m_ctx.ui.yourListBox->listIndex();
+    int removedAbove = 0;
+    // From the bottom up, so each row still names its entry when its turn comes.
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        if (*row < 0 || *row >= list.count())
+            continue;
+        if (*row < selected)
+            ++removedAbove;
+        list.remove(*row);
+    }
+    showAfterRemoval(std::max(selected - removedAbove, 0));
+}
+
+void YourListCommands::showAfterRemoval(int p) {
+    YourList& list = m_ctx.state.yourList;
     // The item field normally marks the list changed as the editor is refilled, but not when it
     // already showed the same text (an entry read from a file with an empty item): a deleted
     // entry must never leave the list counted as saved.

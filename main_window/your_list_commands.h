@@ -29,10 +29,13 @@ public:
     // False when the user asked to save first and that save did not happen: nothing changed.
     bool clear();       // clearYourListButton
     void deleteEntry(); // deleteYourEntryButton
-    void first();       // moveFirstButton
-    void up();          // moveUpButton
-    void down();        // moveDownButton
-    void last();        // moveLastButton
+    // Removes the entries in `rows` (ascending) as one step named `stepText`, and shows the
+    // entry that comes under the selection, as Delete does.
+    void removeEntries(const QList<int>& rows, const QString& stepText);
+    void first(); // moveFirstButton
+    void up();    // moveUpButton
+    void down();  // moveDownButton
+    void last();  // moveLastButton
 
     // The position panel's text for an empty Your List: two spaces stand between 0 and "of".
 
@@ -41,6 +44,9 @@ signals:
     void fileTaken(const QString& path);
     // The list was just read from or written to the file its document is tied to.
     void filed();
+    // The list was written to `path`, and is about to be tied to it: what goes with the list
+    // (its checks) goes into that file's keeping, rather than being read from it.
+    void savedTo(const QString& path);
 
 private:
     // Makes entry i the selected one and runs the selection handling once, also when i was
@@ -55,6 +61,8 @@ private:
     // Save As once its dialog has chosen `target`.
     bool writeTo(const FileChoice& target);
     void emptyEditor();
+    // After entries were removed: marks the list changed and selects row `p` (or the last).
+    void showAfterRemoval(int p);
 
     MainContext& m_ctx;
 };

@@ -369,7 +369,8 @@ void TestSendToPhone::newEntriesFollowTheOldOnes() {
         popup.append(a->objectName());
     QCOMPARE(popup,
              (QStringList{"mnuOpenY", "mnuSaveY", "mnuClearY", "mnuAddRemoveY", "mnuPrintY",
-                          "mnuRemoveItemY", "mnuHelpPop", "mnuSendToPhoneY", "mnuCopyYour"}));
+                          "mnuRemoveItemY", "mnuHelpPop", "mnuSendToPhoneY", "mnuCopyYour",
+                          "mnuCheckOffY"}));
 }
 
 QTEST_MAIN(TestSendToPhone)

@@ -344,7 +344,10 @@ void TestShopOrder::okKeepsCancelAndEscapeDoNot() {
     QAction* entry = h.window.menus().entry(QStringLiteral("mnuShopOrder"));
     QVERIFY(entry);
     QCOMPARE(entry->text(), QStringLiteral("&Shop order"));
-    QCOMPARE(h.window.menus().toolsMenu()->actions().last(), entry);
+    // After the Memorized list entry; Check off follows it.
+    const QList<QAction*> tools = h.window.menus().toolsMenu()->actions();
+    QCOMPARE(tools.at(tools.indexOf(entry) - 1)->objectName(), QStringLiteral("mnuMemList"));
+    QCOMPARE(tools.at(tools.indexOf(entry) + 1)->objectName(), QStringLiteral("mnuCheckOff"));
 
     QWidget* over = nullptr;
     whenModalShown<ShopOrderWindow>([&](ShopOrderWindow& w) {

@@ -1,0 +1,158 @@
+#include "windows/check_off_model.h"
+
+#include "core/category_groups.h"
+#include "core/check_marks.h"
+#include "core/sorted_string_list.h"
+#include "core/your_list.h"
+
+#include <QFont>
+
+namespace tallyvan {
+
+namespace {
+// An entry's index carries its group's number plus one; a category's carries 0.
+constexpr quintptr kCategory = 0;
+} // namespace
+
+CheckOffModel::CheckOffModel(const YourList& list, CheckMarks& checks,
+                             std::function<QStringList()> shopOrder, QObject* parent)
+    : QAbstractItemModel(parent), m_list(list), m_checks(checks),
+      m_shopOrder(std::move(shopOrder)) {
+    const auto again = [this] { rebuild(); };
+    connect(&list, &QAbstractItemModel::rowsInserted, this, again);
+    connect(&list, &QAbstractItemModel::rowsRemoved, this, again);
+    connect(&list, &QAbstractItemModel::dataChanged, this, again);
+    connect(&list, &QAbstractItemModel::modelReset, this, again);
+    connect(&list, &QAbstractItemModel::layoutChanged, this, again);
+    // A check comes in while a view is still handling the key or click that made it: the groups
+    // are built again once that is over, never under the view's feet.
+    connect(&checks, &CheckMarks::changed, this, [this] {
+        if (!m_rebuildDue) {
+            m_rebuildDue = true;
+            QMetaObject::invokeMethod(this, &CheckOffModel::rebuild, Qt::QueuedConnection);
+        }
+    });
+    rebuild();
+}
+
+void CheckOffModel::rebuild() {
+    m_rebuildDue = false;
+    beginResetModel();
+    m_groups.clear();
+    const CategoryGroups groups = groupByCategory(m_list);
+    SortedStringList sorted;
+    sorted.setItems(groups.distinct);
+    const QStringList order =
+        inShopOrder(sorted.items(), m_shopOrder ? m_shopOrder() : QStringList());
+    m_groups.reserve(order.size());
+    for (const QString& category : order) {
+        Group group{category, {}};
+        const QList<int> rows = groups.rowsOf.value(category);
+        group.rows.reserve(rows.size());
+        for (int row : rows) {
+            if (!m_checks.isChecked(row))
+                group.rows.append(row);
+        }
+        for (int row : rows) {
+            if (m_checks.isChecked(row))
+                group.rows.append(row);
+        }
+        m_groups.append(std::move(group));
+    }
+    endResetModel();
+}
+
+QModelIndex CheckOffModel::index(int row, int column, const QModelIndex& parent) const {
+    if (column != 0 || row < 0)
+        return {};
+    if (!parent.isValid())
+        return row < m_groups.size() ? createIndex(row, 0, kCategory) : QModelIndex();
+    if (parent.internalId() != kCategory || parent.row() >= m_groups.size())
+        return {};
+    if (row >= m_groups.at(parent.row()).rows.size())
+        return {};
+    return createIndex(row, 0, quintptr(parent.row()) + 1);
+}
+
+QModelIndex CheckOffModel::parent(const QModelIndex& child) const {
+    if (!child.isValid() || child.internalId() == kCategory)
+        return {};
+    return createIndex(int(child.internalId() - 1), 0, kCategory);
+}
+
+int CheckOffModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid())
+        return int(m_groups.size());
+    if (parent.internalId() == kCategory && parent.row() < m_groups.size())
+        return int(m_groups.at(parent.row()).rows.size());
+    return 0;
+}
+
+int CheckOffModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
+
+QVariant CheckOffModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (index.internalId() == kCategory) {
+        const Group& group = m_groups.at(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            return group.category;
+        case Qt::FontRole: {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        case ListRowRole:
+            return -1;
+        default:
+            return {};
+        }
+    }
+    const int listRow = m_groups.at(int(index.internalId() - 1)).rows.at(index.row());
+    if (listRow >= m_list.count())
+        return {};
+    const bool checked = m_checks.isChecked(listRow);
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_list.at(listRow).displayLine;
+    case Qt::CheckStateRole:
+        return checked ? Qt::Checked : Qt::Unchecked;
+    case CheckedRole:
+        return checked;
+    case ListRowRole:
+        return listRow;
+    default:
+        return {};
+    }
+}
+
+bool CheckOffModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !index.isValid() || index.internalId() == kCategory)
+        return false;
+    const int listRow = m_groups.at(int(index.internalId() - 1)).rows.at(index.row());
+    // The checks announce the change; the groups are built again from it.
+    m_checks.setChecked(listRow, value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags CheckOffModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (index.internalId() == kCategory)
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+}
+
+QModelIndex CheckOffModel::indexOfListRow(int listRow) const {
+    for (int g = 0; g < m_groups.size(); ++g) {
+        const qsizetype at = m_groups.at(g).rows.indexOf(listRow);
+        if (at >= 0)
+            return createIndex(int(at), 0, quintptr(g) + 1);
+    }
+    return {};
+}
+
+} // namespace tallyvan
