@@ -128,12 +128,34 @@ QString plainText(const YourList& list) {
     return text;
 }
 
-QString markdownChecklist(const YourList& list) {
+QString markdownChecklist(const YourList& list, const QStringList& shopOrder) {
+    const QList<YourListEntry>& entries = list.entries();
     QString text;
-    for (const YourListEntry& entry : list.entries()) {
+    const auto appendTask = [&text](const YourListEntry& entry) {
         text += QLatin1StringView("- [ ] ");
         escapeMarkdownLine(onOneLine(entry.displayLine), text);
         text += u'\n';
+    };
+    const bool grouped = std::any_of(entries.cbegin(), entries.cend(), [](const YourListEntry& e) {
+        return e.category != uncategorized();
+    });
+    if (!grouped) {
+        for (const YourListEntry& entry : entries)
+            appendTask(entry);
+        return text;
+    }
+    // The groups of the printout and the phone text, each under a heading of its own.
+    const CategoryGroups groups = groupByCategory(list);
+    SortedStringList sorted;
+    sorted.setItems(groups.distinct);
+    for (const QString& category : inShopOrder(sorted.items(), shopOrder)) {
+        if (!text.isEmpty())
+            text += u'\n';
+        text += QLatin1StringView("## ");
+        escapeMarkdownLine(onOneLine(category), text);
+        text += u'\n';
+        for (int row : groups.rowsOf.value(category))
+            appendTask(entries.at(row));
     }
     return text;
 }

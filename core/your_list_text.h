@@ -18,8 +18,10 @@ QString onOneLine(const QString& text);
 QString plainText(const YourList& list);
 
 // Each entry as an open task, "- [ ] " and its display line, with the characters Markdown would
-// take for markup escaped so a renderer shows the line as it reads.
-QString markdownChecklist(const YourList& list);
+// take for markup escaped so a renderer shows the line as it reads. Grouped as phoneLines groups:
+// in list order while every entry is "Uncategorized", otherwise under a "## Category" heading
+// per group, the groups in `shopOrder` (alphabetically when it is empty).
+QString markdownChecklist(const YourList& list, const QStringList& shopOrder = {});
 
 // A spreadsheet's cell: a text beginning with = + - @ gets a leading apostrophe, so no
 // spreadsheet runs it as a formula.

@@ -45,10 +45,10 @@ ExportKind exportKindFor(const FileChoice& choice) {
     }
 }
 
-QByteArray exportBytes(ExportKind kind, const YourList& list) {
+QByteArray exportBytes(ExportKind kind, const YourList& list, const QStringList& shopOrder) {
     switch (kind) {
     case ExportKind::Markdown:
-        return markdownChecklist(list).toUtf8();
+        return markdownChecklist(list, shopOrder).toUtf8();
     case ExportKind::Csv:
         return csvText(list);
     case ExportKind::PlainText:
@@ -69,7 +69,8 @@ void YourListSharing::copyYourList() {
     }
     auto* data = new QMimeData;
     data->setText(plainText(list));
-    data->setData(QStringLiteral("text/markdown"), markdownChecklist(list).toUtf8());
+    data->setData(QStringLiteral("text/markdown"),
+                  markdownChecklist(list, m_ctx.state.shopOrder).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -90,9 +91,10 @@ void YourListSharing::exportYourList() {
     const std::optional<FileChoice> choice = services.files->getSaveFile(request);
     if (choice) {
         QSaveFile file(choice->fullName);
-        const bool written = file.open(QIODevice::WriteOnly) &&
-                             file.write(exportBytes(exportKindFor(*choice), list)) >= 0 &&
-                             file.commit();
+        const bool written =
+            file.open(QIODevice::WriteOnly) &&
+            file.write(exportBytes(exportKindFor(*choice), list, m_ctx.state.shopOrder)) >= 0 &&
+            file.commit();
         if (!written)
             services.messages->inform(MainWindowText::tr("Your List was not exported to %1. %2")
                                           .arg(choice->fullName, file.errorString()));

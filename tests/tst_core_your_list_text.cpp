@@ -81,6 +81,7 @@ private slots:
     void plainTextKeepsListOrderOnOneLineEach();
     void markdownChecklist_data();
     void markdownChecklist();
+    void markdownChecklistGroupsInShopOrder();
     void spreadsheetCell_data();
     void spreadsheetCell();
     void csvReadsBackThroughAnotherReader();
@@ -179,6 +180,25 @@ void TestYourListText::markdownChecklist() {
     list.append(e);
     list.append(entryOf("2", "kg", QStringLiteral("apples"), ""));
     QCOMPARE(tallyvan::markdownChecklist(list), expected + "\n- [ ] 2 - kg - apples\n");
+}
+
+void TestYourListText::markdownChecklistGroupsInShopOrder() {
+    YourList list;
+    YourListEntry apples = entryOf("3", "", QStringLiteral("apples"), "");
+    apples.category = QStringLiteral("Fruit");
+    YourListEntry milk = entryOf("", "", QStringLiteral("milk"), "");
+    milk.category = QStringLiteral("Dairy");
+    YourListEntry pears = entryOf("", "", QStringLiteral("pears"), "");
+    pears.category = QStringLiteral("Fruit");
+    YourListEntry nails = entryOf("", "", QStringLiteral("nails"), "");
+    nails.category = QStringLiteral("#1 *DIY*");
+    list.appendMany({apples, milk, pears, nails});
+    QCOMPARE(tallyvan::markdownChecklist(list, {}),
+             QStringLiteral("## \\#1 \\*DIY\\*\n- [ ] nails\n\n## Dairy\n- [ ] milk\n\n"
+                            "## Fruit\n- [ ] 3 - apples\n- [ ] pears\n"));
+    QCOMPARE(tallyvan::markdownChecklist(list, {QStringLiteral("Fruit")}),
+             QStringLiteral("## Fruit\n- [ ] 3 - apples\n- [ ] pears\n\n## \\#1 \\*DIY\\*\n"
+                            "- [ ] nails\n\n## Dairy\n- [ ] milk\n"));
 }
 
 void TestYourListText::spreadsheetCell_data() {
