@@ -298,7 +298,9 @@ void TestSendToPhone::exportWritesTheChosenKind_data() {
     QTest::addColumn<int>("filterIndex");
     QTest::addColumn<QByteArray>("expected");
     const QByteArray plain = "2 - kg - apples\n=x - rye bread\n";
-    const QByteArray markdown = "- [ ] 2 - kg - apples\n- [ ] \\=x - rye bread\n";
+    // A category besides "Uncategorized": the tasks go under headings, as in the printout.
+    const QByteArray markdown =
+        "## Fruit\n- [ ] 2 - kg - apples\n\n## Uncategorized\n- [ ] \\=x - rye bread\n";
     const QByteArray csv = "\xEF\xBB\xBFItem,Amount,Unit,Note,Category\r\n"
                            "apples,2,kg,,Fruit\r\n"
                            "\"rye\nbread\",'=x,,,Uncategorized\r\n";
@@ -367,10 +369,9 @@ void TestSendToPhone::newEntriesFollowTheOldOnes() {
     QStringList popup;
     for (QAction* a : h.window.menus().yourListPopup()->actions())
         popup.append(a->objectName());
-    QCOMPARE(popup,
-             (QStringList{"mnuOpenY", "mnuSaveY", "mnuClearY", "mnuAddRemoveY", "mnuPrintY",
-                          "mnuRemoveItemY", "mnuHelpPop", "mnuSendToPhoneY", "mnuCopyYour",
-                          "mnuCheckOffY"}));
+    QCOMPARE(popup, (QStringList{"mnuOpenY", "mnuSaveY", "mnuClearY", "mnuAddRemoveY", "mnuPrintY",
+                                 "mnuRemoveItemY", "mnuHelpPop", "mnuSendToPhoneY", "mnuCopyYour",
+                                 "mnuCheckOffY"}));
 }
 
 QTEST_MAIN(TestSendToPhone)
