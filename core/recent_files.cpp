@@ -1,6 +1,7 @@
 #include "core/recent_files.h"
 
 #include "core/record_file.h"
+#include "core/regular_file.h"
 #include "core/state_files.h"
 
 #include <QStringList>
@@ -27,7 +28,7 @@ void RecentFiles::add(Kind kind, const QString& absolutePath) {
 void RecentFiles::read(const QString& filePath) {
     m_entries.clear();
     RecordReader reader;
-    if (!reader.open(filePath))
+    if (!reader.open(filePath, nullptr, kSmallFileReadLimit))
         return;
     while (std::optional<QStringList> fields = reader.readTexts(2)) {
         const QString& kind = fields->at(0);

@@ -1,10 +1,9 @@
 #include "core/record_file.h"
 
+#include "core/regular_file.h"
 #include "core/text_encoding.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
@@ -237,30 +236,19 @@ QString anyToText(const QVariant& value) {
 
 // --- RecordReader -------------------------------------------------------------------------------
 
-bool RecordReader::open(const QString& path, QString* error) {
+bool RecordReader::open(const QString& path, QString* error, qint64 limit) {
     m_text.clear();
     m_pos = 0;
+    m_start = 0;
     m_damaged = false;
+    m_weighed = false;
+    m_formDamaged = false;
     m_bytes.clear();
-    if (QFileInfo(path).isDir()) {
-        if (error)
-            *error = QCoreApplication::translate("FileErrors", "%1 is a directory").arg(path);
+    std::optional<QByteArray> bytes = readRegularFile(path, limit, error);
+    if (!bytes)
         return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    setData(bytes);
-    m_bytes = bytes;
+    setData(*bytes);
+    m_bytes = std::move(*bytes);
     return true;
 }
 
@@ -269,10 +257,32 @@ void RecordReader::setData(const QByteArray& bytes) {
     m_text = decodeRecordBytes(bytes, &badBytes);
     // A byte-order mark that an editor put in front is not part of the first field.
     m_pos = m_text.startsWith(QChar(QChar::ByteOrderMark)) ? 1 : 0;
+    m_start = m_pos;
+    m_damaged = badBytes;
+    // The quote form is weighed only when a text needs it; most files never have one that does.
+    m_weighed = false;
+    m_formDamaged = false;
+    m_doubledQuotes = true;
+}
+
+void RecordReader::weigh() const {
+    if (m_weighed)
+        return;
     const QuoteForm form = weighQuoteForms(reinterpret_cast<const char16_t*>(m_text.constData()),
-                                           m_text.size(), m_pos);
+                                           m_text.size(), m_start);
     m_doubledQuotes = form.doubled;
-    m_damaged = badBytes || form.damaged;
+    m_formDamaged = form.damaged;
+    m_weighed = true;
+}
+
+bool RecordReader::damaged() const {
+    if (m_damaged)
+        return true;
+    // Every field read so far closed cleanly without a doubled quote, and the weighing walks the
+    // fields as the reader does: once the reader is through, the weighing would find no damage.
+    if (!m_weighed && m_pos < m_text.size())
+        weigh();
+    return m_formDamaged;
 }
 
 bool RecordReader::atEnd() const {
@@ -341,7 +351,10 @@ RecordReader::RawField RecordReader::readQuoted() {
     const DoubledExtent extent = doubledExtent(d, n, m_pos);
     const bool doubledClean = extent.close >= 0 && separatorOrEndFollows(d, n, extent.close + 1);
     // Without a doubled quote both readings close at the same quote, or only this one does.
-    if (doubledClean && (extent.pairs == 0 || m_doubledQuotes))
+    if (doubledClean && extent.pairs == 0)
+        return readDoubledQuoted(extent.close, extent.pairs);
+    weigh();
+    if (doubledClean && m_doubledQuotes)
         return readDoubledQuoted(extent.close, extent.pairs);
     const qsizetype classic = classicClose(d, n, m_pos);
     if (doubledClean)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/regular_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -74,6 +76,7 @@ private:
     Mode m_mode = Mode::Collect;
     QIODevice* m_device = nullptr;
     bool m_deviceFailed = false;
+    QString m_deviceError; // why the device did not take the bytes, when it said
     // Scan: a run of Windows-1252 bytes >= 0x80 that is valid UTF-8 on its own was seen, so the
     // file must be written as UTF-8 to read back exactly.
     bool m_validHighRun = false;
@@ -95,8 +98,9 @@ public:
     RecordReader() = default;
     explicit RecordReader(const QByteArray& bytes) { setData(bytes); }
 
-    // Reads and decodes the whole file. False (with `error`) when it cannot be opened or read.
-    bool open(const QString& path, QString* error = nullptr);
+    // Reads and decodes the whole file. False (with `error`) when it cannot be opened or read,
+    // is not a regular file or holds more than `limit` bytes.
+    bool open(const QString& path, QString* error = nullptr, qint64 limit = kFileReadLimit);
     void setData(const QByteArray& bytes);
 
     bool atEnd() const;
@@ -115,7 +119,7 @@ public:
     // The file shows damage: bytes that fit neither encoding, a stray character after a closing
     // quote, a last text cut off with its quote open, or a field of nothing but NUL bytes (known
     // once that field has been read).
-    bool damaged() const { return m_damaged; }
+    bool damaged() const;
     // The bytes `open` read, for keeping a copy of a damaged file.
     const QByteArray& bytes() const { return m_bytes; }
 
@@ -131,14 +135,19 @@ private:
     RawField readClassicQuoted();
     void skipToLineEndOrComma();
     void consumeSeparator();
+    // Weighs the quote forms of the whole file, once, when a text or damaged() first needs them.
+    void weigh() const;
 
     QString m_text;
     qsizetype m_pos = 0;
+    qsizetype m_start = 0; // after a byte-order mark
     // Decided once per file, for the texts that read cleanly both ways (or neither way): "" stands
     // for one quote unless the file shows more of the classic form, where inner quotes stand as
     // they are. A text that reads cleanly only one way is read that way.
-    bool m_doubledQuotes = true;
-    bool m_damaged = false;
+    mutable bool m_doubledQuotes = true;
+    mutable bool m_weighed = false;
+    mutable bool m_formDamaged = false; // a stray character or a text cut off, by the weighing
+    bool m_damaged = false;             // bytes that fit no encoding, or a field of NULs
     QByteArray m_bytes;
 };
 

@@ -673,5 +673,11 @@
         <source>&amp;Redo %1 in Your List</source>
         <translation>&amp;Wiederholen: %1 (Ihre Liste)</translation>
     </message>
+    <message>
+        <source>%1 could not be opened.
+%2</source>
+        <translation>%1 konnte nicht geöffnet werden.
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -673,5 +673,11 @@
         <source>&amp;Redo %1 in Your List</source>
         <translation>&amp;Rétablir&#xa0;: %1 (votre liste)</translation>
     </message>
+    <message>
+        <source>%1 could not be opened.
+%2</source>
+        <translation>Impossible d&apos;ouvrir %1.
+%2</translation>
+    </message>
 </context>
 </TS>
