@@ -244,17 +244,40 @@ bool RecordReader::open(const QString& path, QString* error, qint64 limit) {
     m_weighed = false;
     m_formDamaged = false;
     m_bytes.clear();
+    m_bytesFrom = Bytes::None;
     std::optional<QByteArray> bytes = readRegularFile(path, limit, error);
     if (!bytes)
         return false;
-    setData(*bytes);
-    m_bytes = std::move(*bytes);
+    bool windows1252 = false;
+    decode(*bytes, &windows1252);
+    if (m_damaged) {
+        m_bytesFrom = Bytes::Kept;
+        m_bytes = std::move(*bytes);
+    } else {
+        m_bytesFrom = windows1252 ? Bytes::Windows1252 : Bytes::Utf8;
+    }
     return true;
 }
 
+const QByteArray& RecordReader::bytes() const {
+    if (m_bytesFrom == Bytes::Utf8 || m_bytesFrom == Bytes::Windows1252) {
+        // Both readings of a whole file are exact both ways.
+        m_bytes = m_bytesFrom == Bytes::Utf8 ? m_text.toUtf8()
+                                             : encodeWindows1252(m_text).value_or(QByteArray());
+        m_bytesFrom = Bytes::Kept;
+    }
+    return m_bytes;
+}
+
 void RecordReader::setData(const QByteArray& bytes) {
+    m_bytes.clear();
+    m_bytesFrom = Bytes::None;
+    decode(bytes, nullptr);
+}
+
+void RecordReader::decode(const QByteArray& bytes, bool* windows1252) {
     bool badBytes = false;
-    m_text = decodeRecordBytes(bytes, &badBytes);
+    m_text = decodeRecordBytes(bytes, &badBytes, windows1252);
     // A byte-order mark that an editor put in front is not part of the first field.
     m_pos = m_text.startsWith(QChar(QChar::ByteOrderMark)) ? 1 : 0;
     m_start = m_pos;
@@ -311,6 +334,34 @@ void RecordReader::skipToLineEndOrComma() {
         ++m_pos;
 }
 
+void RecordReader::noteNulField(const QString& text) {
+    // A field of nothing but NULs is what a disk leaves of lost data, never a text.
+    if (!text.isEmpty() && text.front() == QChar(0))
+        m_damaged = m_damaged || isNulOnlyText(text);
+}
+
+bool RecordReader::takePlainQuoted(QString& text) {
+    // The usual text, with no quote inside and a separator or the end right after its closing
+    // quote, is taken at once: every reading closes it there.
+    const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype n = m_text.size();
+    qsizetype open = m_pos;
+    while (open < n && (d[open] == u' ' || d[open] == u'\t'))
+        ++open;
+    if (open >= n || d[open] != kQuote)
+        return false;
+    qsizetype close = open + 1;
+    while (close < n && d[close] != kQuote)
+        ++close;
+    if (close >= n || (close + 1 < n && !isSeparator(d[close + 1])))
+        return false;
+    text = QString(reinterpret_cast<const QChar*>(d + open + 1), close - open - 1);
+    m_pos = close + 1;
+    consumeSeparator();
+    noteNulField(text);
+    return true;
+}
+
 std::optional<RecordReader::RawField> RecordReader::readField() {
     const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
     const qsizetype n = m_text.size();
@@ -326,9 +377,10 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
     }
 
     if (first == kQuote) {
+        if (RawField field{QString(), true}; takePlainQuoted(field.text))
+            return field;
         RawField field = readQuoted();
-        // A field of nothing but NULs is what a disk leaves of lost data, never a text.
-        m_damaged = m_damaged || isNulOnlyText(field.text);
+        noteNulField(field.text);
         return field;
     }
 
@@ -339,7 +391,7 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
         --end;
     consumeSeparator();
     RawField field{QString(reinterpret_cast<const QChar*>(d + start), end - start), false};
-    m_damaged = m_damaged || isNulOnlyText(field.text);
+    noteNulField(field.text);
     return field;
 }
 
@@ -418,6 +470,8 @@ RecordReader::RawField RecordReader::readClassicQuoted() {
 }
 
 std::optional<QString> RecordReader::readText() {
+    if (QString text; takePlainQuoted(text))
+        return text;
     std::optional<RawField> field = readField();
     if (!field)
         return std::nullopt;

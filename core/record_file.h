@@ -121,7 +121,7 @@ public:
     // once that field has been read).
     bool damaged() const;
     // The bytes `open` read, for keeping a copy of a damaged file.
-    const QByteArray& bytes() const { return m_bytes; }
+    const QByteArray& bytes() const;
 
 private:
     struct RawField {
@@ -129,12 +129,17 @@ private:
         bool quoted = false;
     };
     std::optional<RawField> readField();
+    void noteNulField(const QString& text);
+    // Reads a quoted text that holds no quote and ends right before a separator or the end;
+    // false, with nothing read, when the next field is not one.
+    bool takePlainQuoted(QString& text);
     RawField readQuoted();
     // `close` of the doubled reading (-1: none before the end), `pairs` doubled quotes before it.
     RawField readDoubledQuoted(qsizetype close, qsizetype pairs);
     RawField readClassicQuoted();
     void skipToLineEndOrComma();
     void consumeSeparator();
+    void decode(const QByteArray& bytes, bool* windows1252);
     // Weighs the quote forms of the whole file, once, when a text or damaged() first needs them.
     void weigh() const;
 
@@ -148,7 +153,11 @@ private:
     mutable bool m_weighed = false;
     mutable bool m_formDamaged = false; // a stray character or a text cut off, by the weighing
     bool m_damaged = false;             // bytes that fit no encoding, or a field of NULs
-    QByteArray m_bytes;
+    // Kept from `open` only when the text cannot give them back; otherwise made again from the
+    // text when asked for, so a large file is not held twice while it is read.
+    mutable QByteArray m_bytes;
+    enum class Bytes { None, Kept, Utf8, Windows1252 };
+    mutable Bytes m_bytesFrom = Bytes::None;
 };
 
 // True for a text made of NUL characters only.
@@ -168,7 +177,10 @@ QString formatRecordNumber(double value);
 // with damage, each run decoded on its own and `damaged` set; else the whole file is
 // Windows-1252, as classic files are. Two invalid runs that are the halves of one valid run cut
 // by a single byte count as one.
-QString decodeRecordBytes(const QByteArray& bytes, bool* damaged = nullptr);
+// `windows1252`, when given, tells which of the two whole-file readings was taken, when neither
+// damaged: the bytes are then exactly the text encoded again that way.
+QString decodeRecordBytes(const QByteArray& bytes, bool* damaged = nullptr,
+                          bool* windows1252 = nullptr);
 // Windows-1252 when every character fits and no run of high bytes could be taken for UTF-8,
 // otherwise UTF-8.
 QByteArray encodeRecordText(const QString& text);
