@@ -18,7 +18,10 @@ FiledMark markFile(const QString& path) {
     QFile file;
     if (!openRegularFile(file, mark.path, nullptr))
         return mark;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // Only tells a change from the program's own bytes, so the quickest strong hash Qt has: every
+    // save and every look at a change digests the whole file, and SHA-256 took as long as the
+    // save itself.
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     QByteArray block(64 * 1024, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {

@@ -17,12 +17,15 @@ QString kindText(RecentFiles::Kind kind) {
 
 } // namespace
 
-void RecentFiles::add(Kind kind, const QString& absolutePath) {
+bool RecentFiles::add(Kind kind, const QString& absolutePath) {
     const Entry entry{kind, absolutePath};
+    if (!m_entries.isEmpty() && m_entries.first() == entry)
+        return false;
     m_entries.removeAll(entry);
     m_entries.prepend(entry);
     if (m_entries.size() > kMaxEntries)
         m_entries.resize(kMaxEntries);
+    return true;
 }
 
 void RecentFiles::read(const QString& filePath) {
