@@ -4,10 +4,14 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -68,6 +72,29 @@ inline void saveQuotedLinesWithTextStream(const QString& path, const QStringList
             out << '"' << text << "\"\r\n";
     }
     file.commit();
+}
+
+// The same with the promise every save of the program keeps: once it returns, the new file and its
+// name are on the disk. QSaveFile's commit syncs the file; the folder holding the new name is
+// synced after it.
+inline bool saveQuotedLinesDurably(const QString& path, const QStringList& texts) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QTextStream out(&file);
+        for (const QString& text : texts)
+            out << '"' << text << "\"\r\n";
+    }
+    if (!file.commit())
+        return false;
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
 }
 
 // Best times of two pieces of work run in turns, so both meet the same load on the machine:

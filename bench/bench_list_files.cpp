@@ -101,11 +101,12 @@ void masterListOpenAndSave(bench::Table& table) {
     const QString plain = b.path(QStringLiteral("plain.drl"));
     b.files.chosen = b.path(QStringLiteral("Saved.drl"));
     // Some ten milliseconds each: more runs keep the best clear of scheduling noise.
+    // Both make the same promise: the file and its name are on the disk when the save returns.
     const bench::BestPair save =
         bench::bestInTurns([&] { saveOrStop(b.window->masterListCommands().saveAs()); },
-                           [&] { bench::saveQuotedLinesWithTextStream(plain, items); }, 11);
-    table.addRatio(QStringLiteral("save a 100,000-item Master List vs QTextStream into QSaveFile"),
-                   save.first, save.second, 1.5);
+                           [&] { saveOrStop(bench::saveQuotedLinesDurably(plain, items)); }, 11);
+    table.addRatio(QStringLiteral("save a 100,000-item Master List vs synced QSaveFile + folder"),
+                   save.first, save.second, 1.2);
 }
 
 // A Master List of n items with the middle one current before each delete.

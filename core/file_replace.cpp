@@ -1,5 +1,7 @@
 #include "core/file_replace.h"
 
+#include "core/regular_file.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -108,6 +110,18 @@ bool writeInPlace(const QString& target, const QByteArray& bytes, QString* error
         setError(error, file.errorString());
         return false;
     }
+    // Only a regular file is changed in place: reading a pipe or a device for its old bytes would
+    // never end.
+    struct stat info {};
+    if (::fstat(file.handle(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        setError(error, QCoreApplication::translate("FileErrors", "%1 is not a regular file")
+                            .arg(QDir::toNativeSeparators(target)));
+        return false;
+    }
+    if (info.st_size > kFileReadLimit) {
+        setError(error, fileTooLargeText(target, kFileReadLimit));
+        return false;
+    }
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         setError(error, file.errorString());
@@ -151,6 +165,12 @@ bool writeInPlace(const QString& target, const QByteArray& bytes, QString* error
 bool replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write,
                  QString* error) {
     const QFileInfo target(finalTarget(path));
+    // A pipe or a device is never replaced by a file (nor, as root, a device node in /dev).
+    if (target.exists() && !target.isDir() && !target.isFile()) {
+        setError(error, QCoreApplication::translate("FileErrors", "%1 is not a regular file")
+                            .arg(QDir::toNativeSeparators(target.filePath())));
+        return false;
+    }
     if (target.exists() && (target.isDir() || !target.isWritable())) {
         setError(
             error,

@@ -1,5 +1,7 @@
 #include "core/filed_mark.h"
 
+#include "core/regular_file.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +13,28 @@ FiledMark markFile(const QString& path) {
     if (path.isEmpty())
         return mark;
     mark.path = QFileInfo(path).absoluteFilePath();
-    QFile file(mark.path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is a list's file: a pipe or a device put in its place would never let
+    // the digest end.
+    QFile file;
+    if (!openRegularFile(file, mark.path, nullptr))
         return mark;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return mark;
+    // Only tells a change from the program's own bytes, so the quickest strong hash Qt has: every
+    // save and every look at a change digests the whole file, and SHA-256 took as long as the
+    // save itself.
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = file.read(block.data(), block.size());
+        if (n < 0)
+            return mark;
+        if (n == 0)
+            break;
+        total += n;
+        if (total > kFileReadLimit)
+            return mark; // no reader of ours would take it either
+        hash.addData(QByteArrayView(block.constData(), n));
+    }
     mark.exists = true;
     mark.digest = hash.result();
     return mark;

@@ -1,9 +1,8 @@
 #include "core/list_files.h"
 
 #include "core/record_file.h"
+#include "core/regular_file.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -23,29 +22,6 @@ inline void prefetch(const QString& text) {
 #else
     Q_UNUSED(text);
 #endif
-}
-
-// The whole content of a file; nullopt, with the reason in `error`, when it cannot be opened or
-// read to its end.
-std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
-    if (QFileInfo(path).isDir()) {
-        if (error)
-            *error = QCoreApplication::translate("FileErrors", "%1 is a folder").arg(path);
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 } // namespace
@@ -121,7 +97,7 @@ bool writeYourListFile(const QString& path, const QList<YourListEntry>& entries,
 }
 
 std::optional<YourListFileContents> readYourListFile(const QString& path, QString* error) {
-    std::optional<QByteArray> bytes = readWholeFile(path, error);
+    std::optional<QByteArray> bytes = readRegularFile(path, kFileReadLimit, error);
     if (!bytes)
         return std::nullopt;
     YourListFileContents contents;

@@ -1,6 +1,7 @@
 #include "core/recent_files.h"
 
 #include "core/record_file.h"
+#include "core/regular_file.h"
 #include "core/state_files.h"
 
 #include <QStringList>
@@ -16,18 +17,21 @@ QString kindText(RecentFiles::Kind kind) {
 
 } // namespace
 
-void RecentFiles::add(Kind kind, const QString& absolutePath) {
+bool RecentFiles::add(Kind kind, const QString& absolutePath) {
     const Entry entry{kind, absolutePath};
+    if (!m_entries.isEmpty() && m_entries.first() == entry)
+        return false;
     m_entries.removeAll(entry);
     m_entries.prepend(entry);
     if (m_entries.size() > kMaxEntries)
         m_entries.resize(kMaxEntries);
+    return true;
 }
 
 void RecentFiles::read(const QString& filePath) {
     m_entries.clear();
     RecordReader reader;
-    if (!reader.open(filePath))
+    if (!reader.open(filePath, nullptr, kSmallFileReadLimit))
         return;
     while (std::optional<QStringList> fields = reader.readTexts(2)) {
         const QString& kind = fields->at(0);

@@ -22,8 +22,9 @@ public:
     static QString fileName() { return QStringLiteral("Recent"); }
 
     const QList<Entry>& entries() const { return m_entries; }
-    // Puts the file first; an entry for the same file and kind further down goes.
-    void add(Kind kind, const QString& absolutePath);
+    // Puts the file first; an entry for the same file and kind further down goes. False when
+    // it was first already, so nothing changed.
+    bool add(Kind kind, const QString& absolutePath);
     void clear() { m_entries.clear(); }
 
     // Two texts a record: "Master List" or "Your List", then the path. Records of another kind

@@ -1,10 +1,9 @@
 #include "core/record_file.h"
 
+#include "core/regular_file.h"
 #include "core/text_encoding.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
@@ -237,42 +236,76 @@ QString anyToText(const QVariant& value) {
 
 // --- RecordReader -------------------------------------------------------------------------------
 
-bool RecordReader::open(const QString& path, QString* error) {
+bool RecordReader::open(const QString& path, QString* error, qint64 limit) {
     m_text.clear();
     m_pos = 0;
+    m_start = 0;
     m_damaged = false;
+    m_weighed = false;
+    m_formDamaged = false;
     m_bytes.clear();
-    if (QFileInfo(path).isDir()) {
-        if (error)
-            *error = QCoreApplication::translate("FileErrors", "%1 is a directory").arg(path);
+    m_bytesFrom = Bytes::None;
+    std::optional<QByteArray> bytes = readRegularFile(path, limit, error);
+    if (!bytes)
         return false;
+    bool windows1252 = false;
+    decode(*bytes, &windows1252);
+    if (m_damaged) {
+        m_bytesFrom = Bytes::Kept;
+        m_bytes = std::move(*bytes);
+    } else {
+        m_bytesFrom = windows1252 ? Bytes::Windows1252 : Bytes::Utf8;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    setData(bytes);
-    m_bytes = bytes;
     return true;
 }
 
+const QByteArray& RecordReader::bytes() const {
+    if (m_bytesFrom == Bytes::Utf8 || m_bytesFrom == Bytes::Windows1252) {
+        // Both readings of a whole file are exact both ways.
+        m_bytes = m_bytesFrom == Bytes::Utf8 ? m_text.toUtf8()
+                                             : encodeWindows1252(m_text).value_or(QByteArray());
+        m_bytesFrom = Bytes::Kept;
+    }
+    return m_bytes;
+}
+
 void RecordReader::setData(const QByteArray& bytes) {
+    m_bytes.clear();
+    m_bytesFrom = Bytes::None;
+    decode(bytes, nullptr);
+}
+
+void RecordReader::decode(const QByteArray& bytes, bool* windows1252) {
     bool badBytes = false;
-    m_text = decodeRecordBytes(bytes, &badBytes);
+    m_text = decodeRecordBytes(bytes, &badBytes, windows1252);
     // A byte-order mark that an editor put in front is not part of the first field.
     m_pos = m_text.startsWith(QChar(QChar::ByteOrderMark)) ? 1 : 0;
+    m_start = m_pos;
+    m_damaged = badBytes;
+    // The quote form is weighed only when a text needs it; most files never have one that does.
+    m_weighed = false;
+    m_formDamaged = false;
+    m_doubledQuotes = true;
+}
+
+void RecordReader::weigh() const {
+    if (m_weighed)
+        return;
     const QuoteForm form = weighQuoteForms(reinterpret_cast<const char16_t*>(m_text.constData()),
-                                           m_text.size(), m_pos);
+                                           m_text.size(), m_start);
     m_doubledQuotes = form.doubled;
-    m_damaged = badBytes || form.damaged;
+    m_formDamaged = form.damaged;
+    m_weighed = true;
+}
+
+bool RecordReader::damaged() const {
+    if (m_damaged)
+        return true;
+    // Every field read so far closed cleanly without a doubled quote, and the weighing walks the
+    // fields as the reader does: once the reader is through, the weighing would find no damage.
+    if (!m_weighed && m_pos < m_text.size())
+        weigh();
+    return m_formDamaged;
 }
 
 bool RecordReader::atEnd() const {
@@ -301,6 +334,34 @@ void RecordReader::skipToLineEndOrComma() {
         ++m_pos;
 }
 
+void RecordReader::noteNulField(const QString& text) {
+    // A field of nothing but NULs is what a disk leaves of lost data, never a text.
+    if (!text.isEmpty() && text.front() == QChar(0))
+        m_damaged = m_damaged || isNulOnlyText(text);
+}
+
+bool RecordReader::takePlainQuoted(QString& text) {
+    // The usual text, with no quote inside and a separator or the end right after its closing
+    // quote, is taken at once: every reading closes it there.
+    const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype n = m_text.size();
+    qsizetype open = m_pos;
+    while (open < n && (d[open] == u' ' || d[open] == u'\t'))
+        ++open;
+    if (open >= n || d[open] != kQuote)
+        return false;
+    qsizetype close = open + 1;
+    while (close < n && d[close] != kQuote)
+        ++close;
+    if (close >= n || (close + 1 < n && !isSeparator(d[close + 1])))
+        return false;
+    text = QString(reinterpret_cast<const QChar*>(d + open + 1), close - open - 1);
+    m_pos = close + 1;
+    consumeSeparator();
+    noteNulField(text);
+    return true;
+}
+
 std::optional<RecordReader::RawField> RecordReader::readField() {
     const char16_t* d = reinterpret_cast<const char16_t*>(m_text.constData());
     const qsizetype n = m_text.size();
@@ -316,9 +377,10 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
     }
 
     if (first == kQuote) {
+        if (RawField field{QString(), true}; takePlainQuoted(field.text))
+            return field;
         RawField field = readQuoted();
-        // A field of nothing but NULs is what a disk leaves of lost data, never a text.
-        m_damaged = m_damaged || isNulOnlyText(field.text);
+        noteNulField(field.text);
         return field;
     }
 
@@ -329,7 +391,7 @@ std::optional<RecordReader::RawField> RecordReader::readField() {
         --end;
     consumeSeparator();
     RawField field{QString(reinterpret_cast<const QChar*>(d + start), end - start), false};
-    m_damaged = m_damaged || isNulOnlyText(field.text);
+    noteNulField(field.text);
     return field;
 }
 
@@ -341,7 +403,10 @@ RecordReader::RawField RecordReader::readQuoted() {
     const DoubledExtent extent = doubledExtent(d, n, m_pos);
     const bool doubledClean = extent.close >= 0 && separatorOrEndFollows(d, n, extent.close + 1);
     // Without a doubled quote both readings close at the same quote, or only this one does.
-    if (doubledClean && (extent.pairs == 0 || m_doubledQuotes))
+    if (doubledClean && extent.pairs == 0)
+        return readDoubledQuoted(extent.close, extent.pairs);
+    weigh();
+    if (doubledClean && m_doubledQuotes)
         return readDoubledQuoted(extent.close, extent.pairs);
     const qsizetype classic = classicClose(d, n, m_pos);
     if (doubledClean)
@@ -405,6 +470,8 @@ RecordReader::RawField RecordReader::readClassicQuoted() {
 }
 
 std::optional<QString> RecordReader::readText() {
+    if (QString text; takePlainQuoted(text))
+        return text;
     std::optional<RawField> field = readField();
     if (!field)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/regular_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -74,6 +76,7 @@ private:
     Mode m_mode = Mode::Collect;
     QIODevice* m_device = nullptr;
     bool m_deviceFailed = false;
+    QString m_deviceError; // why the device did not take the bytes, when it said
     // Scan: a run of Windows-1252 bytes >= 0x80 that is valid UTF-8 on its own was seen, so the
     // file must be written as UTF-8 to read back exactly.
     bool m_validHighRun = false;
@@ -95,8 +98,9 @@ public:
     RecordReader() = default;
     explicit RecordReader(const QByteArray& bytes) { setData(bytes); }
 
-    // Reads and decodes the whole file. False (with `error`) when it cannot be opened or read.
-    bool open(const QString& path, QString* error = nullptr);
+    // Reads and decodes the whole file. False (with `error`) when it cannot be opened or read,
+    // is not a regular file or holds more than `limit` bytes.
+    bool open(const QString& path, QString* error = nullptr, qint64 limit = kFileReadLimit);
     void setData(const QByteArray& bytes);
 
     bool atEnd() const;
@@ -115,9 +119,9 @@ public:
     // The file shows damage: bytes that fit neither encoding, a stray character after a closing
     // quote, a last text cut off with its quote open, or a field of nothing but NUL bytes (known
     // once that field has been read).
-    bool damaged() const { return m_damaged; }
+    bool damaged() const;
     // The bytes `open` read, for keeping a copy of a damaged file.
-    const QByteArray& bytes() const { return m_bytes; }
+    const QByteArray& bytes() const;
 
 private:
     struct RawField {
@@ -125,21 +129,35 @@ private:
         bool quoted = false;
     };
     std::optional<RawField> readField();
+    void noteNulField(const QString& text);
+    // Reads a quoted text that holds no quote and ends right before a separator or the end;
+    // false, with nothing read, when the next field is not one.
+    bool takePlainQuoted(QString& text);
     RawField readQuoted();
     // `close` of the doubled reading (-1: none before the end), `pairs` doubled quotes before it.
     RawField readDoubledQuoted(qsizetype close, qsizetype pairs);
     RawField readClassicQuoted();
     void skipToLineEndOrComma();
     void consumeSeparator();
+    void decode(const QByteArray& bytes, bool* windows1252);
+    // Weighs the quote forms of the whole file, once, when a text or damaged() first needs them.
+    void weigh() const;
 
     QString m_text;
     qsizetype m_pos = 0;
+    qsizetype m_start = 0; // after a byte-order mark
     // Decided once per file, for the texts that read cleanly both ways (or neither way): "" stands
     // for one quote unless the file shows more of the classic form, where inner quotes stand as
     // they are. A text that reads cleanly only one way is read that way.
-    bool m_doubledQuotes = true;
-    bool m_damaged = false;
-    QByteArray m_bytes;
+    mutable bool m_doubledQuotes = true;
+    mutable bool m_weighed = false;
+    mutable bool m_formDamaged = false; // a stray character or a text cut off, by the weighing
+    bool m_damaged = false;             // bytes that fit no encoding, or a field of NULs
+    // Kept from `open` only when the text cannot give them back; otherwise made again from the
+    // text when asked for, so a large file is not held twice while it is read.
+    mutable QByteArray m_bytes;
+    enum class Bytes { None, Kept, Utf8, Windows1252 };
+    mutable Bytes m_bytesFrom = Bytes::None;
 };
 
 // True for a text made of NUL characters only.
@@ -159,7 +177,10 @@ QString formatRecordNumber(double value);
 // with damage, each run decoded on its own and `damaged` set; else the whole file is
 // Windows-1252, as classic files are. Two invalid runs that are the halves of one valid run cut
 // by a single byte count as one.
-QString decodeRecordBytes(const QByteArray& bytes, bool* damaged = nullptr);
+// `windows1252`, when given, tells which of the two whole-file readings was taken, when neither
+// damaged: the bytes are then exactly the text encoded again that way.
+QString decodeRecordBytes(const QByteArray& bytes, bool* damaged = nullptr,
+                          bool* windows1252 = nullptr);
 // Windows-1252 when every character fits and no run of high bytes could be taken for UTF-8,
 // otherwise UTF-8.
 QByteArray encodeRecordText(const QString& text);

@@ -158,7 +158,7 @@ void RecordWriter::scanText(QStringView text) {
 }
 
 bool RecordWriter::flushToDevice() {
-    if (!m_deviceFailed && !m_bytes.isEmpty() && m_device->write(m_bytes) != m_bytes.size())
+    if (!m_deviceFailed && !m_bytes.isEmpty() && !writeWhole(*m_device, m_bytes, &m_deviceError))
         m_deviceFailed = true;
     m_bytes.resize(0); // keeps the buffer
     return !m_deviceFailed;
@@ -229,15 +229,7 @@ QByteArray RecordWriter::encoded() const {
 
 bool RecordWriter::saveTo(const QString& path, QString* error) const {
     return replaceFile(
-        path,
-        [&](QIODevice& file) {
-            const QByteArray bytes = encoded();
-            if (file.write(bytes) == bytes.size())
-                return true;
-            setError(error, file.errorString());
-            return false;
-        },
-        error);
+        path, [&](QIODevice& file) { return writeWhole(file, encoded(), error); }, error);
 }
 
 bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& produce,
@@ -254,9 +246,8 @@ bool saveRecords(const QString& path, const std::function<void(RecordWriter&)>& 
             produce(stream);
             if (stream.flushToDevice())
                 return true;
-            const auto* device = qobject_cast<const QFileDevice*>(&file);
-            setError(error, device && device->error() != QFileDevice::NoError
-                                ? file.errorString()
+            setError(error, !stream.m_deviceError.isEmpty()
+                                ? stream.m_deviceError
                                 : QCoreApplication::translate("FileErrors",
                                                               "the records changed while they "
                                                               "were written"));

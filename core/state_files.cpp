@@ -1,6 +1,7 @@
 #include "core/state_files.h"
 
 #include "core/record_file.h"
+#include "core/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -87,15 +88,19 @@ bool isUnreadableFile(const QString& path, QString* error) {
             *error = QCoreApplication::translate("FileErrors", "it is a folder");
         return true;
     }
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.read(1).size() >= 0 &&
-        file.error() == QFileDevice::NoError)
-        return false;
+    // A pipe or a device in its place is not read (that could wait for ever) and not replaced.
+    QFile file;
+    QString reason;
+    if (openRegularFile(file, path, &reason)) {
+        if (file.read(1).size() >= 0 && file.error() == QFileDevice::NoError)
+            return false;
+        reason = file.errorString();
+    }
     if (error)
         *error = QCoreApplication::translate("FileErrors",
                                              "it could not be read (%1), so it was left as it is "
                                              "and the changes were not saved to it")
-                     .arg(file.errorString());
+                     .arg(reason);
     return true;
 }
 

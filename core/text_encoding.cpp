@@ -151,9 +151,11 @@ bool halvesOfOneRun(QByteArrayView left, QByteArrayView right) {
 
 } // namespace
 
-QString decodeRecordBytes(const QByteArray& bytes, bool* damaged) {
+QString decodeRecordBytes(const QByteArray& bytes, bool* damaged, bool* windows1252) {
     if (damaged)
         *damaged = false;
+    if (windows1252)
+        *windows1252 = false;
     QString text;
     if (readsAsUtf8(bytes, &text))
         return text;
@@ -187,8 +189,11 @@ QString decodeRecordBytes(const QByteArray& bytes, bool* damaged) {
             previousEnd = end;
         });
     }
-    if (valid == 0 || valid < invalid)
+    if (valid == 0 || valid < invalid) {
+        if (windows1252)
+            *windows1252 = true;
         return decodeWindows1252(bytes);
+    }
     // UTF-8 with damage: each run is read on its own, so one bad byte costs only its own run.
     if (damaged)
         *damaged = true;

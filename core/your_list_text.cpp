@@ -4,6 +4,7 @@
 #include "core/sorted_string_list.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tallyvan {
 
@@ -161,8 +162,10 @@ QString markdownChecklist(const YourList& list, const QStringList& shopOrder) {
 }
 
 QString spreadsheetCell(const QString& text) {
-    if (!text.isEmpty() && (text.front() == u'=' || text.front() == u'+' || text.front() == u'-' ||
-                            text.front() == u'@'))
+    // A spreadsheet drops a leading tab or carriage return and takes what follows as a formula.
+    static constexpr char16_t formulaStarts[] = {u'=', u'+', u'-', u'@', u'\t', u'\r'};
+    if (!text.isEmpty() && std::find(std::begin(formulaStarts), std::end(formulaStarts),
+                                     text.front().unicode()) != std::end(formulaStarts))
         return u'\'' + text;
     return text;
 }

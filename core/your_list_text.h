@@ -23,8 +23,8 @@ QString plainText(const YourList& list);
 // per group, the groups in `shopOrder` (alphabetically when it is empty).
 QString markdownChecklist(const YourList& list, const QStringList& shopOrder = {});
 
-// A spreadsheet's cell: a text beginning with = + - @ gets a leading apostrophe, so no
-// spreadsheet runs it as a formula.
+// A spreadsheet's cell: a text beginning with = + - @, a tab or a carriage return gets a
+// leading apostrophe, so no spreadsheet runs it as a formula.
 QString spreadsheetCell(const QString& text);
 
 // The header Item, Amount, Unit, Note, Category and one record per entry: UTF-8 with a byte-order

@@ -689,6 +689,12 @@
         <source>Check off…</source>
         <translation>Abhaken…</translation>
     </message>
+    <message>
+        <source>%1 could not be opened.
+%2</source>
+        <translation>%1 konnte nicht geöffnet werden.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -689,6 +689,12 @@
         <source>Check off…</source>
         <translation>Cocher les articles…</translation>
     </message>
+    <message>
+        <source>%1 could not be opened.
+%2</source>
+        <translation>Impossible d&apos;ouvrir %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

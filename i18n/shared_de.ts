@@ -12,10 +12,6 @@
         <translation>Die vorhandene Datei %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>%1 is a directory</source>
-        <translation>%1 ist ein Verzeichnis</translation>
-    </message>
-    <message>
         <source>the records changed while they were written</source>
         <translation>die Datensätze haben sich während des Schreibens geändert</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>it could not be read (%1), so it was left as it is and the changes were not saved to it</source>
         <translation>die Datei konnte nicht gelesen werden (%1); sie bleibt daher unverändert, und die Änderungen wurden nicht darin gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB</source>
+        <translation>%1 ist größer als %2 MB</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden</translation>
     </message>
 </context>
 <context>

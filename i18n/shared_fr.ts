@@ -12,10 +12,6 @@
         <translation>Le fichier existant %1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
-        <source>%1 is a directory</source>
-        <translation>%1 est un répertoire</translation>
-    </message>
-    <message>
         <source>the records changed while they were written</source>
         <translation>les enregistrements ont changé pendant l&apos;écriture</translation>
     </message>
@@ -26,6 +22,18 @@
     <message>
         <source>it could not be read (%1), so it was left as it is and the changes were not saved to it</source>
         <translation>le fichier n&apos;a pas pu être lu (%1)&#xa0;; il a donc été laissé tel quel et les modifications n&apos;y ont pas été enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB</source>
+        <translation>%1 dépasse %2 Mo</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written</source>
+        <translation>seuls %1 octets sur %2 ont pu être écrits</translation>
     </message>
 </context>
 <context>

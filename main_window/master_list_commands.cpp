@@ -1,6 +1,7 @@
 #include "master_list_commands.h"
 
 #include "core/list_files.h"
+#include "core/regular_file.h"
 #include "core/state_files.h"
 #include "list_file_marks.h"
 #include "main_window_text.h"
@@ -122,7 +123,8 @@ bool MasterListCommands::openChoice(const FileChoice& choice, bool reload) {
     // Read in full before touching the list: a file that cannot be read to its end (only blanks
     // after the last record, for one) leaves the open list, its titles and its flag as they were;
     // a list read in part is not the file's list.
-    std::optional<ItemListFileContents> contents = readItemListFile(choice.fullName);
+    QString error;
+    std::optional<ItemListFileContents> contents = readItemListFile(choice.fullName, &error);
     // The copy comes first: a list loaded from a damaged file may be saved over it.
     QString damageText;
     if (contents && contents->damaged) {
@@ -135,6 +137,12 @@ bool MasterListCommands::openChoice(const FileChoice& choice, bool reload) {
     if (!contents || !contents->complete) {
         if (!damageText.isEmpty())
             m_ctx.services.messages->inform(damageText);
+        // A pipe or a device picked by mistake, or a file too large: said, not waited on. A file
+        // gone or a folder leaves the list quietly, as ever, and so does a reload.
+        else if (!contents && !reload && isRefusedKindOfFile(choice.fullName))
+            m_ctx.services.messages->inform(
+                MainWindowText::tr("%1 could not be opened.\n%2")
+                    .arg(QDir::toNativeSeparators(choice.fullName), error));
         focusList();
         return false;
     }

@@ -33,8 +33,9 @@ RecentFilesMenu::RecentFilesMenu(QMenu* openMenu, const QString& dataDir,
 }
 
 void RecentFilesMenu::take(RecentFiles::Kind kind, const QString& path) {
-    m_files.add(kind, QFileInfo(path).absoluteFilePath());
-    store();
+    // Saving the same list again and again leaves the list as it was: not written each time.
+    if (m_files.add(kind, QFileInfo(path).absoluteFilePath()))
+        store();
 }
 
 void RecentFilesMenu::store() {

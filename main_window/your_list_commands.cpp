@@ -2,6 +2,7 @@
 
 #include "core/entry_identity.h"
 #include "core/list_files.h"
+#include "core/regular_file.h"
 #include "core/state_files.h"
 #include "list_file_marks.h"
 #include "main_window/entry_editor.h"
@@ -15,6 +16,7 @@
 #include "status_panels.h"
 #include "undo_history.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -149,8 +151,15 @@ void YourListCommands::applyReloaded(const FileChoice& choice, YourListFileConte
 }
 
 void YourListCommands::openChoice(const FileChoice& choice) {
-    std::optional<YourListFileContents> contents = readYourListFile(choice.fullName);
+    QString error;
+    std::optional<YourListFileContents> contents = readYourListFile(choice.fullName, &error);
     if (!contents) {
+        // A pipe or a device picked by mistake, or a file too large: said, not waited on. A file
+        // gone or a folder leaves the list quietly, as ever.
+        if (isRefusedKindOfFile(choice.fullName))
+            m_ctx.services.messages->inform(
+                MainWindowText::tr("%1 could not be opened.\n%2")
+                    .arg(QDir::toNativeSeparators(choice.fullName), error));
         focusList();
         return;
     }

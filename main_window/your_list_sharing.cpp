@@ -1,5 +1,6 @@
 #include "your_list_sharing.h"
 
+#include "core/regular_file.h"
 #include "core/your_list_text.h"
 #include "main_window_text.h"
 #include "platform/list_box.h"
@@ -91,13 +92,23 @@ void YourListSharing::exportYourList() {
     const std::optional<FileChoice> choice = services.files->getSaveFile(request);
     if (choice) {
         QSaveFile file(choice->fullName);
-        const bool written =
-            file.open(QIODevice::WriteOnly) &&
-            file.write(exportBytes(exportKindFor(*choice), list, m_ctx.state.shopOrder)) >= 0 &&
-            file.commit();
+        QString error;
+        bool written = file.open(QIODevice::WriteOnly);
+        if (!written)
+            error = file.errorString();
+        // A write that took only part of the bytes must not be committed: the file there (an
+        // earlier export, maybe) would be replaced by a cut one.
+        written = written && writeWhole(file, exportBytes(exportKindFor(*choice), list, m_ctx.state.shopOrder), &error);
+        if (written) {
+            written = file.commit();
+            if (!written)
+                error = file.errorString();
+        } else {
+            file.cancelWriting();
+        }
         if (!written)
             services.messages->inform(MainWindowText::tr("Your List was not exported to %1. %2")
-                                          .arg(choice->fullName, file.errorString()));
+                                          .arg(choice->fullName, error));
     }
     m_ctx.ui.yourListBox->setFocus();
 }

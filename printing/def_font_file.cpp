@@ -1,6 +1,7 @@
 #include "printing/def_font_file.h"
 
 #include "core/record_file.h"
+#include "core/regular_file.h"
 #include "core/state_files.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ QString defFontPath(const QString& dataDir) {
 PrintFont readDefFont(const QString& dataDir) {
     QVariant fields[4];
     RecordReader reader;
-    if (reader.open(defFontPath(dataDir))) {
+    if (reader.open(defFontPath(dataDir), nullptr, kSmallFileReadLimit)) {
         for (QVariant& field : fields) {
             const std::optional<QVariant> value = reader.readAny();
             if (!value)

@@ -149,6 +149,8 @@ class TestRecordFile : public QObject {
     Q_OBJECT
 
 private slots:
+    void openedBytesComeBackExactly_data();
+    void openedBytesComeBackExactly();
     void writerBytes_data();
     void writerBytes();
     void writerIgnoresLocale();
@@ -1064,6 +1066,42 @@ void TestRecordFile::itemListFileThatCannotBeOpened() {
     QVERIFY(!readItemListFile(dir.filePath(QStringLiteral("missing.unt")), &error).has_value());
     QVERIFY(!error.isEmpty());
     QVERIFY(!readItemListFile(dir.path(), &error).has_value());
+}
+
+void TestRecordFile::openedBytesComeBackExactly_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("UTF-8") << QByteArray("\"cr\xC3\xA8me\"\r\n\"\xE2\x82\xAC 2\"\r\n") << false;
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF\"tea\"\r\n") << false;
+    QTest::newRow("Windows-1252, undefined bytes too")
+        << QByteArray("\"cr\xE8me\"\r\n\"\x80\x81\x8D\x9D\xFF\"\r\n") << false;
+    QTest::newRow("NUL bytes") << QByteArray("\"a\"\r\n\"\0\0\"\r\n", 12) << true;
+    QTest::newRow("a stray byte after a text, UTF-8")
+        << QByteArray("\"r\xC3\xA9sum\xC3\xA9\"x,\"Dry\"\r\n") << true;
+    QTest::newRow("a stray byte after a text, Windows-1252")
+        << QByteArray("\"r\xE9sum\xE9\"x,\"Dry\"\r\n") << true;
+    QTest::newRow("UTF-8 with a damaged byte")
+        << QByteArray("\"\xC3\xA9t\xC3\xA9\"\r\n\"caf\xC3\xA9\"\r\n\"\xFF\"\r\n") << true;
+    QTest::newRow("a text cut off") << QByteArray("\"tea\"\r\n\"cof") << true;
+}
+
+void TestRecordFile::openedBytesComeBackExactly() {
+    // What a damaged copy keeps: the file's own bytes, whichever way it was read.
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, damaged);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.drl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    RecordReader reader;
+    QVERIFY(reader.open(path));
+    while (!reader.atEnd() && reader.readText()) {
+    }
+    QCOMPARE(reader.damaged(), damaged);
+    QCOMPARE(reader.bytes(), bytes);
+    QCOMPARE(reader.bytes(), bytes); // asked again
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

@@ -212,6 +212,15 @@ void TestYourListText::spreadsheetCell_data() {
                            << "'-1";
     QTest::newRow("at") << "@SUM(A1)"
                         << "'@SUM(A1)";
+    // A spreadsheet drops a leading tab or carriage return and reads what follows as a formula.
+    QTest::newRow("tab") << "\t=1+2"
+                         << "'\t=1+2";
+    QTest::newRow("carriage return") << "\r@SUM(A1)"
+                                     << "'\r@SUM(A1)";
+    QTest::newRow("tab alone") << "\t"
+                               << "'\t";
+    QTest::newRow("line feed first") << "\nx"
+                                     << "\nx";
     QTest::newRow("inside only") << "a=b-c+d@e"
                                  << "a=b-c+d@e";
     QTest::newRow("space first") << " =1"

@@ -68,10 +68,15 @@ private slots:
 
 void TestRecentFiles::newestFirstEachFileOnceAtMostTen() {
     RecentFiles files;
-    files.add(Kind::MasterList, "/a/Food.drl");
-    files.add(Kind::YourList, "/a/Week.yrl");
-    files.add(Kind::MasterList, "/a/Food.drl"); // again: moves up, not in twice
+    QVERIFY(files.add(Kind::MasterList, "/a/Food.drl"));
+    QVERIFY(files.add(Kind::YourList, "/a/Week.yrl"));
+    QVERIFY(files.add(Kind::MasterList, "/a/Food.drl")); // again: moves up, not in twice
+    // First already: nothing changes, so nothing needs writing.
+    QVERIFY(!files.add(Kind::MasterList, "/a/Food.drl"));
+    QVERIFY(files.add(Kind::YourList, "/a/Food.drl")); // the same path as the other kind
+    QVERIFY(files.add(Kind::MasterList, "/a/Food.drl"));
     QCOMPARE(files.entries(), (QList<RecentFiles::Entry>{{Kind::MasterList, "/a/Food.drl"},
+                                                         {Kind::YourList, "/a/Food.drl"},
                                                          {Kind::YourList, "/a/Week.yrl"}}));
     for (int i = 0; i < 12; ++i)
         files.add(Kind::YourList, QStringLiteral("/b/%1.yrl").arg(i));

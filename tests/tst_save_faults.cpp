@@ -6,11 +6,13 @@
 #include "core/list_files.h"
 #include "core/state_files.h"
 #include "fakes/fake_services.h"
+#include "fakes/list_entries.h"
 #include "fakes/main_window_harness.h"
 #include "fakes/print_options_driver.h"
 #include "faults/save_faults.h"
 #include "main_window/main_window.h"
 #include "main_window/master_list_commands.h"
+#include "main_window/menus.h"
 #include "main_window/your_list_commands.h"
 #include "platform/qt_printer.h"
 #include "printing/def_font_file.h"
@@ -24,7 +26,10 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace tallyvan;
 using namespace tallyvan::faults;
@@ -149,6 +154,8 @@ private slots:
     void setAsDefaultKeepsTheOldFont();
     void pdfPrintoutSaysItWasNotPrinted_data() { addFaultRows(); }
     void pdfPrintoutSaysItWasNotPrinted();
+    void exportOntoAFullDiskKeepsTheEarlierExport_data();
+    void exportOntoAFullDiskKeepsTheEarlierExport();
 };
 
 void TestSaveFaultsInWindows::masterListSaveAsNamesTheFailure() {
@@ -494,6 +501,61 @@ void TestSaveFaultsInWindows::pdfPrintoutSaysItWasNotPrinted() {
         h.fake.messages.requests.first().text,
         QStringLiteral("Your List was not printed. The file %1 could not be written.").arg(pdf));
     QCOMPARE(h.ui().printProgress->percent(), 0);
+}
+
+void TestSaveFaultsInWindows::exportOntoAFullDiskKeepsTheEarlierExport_data() {
+    QTest::addColumn<bool>("mounted");
+    QTest::addColumn<QString>("name");
+    // A few kilobytes are left, so the new file is begun and only part of it goes in: the write
+    // takes less than it was given, without an error of its own.
+    QTest::newRow("full file system, CSV") << true << "old.csv";
+    QTest::newRow("full file system, text") << true << "old.txt";
+    // The same short write where no file system can be mounted: no file may grow past a size.
+    QTest::newRow("file size limit, CSV") << false << "old.csv";
+}
+
+void TestSaveFaultsInWindows::exportOntoAFullDiskKeepsTheEarlierExport() {
+    QFETCH(bool, mounted);
+    QFETCH(QString, name);
+    std::unique_ptr<ScratchFileSystem> fs;
+    QTemporaryDir plain;
+    QString folder = plain.path();
+    if (mounted) {
+        fs = std::make_unique<ScratchFileSystem>();
+        TALLYVAN_REQUIRE_SCRATCH_FS(*fs);
+        folder = fs->path();
+    }
+    const QString path = QDir(folder).filePath(name);
+    MainWindowHarness h;
+    h.yourList().append(entryOf("2", "kg", "apples", "", "Fruit"));
+    h.fake.files.expectSave(path);
+    h.window.menus().entry("mnuExportYour")->trigger();
+    const QByteArray old = fileBytes(path);
+    QVERIFY(old.contains("apples"));
+
+    // Some 60 KB: more than is left.
+    for (int i = 0; i < 2000; ++i)
+        h.yourList().append(entryOf("1", "", QStringLiteral("item %1").arg(i), "", "Pantry"));
+    h.fake.files.expectSave(path);
+    h.fake.messages.expect(MessageAnswer::Ok);
+    if (mounted) {
+        QVERIFY(fs->fill(8 * 1024));
+        h.window.menus().entry("mnuExportYour")->trigger();
+    } else {
+        const FileSizeLimit limit(20 * 1024);
+        if (!limit.active())
+            QSKIP("the file size limit cannot be set here");
+        h.window.menus().entry("mnuExportYour")->trigger();
+    }
+
+    QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(strayFiles(folder, {name, QStringLiteral(".filler")}), QStringList());
+    QCOMPARE(h.fake.messages.requests.size(), 1);
+    const QString text = h.fake.messages.requests.first().text;
+    const QString head = QStringLiteral("Your List was not exported to %1. ").arg(path);
+    QVERIFY2(text.startsWith(head) && text.size() > head.size(), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Unknown error")), qPrintable(text));
 }
 
 QTEST_MAIN(TestSaveFaultsInWindows)

@@ -1,6 +1,7 @@
 #include "tools/tool_state_files.h"
 
 #include "core/record_file.h"
+#include "core/regular_file.h"
 #include "core/state_files.h"
 
 #include <QDir>
@@ -30,7 +31,8 @@ bool writeLabels2File(const QString& dirPath, const QString& categoryFileLabel, 
 
 std::optional<QString> readLabels2File(const StateDirectory& dir) {
     RecordReader reader;
-    if (!dir.isPresent(statefile::Labels2) || !reader.open(dir.filePath(statefile::Labels2)))
+    if (!dir.isPresent(statefile::Labels2) ||
+        !reader.open(dir.filePath(statefile::Labels2), nullptr, kSmallFileReadLimit))
         return std::nullopt;
     return reader.readAnyAsText();
 }
