@@ -98,7 +98,9 @@ void YourListSharing::exportYourList() {
             error = file.errorString();
         // A write that took only part of the bytes must not be committed: the file there (an
         // earlier export, maybe) would be replaced by a cut one.
-        written = written && writeWhole(file, exportBytes(exportKindFor(*choice), list, m_ctx.state.shopOrder), &error);
+        written = written &&
+                  writeWhole(file, exportBytes(exportKindFor(*choice), list, m_ctx.state.shopOrder),
+                             &error);
         if (written) {
             written = file.commit();
             if (!written)
