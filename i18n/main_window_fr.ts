@@ -673,5 +673,15 @@
         <source>&amp;Redo %1 in Your List</source>
         <translation>&amp;Rétablir&#xa0;: %1 (votre liste)</translation>
     </message>
+    <message>
+        <source>The recovery copy of unsaved changes could not be written (%1). Tallyvan will try again.</source>
+        <extracomment>The status bar when the copy kept against a crash could not be written; %1 says why.</extracomment>
+        <translation>La copie de récupération des modifications non enregistrées n’a pas pu être écrite (%1). Tallyvan réessaiera.</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <extracomment>Keeps the recovery copy for the next start, as Escape does.</extracomment>
+        <translation>P&amp;lus tard</translation>
+    </message>
 </context>
 </TS>
