@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace tallyvan {
 
 namespace {
@@ -53,10 +55,16 @@ public:
         }
         return value->toDouble();
     }
+    // A count is a whole number no larger than the file: every entry it counts takes at least a
+    // byte. The range is checked on the double before it is turned into an integer, since a
+    // conversion out of range is undefined (1e19, NaN).
     qsizetype count() {
         const double n = number();
-        if (n < 0 || n != qsizetype(n))
+        const double most = double(m_reader.bytes().size());
+        if (!(n >= 0 && n <= most) || std::trunc(n) != n) {
             m_ok = false;
+            return 0;
+        }
         return m_ok ? qsizetype(n) : 0;
     }
     FiledMark file() {

@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace tallyvan {
 
@@ -27,6 +31,47 @@ bool StateDirectory::isPresent(const QString& name) const {
 QString StateDirectory::filePath(const QString& name) const {
     return QDir(m_path).filePath(name);
 }
+
+namespace {
+
+// Keeps the "damaged" folder within kDamagedCopiesKept copies and kDamagedFolderBytes, oldest
+// copies going first. The newest copy of each file is never removed, nor `keep` (the one just
+// made): each damaged file keeps at least the last bytes it was read with.
+void trimDamagedFolder(const QDir& folder, const QString& keep) {
+    static const QRegularExpression copyName(
+        QStringLiteral("^(.*)-\\d{8}-\\d{6}(-\\d+)?\\.damaged$"));
+    QFileInfoList copies =
+        folder.entryInfoList({QStringLiteral("*.damaged")}, QDir::Files, QDir::NoSort);
+    // Newest first; equal times by name, the later number first.
+    std::sort(copies.begin(), copies.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime ta = a.lastModified();
+        const QDateTime tb = b.lastModified();
+        return ta != tb ? ta > tb : a.fileName() > b.fileName();
+    });
+    qint64 bytes = 0;
+    for (const QFileInfo& copy : copies)
+        bytes += copy.size();
+    QSet<QString> newestOf;
+    QList<QFileInfo> removable;
+    for (const QFileInfo& copy : copies) {
+        const QRegularExpressionMatch match = copyName.match(copy.fileName());
+        const QString file = match.hasMatch() ? match.captured(1) : copy.fileName();
+        if (newestOf.contains(file) && copy.absoluteFilePath() != keep)
+            removable.prepend(copy); // oldest first
+        newestOf.insert(file);
+    }
+    qsizetype count = copies.size();
+    for (const QFileInfo& copy : std::as_const(removable)) {
+        if (count <= kDamagedCopiesKept && bytes <= kDamagedFolderBytes)
+            break;
+        if (!QFile::remove(copy.absoluteFilePath()))
+            continue;
+        --count;
+        bytes -= copy.size();
+    }
+}
+
+} // namespace
 
 QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByteArray& bytes,
                         bool* madeNow) {
@@ -55,8 +100,10 @@ QString keepDamagedCopy(const QString& dirPath, const QString& name, const QByte
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
         if (file.write(bytes) == bytes.size() && file.flush()) {
+            file.close();
             if (madeNow)
                 *madeNow = true;
+            trimDamagedFolder(folder, QFileInfo(copy).absoluteFilePath());
             return copy;
         }
         file.remove();

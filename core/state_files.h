@@ -74,9 +74,16 @@ struct StartupState {
 // The one message start-up shows about `notes`; empty when there is nothing to say.
 QString startupNotesText(const QList<StateFileNote>& notes);
 
+// At most this many copies, of at most this many bytes together, stay in the "damaged" folder
+// (beyond them only while each is the newest copy of its file): a list that keeps changing on
+// disk while damaged would fill it otherwise.
+constexpr qsizetype kDamagedCopiesKept = 16;
+constexpr qint64 kDamagedFolderBytes = 4 * 1024 * 1024;
+
 // Keeps `bytes`, the content of the damaged file `name`, in the "damaged" folder of `dirPath`
 // under a name of its own (the file's name, a time stamp, ".damaged"), unless a copy with the
-// same bytes is there already. The path of the copy; empty when it could not be written.
+// same bytes is there already; older copies then go as far as the limits above ask. The path of
+// the copy; empty when it could not be written.
 // `madeNow`, when given, tells whether this call wrote the copy (false when one was there).
 [[nodiscard]] QString keepDamagedCopy(const QString& dirPath, const QString& name,
                                       const QByteArray& bytes, bool* madeNow = nullptr);

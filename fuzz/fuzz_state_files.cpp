@@ -6,25 +6,17 @@
 // read.
 #include "core/list_files.h"
 #include "core/state_files.h"
+#include "fuzz_files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace tallyvan;
+using namespace tallyvan::fuzz;
 
 namespace {
-
-void require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_state_files: %s\n", what);
-        std::abort();
-    }
-}
 
 const QStringList& fileNames() {
     static const QStringList names{
@@ -33,26 +25,6 @@ const QStringList& fileNames() {
         statefile::Labels,          statefile::Memory,
     };
     return names;
-}
-
-// One folder for the whole run, in memory when /dev/shm is there, so a run costs no disk writes.
-QDir& workDir() {
-    static QTemporaryDir* dir = [] {
-        const QString base = QDir(QStringLiteral("/dev/shm")).exists()
-                                 ? QStringLiteral("/dev/shm/tallyvan-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/tallyvan-fuzz-XXXXXX");
-        auto* made = new QTemporaryDir(base);
-        require(made->isValid(), "cannot make the work folder");
-        return made;
-    }();
-    static QDir qdir(dir->path());
-    return qdir;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write a work file");
-    require(file.write(bytes) == bytes.size(), "short write of a work file");
 }
 
 void checkYourList(const QString& path) {
@@ -95,9 +67,9 @@ void checkStartup() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const QList<QByteArray> parts = input.split('\x1e');
+    targetName() = "fuzz_state_files";
     QDir& dir = workDir();
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        dir.remove(name);
+    clearWorkDir();
     for (qsizetype i = 0; i < fileNames().size() && i < parts.size(); ++i)
         writeFile(dir.filePath(fileNames().at(i)), parts.at(i));
 

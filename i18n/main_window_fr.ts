@@ -695,6 +695,16 @@
         <translation>Impossible d&apos;ouvrir %1.
 %2</translation>
     </message>
+    <message>
+        <source>The recovery copy of unsaved changes could not be written (%1). Tallyvan will try again.</source>
+        <extracomment>The status bar when the copy kept against a crash could not be written; %1 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <extracomment>Keeps the recovery copy for the next start, as Escape does.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -16,6 +16,7 @@ namespace tallyvan {
 namespace {
 constexpr int kBusyRetryMs = 500;
 constexpr int kStatusMs = 8000;
+constexpr int kDamageStatusMs = 20000;
 
 QString fileName(const QString& path) {
     return QFileInfo(path).fileName();
@@ -139,12 +140,18 @@ void ListFileWatch::fileChanged(const QString& path) {
         }
     }
     bool reloaded = false;
+    QString damage;
     {
         const MutedCues muted(m_ctx.services.sounds);
-        reloaded = master ? m_masterList.reloadFrom(absolute) : m_yourList.reloadFrom(absolute);
+        reloaded = master ? m_masterList.reloadFrom(absolute, &damage)
+                          : m_yourList.reloadFrom(absolute, &damage);
     }
-    if (reloaded)
+    if (!damage.isEmpty() && !m_damageTold.contains(absolute)) {
+        m_damageTold.insert(absolute);
+        m_notice.show(damage, kDamageStatusMs);
+    } else if (reloaded) {
         showReloaded(what, absolute);
+    }
     rewatch();
 }
 

@@ -4,6 +4,7 @@
 #include "status_notice.h"
 
 #include <QObject>
+#include <QSet>
 
 namespace tallyvan {
 
@@ -42,6 +43,9 @@ private:
     // The disk's contents the user chose to keep their own list over: not asked about again.
     QByteArray m_masterRefused;
     QByteArray m_yourRefused;
+    // The files whose damage on a reload was told in this run: told once, however often the file
+    // changes after.
+    QSet<QString> m_damageTold;
 };
 
 } // namespace tallyvan

@@ -103,7 +103,7 @@ void MasterListCommands::open() {
         focusList();
         return;
     }
-    openChoice(*choice, false);
+    openChoice(*choice, nullptr);
 }
 
 void MasterListCommands::openPath(const QString& path) {
@@ -112,14 +112,18 @@ void MasterListCommands::openPath(const QString& path) {
         focusList();
         return;
     }
-    openChoice(fileChoiceForPath(path), false);
+    openChoice(fileChoiceForPath(path), nullptr);
 }
 
-bool MasterListCommands::reloadFrom(const QString& path) {
-    return openChoice(fileChoiceForPath(path), true);
+bool MasterListCommands::reloadFrom(const QString& path, QString* damage) {
+    QString told;
+    const bool read = openChoice(fileChoiceForPath(path), &told);
+    if (damage)
+        *damage = told;
+    return read;
 }
 
-bool MasterListCommands::openChoice(const FileChoice& choice, bool reload) {
+bool MasterListCommands::openChoice(const FileChoice& choice, QString* reloadDamage) {
     // Read in full before touching the list: a file that cannot be read to its end (only blanks
     // after the last record, for one) leaves the open list, its titles and its flag as they were;
     // a list read in part is not the file's list.
@@ -128,11 +132,14 @@ bool MasterListCommands::openChoice(const FileChoice& choice, bool reload) {
     // The copy comes first: a list loaded from a damaged file may be saved over it.
     QString damageText;
     if (contents && contents->damaged) {
-        bool madeNow = false;
         const QString kept = keepDamagedCopy(
-            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes, &madeNow);
-        if (!reload || madeNow || kept.isEmpty())
-            damageText = damagedListFileText(choice.fullName, kept, contents->complete);
+            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes);
+        damageText = damagedListFileText(choice.fullName, kept, contents->complete);
+    }
+    // A reload is not the user's doing: a box for each change made elsewhere would never end.
+    if (reloadDamage) {
+        *reloadDamage = damageText;
+        damageText.clear();
     }
     if (!contents || !contents->complete) {
         if (!damageText.isEmpty())

@@ -17,8 +17,9 @@ public:
     // Open without the file dialog: the file a double-click in the file manager hands over.
     void openPath(const QString& path);
     // Reads `path` again as Open would after its dialog, without the reminder: the file changed
-    // on disk. False when it could not be read whole; the list then stays as it was.
-    bool reloadFrom(const QString& path);
+    // on disk. False when it could not be read whole; the list then stays as it was. Damage is
+    // not shown in a box: its text goes to `damage` for the caller to tell.
+    bool reloadFrom(const QString& path, QString* damage = nullptr);
     // True when the list is now in a file: written, or nothing to write.
     [[nodiscard]] bool saveAs(); // saveMasterListButton
     // Writes the list back to the file it is tied to, without a dialog; Save As when it is tied
@@ -42,9 +43,9 @@ private:
     // "Current Master List has changed. Save first?" when there are unsaved changes; runs Save
     // As on Yes.
     Reminder remindAndSave();
-    // A damaged file is copied to the damaged folder and the user told. A `reload` follows
-    // changes made elsewhere: it tells only of a copy it made now, not of one kept before.
-    bool openChoice(const FileChoice& choice, bool reload);
+    // A damaged file is copied to the damaged folder and the user told in a box; for a reload
+    // (`reloadDamage` given) the text goes there instead.
+    bool openChoice(const FileChoice& choice, QString* reloadDamage);
     void emptyList();
     void focusList();
     // Save As once its dialog has chosen `target`.

@@ -92,25 +92,22 @@ void YourListCommands::openPath(const QString& path) {
     openChoice(fileChoiceForPath(path));
 }
 
-bool YourListCommands::reloadFrom(const QString& path) {
+bool YourListCommands::reloadFrom(const QString& path, QString* damage) {
     const FileChoice choice = fileChoiceForPath(path);
     std::optional<YourListFileContents> contents = readYourListFile(choice.fullName);
     // A file read in part (still being written, say) would replace the list with a piece of it.
     if (!contents || !contents->complete)
         return false;
-    // As for Open, but a copy kept before is no news: the same damaged file changed again.
-    QString damageText;
+    // As for Open, but told by the caller without a box: a file that keeps changing would
+    // otherwise bring one box after another.
     if (contents->damaged) {
-        bool madeNow = false;
         const QString kept = keepDamagedCopy(
-            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes, &madeNow);
-        if (madeNow || kept.isEmpty())
-            damageText = damagedListFileText(choice.fullName, kept, true);
+            m_ctx.state.dataDir, QFileInfo(choice.fullName).fileName(), contents->bytes);
+        if (damage)
+            *damage = damagedListFileText(choice.fullName, kept, true);
         contents->bytes.clear();
     }
     applyReloaded(choice, std::move(*contents));
-    if (!damageText.isEmpty())
-        m_ctx.services.messages->inform(damageText);
     return true;
 }
 

@@ -19,8 +19,8 @@ public:
     // Reads `path` again because the file changed on disk: the list shows the file exactly as
     // written, the same entry selected, with no step and no mark of a change; what it brought in
     // becomes what auto-complete fills in. False when it could not be read whole; the list then
-    // stays as it was.
-    bool reloadFrom(const QString& path);
+    // stays as it was. Damage is not shown in a box: its text goes to `damage` for the caller.
+    bool reloadFrom(const QString& path, QString* damage = nullptr);
     // True when the list is now in a file: written, or empty with nothing to write.
     [[nodiscard]] bool saveAs(); // saveYourListButton
     // Writes the list back to the file it is tied to, without a dialog; Save As when it is tied

@@ -91,6 +91,9 @@ void QtMessageBoxes::prepare(QMessageBox& box, const MessageRequest& request) {
         yes->setText(request.yesText);
     if (QAbstractButton* no = box.button(QMessageBox::No); no && !request.noText.isEmpty())
         no->setText(request.noText);
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel);
+        cancel && !request.cancelText.isEmpty())
+        cancel->setText(request.cancelText);
     if (QAbstractButton* button = box.button(standardButton(request.defaultButton)))
         box.setDefaultButton(qobject_cast<QPushButton*>(button));
     box.setEscapeButton(standardButton(dismissedAnswer(request.buttons)));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ const QString kPrefix = QStringLiteral("Recovery-");
 const QString kLockSuffix = QStringLiteral(".lock");
 } // namespace
 
-QtRecoveryStore::QtRecoveryStore() {
+QtRecoveryStore::QtRecoveryStore() : m_caller(std::make_unique<QObject>()) {
     m_thread.setObjectName(QStringLiteral("recovery copies"));
     m_worker = new QObject;
     m_worker->moveToThread(&m_thread);
@@ -55,9 +56,19 @@ void QtRecoveryStore::save(const RecoveryCopy& copy) {
         if (job != m_latest.load())
             return;
         QString error;
-        const bool written = writeRecoveryCopy(path, copy, &error);
-        QMutexLocker locker(&m_errorMutex);
-        m_lastError = written ? QString() : error;
+        if (!writeRecoveryCopy(path, copy, &error) && error.isEmpty())
+            error = QStringLiteral("?");
+        {
+            QMutexLocker locker(&m_errorMutex);
+            m_lastError = error;
+        }
+        QMetaObject::invokeMethod(
+            m_caller.get(),
+            [this, error] {
+                if (saveDone)
+                    saveDone(error);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -65,12 +76,18 @@ void QtRecoveryStore::remove() {
     if (m_copyPath.isEmpty())
         return;
     ++m_latest;
-    post([path = m_copyPath] { QFile::remove(path); });
+    post([this, path = m_copyPath] {
+        // No copy is wanted: nothing of this run is left unwritten, whatever failed before.
+        QFile::remove(path);
+        QMutexLocker locker(&m_errorMutex);
+        m_lastError.clear();
+    });
 }
 
-void QtRecoveryStore::flush() {
+bool QtRecoveryStore::flush() {
     QMetaObject::invokeMethod(
         m_worker, [] {}, Qt::BlockingQueuedConnection);
+    return lastError().isEmpty();
 }
 
 QString QtRecoveryStore::lastError() const {
@@ -86,8 +103,22 @@ QList<LeftRecoveryCopy> QtRecoveryStore::leftCopies() {
     const QStringList names =
         dir.entryList({kPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
     const QString own = QFileInfo(m_copyPath).fileName();
+    const QSet<QString> present(names.cbegin(), names.cend());
     for (const QString& name : names) {
-        if (name.endsWith(kLockSuffix) || name == own)
+        if (name.endsWith(kLockSuffix)) {
+            // A run killed before it had anything to keep leaves its lock alone: once its run
+            // has ended (the lock can be taken), nothing is left for it to guard.
+            const QString copyName = name.chopped(kLockSuffix.size());
+            if (copyName == own || present.contains(copyName) ||
+                m_heldLeft.contains(copyName.mid(kPrefix.size())))
+                continue;
+            QLockFile stale(dir.filePath(name));
+            stale.setStaleLockTime(0);
+            if (stale.tryLock(0))
+                stale.unlock();
+            continue;
+        }
+        if (name == own)
             continue;
         const QString id = name.mid(kPrefix.size());
         if (m_heldLeft.contains(id))

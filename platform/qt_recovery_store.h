@@ -14,8 +14,9 @@ namespace tallyvan {
 
 // Each run's copy is "Recovery-<run>" in the state folder, next to "Recovery-<run>.lock", which
 // the run holds for as long as it lives: a copy whose lock can be taken belongs to a run that
-// ended. Copies are written on a thread of their own, one job after another, so a big list never
-// holds up the window and a remove can never be overtaken by an older save.
+// ended; a lock without its copy, once taken, is removed. Copies are written on a thread of their
+// own, one job after another, so a big list never holds up the window and a remove can never be
+// overtaken by an older save.
 class QtRecoveryStore : public RecoveryStore {
 public:
     QtRecoveryStore();
@@ -24,7 +25,7 @@ public:
     void setFolder(const QString& folder) override;
     void save(const RecoveryCopy& copy) override;
     void remove() override;
-    void flush() override;
+    bool flush() override;
     QList<LeftRecoveryCopy> leftCopies() override;
     void discardLeft(const QString& id) override;
 
@@ -41,6 +42,9 @@ private:
     QHash<QString, std::shared_ptr<QLockFile>> m_heldLeft;
     QThread m_thread;
     QObject* m_worker = nullptr; // lives on m_thread
+    // Lives on the thread that made the store, where `saveDone` is called; its end drops the calls
+    // still on their way.
+    std::unique_ptr<QObject> m_caller;
     std::atomic<quint64> m_latest{0};
     mutable QMutex m_errorMutex;
     QString m_lastError;

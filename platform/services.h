@@ -40,6 +40,9 @@ struct MessageRequest {
     // empty keeps the toolkit's own.
     QString yesText = {};
     QString noText = {};
+    // The Cancel button's caption, likewise; Escape and the close box answer Cancel where there
+    // is one, so a question that must tell "not now" from No has one.
+    QString cancelText = {};
 
     friend bool operator==(const MessageRequest&, const MessageRequest&) = default;
 };
@@ -204,13 +207,19 @@ public:
     virtual void save(const RecoveryCopy& copy) = 0;
     // Removes this run's copy once every save asked for before has been dealt with.
     virtual void remove() = 0;
-    // Waits until everything asked for so far is done.
-    virtual void flush() = 0;
+    // Waits until everything asked for so far is done; false when the last save asked for could
+    // not be written (this run's copy on disk is then older than what was asked, or missing).
+    virtual bool flush() = 0;
     // The copies left by runs that have ended, oldest change first. Each stays held by this run
     // (no other run offers it) until discarded.
     virtual QList<LeftRecoveryCopy> leftCopies() = 0;
     // Removes a left copy for good (restored into this run, or refused).
     virtual void discardLeft(const QString& id) = 0;
+
+    // Called on the user-interface thread once a save has been dealt with: with an empty text
+    // when the copy was written, otherwise with why it was not. A save superseded before it was
+    // begun reports nothing.
+    std::function<void(const QString& error)> saveDone;
 };
 
 // Tells when a watched file was changed, replaced or removed by someone else.

@@ -1,4 +1,5 @@
 #include "core/list_files.h"
+#include "core/state_files.h"
 #include "fakes/list_entries.h"
 #include "fakes/main_window_harness.h"
 #include "fakes/test_files.h"
@@ -97,6 +98,7 @@ private slots:
     void saveOverFileChangedOnDiskAsks();
     void damagedVersionIsKeptOnReload_data();
     void damagedVersionIsKeptOnReload();
+    void damagedListChangingOnDiskStaysBounded();
 };
 
 void TestFileWatch::unchangedListIsReloadedQuietly_data() {
@@ -269,9 +271,14 @@ void TestFileWatch::damagedVersionIsKeptOnReload_data() {
 
 void TestFileWatch::damagedVersionIsKeptOnReload() {
     // A version with a stray byte after a closing quote is reloaded, and the list may then be
-    // saved over it: its bytes are kept first and the user told, once for those bytes.
+    // saved over it: its bytes are kept first and the user told in the status bar, once.
     QFETCH(Kind, kind);
     Harness h;
+    QStringList notices;
+    QObject::connect(h.ui().statusBar, &QStatusBar::messageChanged, [&](const QString& text) {
+        if (!text.isEmpty())
+            notices.append(text);
+    });
     const bool master = kind == Kind::Master;
     const QByteArray before = master ? masterBefore : yourListBytes(yourBefore);
     QByteArray damaged = master ? masterAfter : yourListBytes(yourAfter);
@@ -282,15 +289,14 @@ void TestFileWatch::damagedVersionIsKeptOnReload() {
     };
     h.open(kind, before);
 
-    h.fake.messages.expect(MessageAnswer::Ok);
     QVERIFY(writeFromOutside(h.path(kind), damaged, Write::InPlace));
     QTRY_VERIFY(reloaded());
-    QTRY_COMPARE(h.fake.messages.requests.size(), 1);
+    QTRY_COMPARE(notices.size(), 1);
     const QDir kept(h.dir.filePath(QStringLiteral("damaged")));
     const QStringList copies = kept.entryList(QDir::Files);
     QCOMPARE(copies.size(), 1);
     QCOMPARE(fileBytes(kept.filePath(copies.first())), damaged);
-    const QString text = h.fake.messages.requests.first().text;
+    const QString text = notices.first();
     QVERIFY2(text.contains(QDir::toNativeSeparators(h.path(kind))) &&
                  text.contains(QDir::toNativeSeparators(kept.filePath(copies.first()))),
              qPrintable(text));
@@ -301,9 +307,47 @@ void TestFileWatch::damagedVersionIsKeptOnReload() {
     QVERIFY(writeFromOutside(h.path(kind), damaged, Write::Rename));
     QTRY_VERIFY(reloaded());
     QTest::qWait(100);
-    QCOMPARE(h.fake.messages.requests.size(), 1);
     QCOMPARE(kept.entryList(QDir::Files).size(), 1);
-    QCOMPARE(h.fake.messages.pending(), 0);
+    QVERIFY(h.fake.messages.requests.isEmpty());
+    QCOMPARE(notices.filter(QStringLiteral("damaged")).size(), 1);
+}
+
+// A damaged list that keeps changing on disk: one copy per content, the folder within its limits
+// with the newest content kept, and the damage told once, without a box.
+void TestFileWatch::damagedListChangingOnDiskStaysBounded() {
+    Harness h;
+    QStringList notices;
+    QObject::connect(h.ui().statusBar, &QStatusBar::messageChanged, [&](const QString& text) {
+        if (!text.isEmpty())
+            notices.append(text);
+    });
+    h.open(Kind::Master, masterBefore);
+    QStringList bulk;
+    for (int i = 0; i < 20000; ++i)
+        bulk.append(QStringLiteral("item %1").arg(i, 6, 10, QLatin1Char('0')));
+    const int versions = kDamagedCopiesKept + 14;
+    QByteArray damaged;
+    for (int v = 0; v < versions; ++v) {
+        const QString first = QStringLiteral("version %1").arg(v);
+        damaged = records(QStringList{first} + bulk);
+        damaged.insert(damaged.indexOf("\"\r\n") + 1, '\xFF');
+        QVERIFY(writeFromOutside(h.path(Kind::Master), damaged,
+                                 v % 2 ? Write::Rename : Write::InPlace));
+        QTRY_VERIFY(h.state().masterList.items().contains(first));
+    }
+    const QDir kept(h.dir.filePath(QStringLiteral("damaged")));
+    const QFileInfoList copies = kept.entryInfoList(QDir::Files);
+    QVERIFY2(copies.size() <= kDamagedCopiesKept, qPrintable(QString::number(copies.size())));
+    qint64 bytes = 0;
+    bool newestKept = false;
+    for (const QFileInfo& copy : copies) {
+        bytes += copy.size();
+        newestKept = newestKept || fileBytes(copy.absoluteFilePath()) == damaged;
+    }
+    QVERIFY2(bytes <= kDamagedFolderBytes, qPrintable(QString::number(bytes)));
+    QVERIFY(newestKept);
+    QVERIFY(h.fake.messages.requests.isEmpty());
+    QCOMPARE(notices.filter(QStringLiteral("was damaged")).size(), 1);
 }
 
 QTEST_MAIN(TestFileWatch)

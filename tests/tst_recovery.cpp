@@ -2,8 +2,10 @@
 #include "fakes/list_entries.h"
 #include "fakes/main_window_harness.h"
 #include "fakes/test_files.h"
+#include "main_window/master_list_commands.h"
 #include "main_window/recovery_keeper.h"
 #include "main_window/startup.h"
+#include "main_window/your_list_commands.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
 #include "platform/qt_message_boxes.h"
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,12 +71,12 @@ struct KilledRun {
     QList<YourListEntry> yourList;
     QStringList masterList;
 
-    bool start(const QString& dir) {
+    bool start(const QString& dir, const QString& unit = QStringLiteral("kg")) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QStringLiteral(TALLYVAN_RECOVERY_RUN), {dir});
+        process.start(QStringLiteral(TALLYVAN_RECOVERY_RUN), {dir, unit});
         if (!process.waitForStarted(10000))
             return false;
         QElapsedTimer clock;
@@ -146,6 +149,12 @@ private slots:
     void killedRunIsOfferedAndRestoredWhole();
     void discardAfterAKillKeepsTheRunsState();
     void twoRunsKeepTheirOwnCopies();
+
+    void dismissedQuestionKeepsTheCopy();
+    void twoKilledRunsBothComeBack();
+    void staleLocksOfEndedRunsGo();
+    void failedCopyIsToldOnceAndRetried();
+    void storeTellsAFailedWrite();
 };
 
 void TestRecovery::copyReadsBackWhole() {
@@ -426,9 +435,10 @@ void TestRecovery::restoreAnswers() {
     QVERIFY2(h.fake.allAnswersUsed(), qPrintable(h.fake.unusedAnswers()));
     const MessageRequest& asked = h.fake.messages.requests.at(0);
     QCOMPARE(asked.caption, QStringLiteral("Tallyvan"));
-    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(asked.buttons, MessageButtons::YesNoCancel);
     QCOMPARE(asked.yesText, QStringLiteral("&Restore"));
     QCOMPARE(asked.noText, QStringLiteral("&Discard"));
+    QCOMPARE(asked.cancelText, QStringLiteral("&Later"));
     QCOMPARE(h.fake.recovery.discarded, QStringList{"42-abc"});
 
     if (restoreYour) {
@@ -474,9 +484,10 @@ void TestRecovery::restoreQuestionInTheRealBox() {
     QCOMPARE(box.text(), h.fake.messages.requests.at(0).text);
     QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Restore"));
     QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Discard"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("&Later"));
     QCOMPARE(box.defaultButton(), box.button(QMessageBox::Yes));
-    // Like every Yes/No question of the program, Escape and the close box answer No.
-    QCOMPARE(box.escapeButton(), box.button(QMessageBox::No));
+    // Escape and the close box put the question off, which keeps the copy: only Discard drops it.
+    QCOMPARE(box.escapeButton(), box.button(QMessageBox::Cancel));
 }
 
 void TestRecovery::storeKeepsOrderOfSavesAndRemoves() {
@@ -626,6 +637,189 @@ void TestRecovery::twoRunsKeepTheirOwnCopies() {
     left = store.leftCopies();
     QCOMPARE(left.size(), 1);
     QCOMPARE(left.at(0).copy.yourList, second.yourList);
+}
+
+namespace {
+// A start on `dir` with the real store and the answers `fake` was scripted with.
+struct RealStart {
+    RealStart(FakeServices& fake, const QString& dir) : services(fake.services()) {
+        services.recovery = &store;
+        startup = std::make_unique<Startup>(services, dir, 0);
+    }
+    bool run() {
+        QSignalSpy ready(startup.get(), &Startup::ready);
+        startup->run();
+        return ready.count() == 1 || ready.wait(10000);
+    }
+    MainWindow& window() { return *startup->mainWindow(); }
+
+    QtRecoveryStore store;
+    Services services;
+    std::unique_ptr<Startup> startup;
+};
+} // namespace
+
+// Escape (or the close box) on the question decides nothing: the copy stays for the next start.
+void TestRecovery::dismissedQuestionKeepsTheCopy() {
+    QTemporaryDir dir;
+    prepareFoodFolder(dir.path());
+    const QString left = dir.filePath("Recovery-99-0000dead");
+    RecoveryCopy copy = sampleCopy();
+    copy.masterList = {QStringLiteral("apples"), QStringLiteral("figs")};
+    QVERIFY(writeRecoveryCopy(left, copy));
+    {
+        FakeServices fake;
+        RealStart start(fake, dir.path());
+        fake.messages.expectDismissed();
+        QVERIFY(start.run());
+        QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
+        // Put off as a whole: the Master List of that copy is not asked about either.
+        QCOMPARE(fake.messages.requests.size(), 1);
+        QCOMPARE(start.window().state().yourList.count(), 0);
+        QCOMPARE(start.window().state().masterList.items(),
+                 (QStringList{"apples", "bread", "cheese", "pears"}));
+        QVERIFY(QFile::exists(left));
+        start.window().close();
+        QVERIFY(QFile::exists(left));
+    }
+    QtRecoveryStore next;
+    next.setFolder(dir.path());
+    const QList<LeftRecoveryCopy> again = next.leftCopies();
+    QCOMPARE(again.size(), 1);
+    QVERIFY(again.at(0).copy == copy);
+}
+
+// Two runs killed with unsaved lists: the newest is offered first; the other's lists wait until
+// the restored ones are saved, and its copy stays on disk until then.
+void TestRecovery::twoKilledRunsBothComeBack() {
+    QTemporaryDir dir;
+    prepareFoodFolder(dir.path());
+    KilledRun older;
+    KilledRun newer;
+    QVERIFY(older.start(dir.path(), QStringLiteral("kg")));
+    QVERIFY(newer.start(dir.path(), QStringLiteral("crate")));
+    QVERIFY(older.yourList != newer.yourList);
+    older.kill();
+    newer.kill();
+    QCOMPARE(copiesIn(dir.path()).size(), 2);
+
+    FakeServices fake;
+    RealStart start(fake, dir.path());
+    fake.messages.expect(MessageAnswer::Yes);
+    fake.messages.expect(MessageAnswer::Yes);
+    QVERIFY(start.run());
+    QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
+    QCOMPARE(fake.messages.requests.size(), 2);
+    MainWindow& window = start.window();
+    QCOMPARE(window.state().yourList.entries(), newer.yourList);
+    // The older copy is still there, beside this run's own.
+    QTRY_COMPARE(copiesIn(dir.path()).size(), 2);
+    QVERIFY(copiesIn(dir.path()).contains(QFileInfo(start.store.copyPath()).fileName()));
+
+    // Saving the restored Your List frees it for the older copy's.
+    fake.clearRecords();
+    fake.files.expectSave(dir.filePath("Newer.yrl"));
+    fake.messages.expect(MessageAnswer::Yes);
+    QVERIFY(window.yourListCommands().saveAs());
+    QTRY_COMPARE(window.state().yourList.entries(), older.yourList);
+    QVERIFY(fake.messages.requests.at(0).text.contains(QStringLiteral("Your List")));
+    QCOMPARE(fileBytes(dir.filePath("Newer.yrl")).contains("crate"), true);
+    // Its Master List still waits: the older copy stays.
+    QCOMPARE(copiesIn(dir.path()).size(), 2);
+
+    fake.clearRecords();
+    fake.messages.expect(MessageAnswer::No);
+    QVERIFY(window.masterListCommands().saveBack());
+    QTRY_COMPARE(fake.messages.requests.size(), 1);
+    QVERIFY(fake.messages.requests.at(0).text.contains(QStringLiteral("Master List")));
+    QVERIFY2(fake.allAnswersUsed(), qPrintable(fake.unusedAnswers()));
+    // Every list of both copies restored or discarded, the restored ones in this run's copy.
+    QTRY_COMPARE(copiesIn(dir.path()), QStringList{QFileInfo(start.store.copyPath()).fileName()});
+    QCOMPARE(readRecoveryCopy(start.store.copyPath())->yourList, older.yourList);
+
+    fake.messages.expect(MessageAnswer::No);
+    window.close();
+}
+
+void TestRecovery::staleLocksOfEndedRunsGo() {
+    QTemporaryDir dir;
+    prepareFoodFolder(dir.path());
+    KilledRun ended;
+    KilledRun living;
+    QVERIFY(ended.start(dir.path()));
+    QVERIFY(living.start(dir.path()));
+    const qint64 endedPid = ended.process.processId();
+    ended.kill();
+    // Both runs without a copy, as a run is until its first change: only their locks are left.
+    for (const QString& name : copiesIn(dir.path()))
+        QVERIFY(QFile::remove(dir.filePath(name)));
+    const QString endedLock = QStringLiteral("Recovery-%1-").arg(endedPid);
+    const QString livingLock = QStringLiteral("Recovery-%1-").arg(living.process.processId());
+    const auto lockOf = [&](const QString& start) {
+        for (const QString& name : recoveryFiles(dir.path()))
+            if (name.startsWith(start) && name.endsWith(QStringLiteral(".lock")))
+                return true;
+        return false;
+    };
+    QVERIFY(lockOf(endedLock));
+    QVERIFY(lockOf(livingLock));
+
+    QtRecoveryStore store;
+    store.setFolder(dir.path());
+    QVERIFY(store.leftCopies().isEmpty());
+    QVERIFY(!lockOf(endedLock));
+    QVERIFY(lockOf(livingLock)); // its run still lives
+    QVERIFY(QFile::exists(store.copyPath() + QStringLiteral(".lock")));
+}
+
+void TestRecovery::failedCopyIsToldOnceAndRetried() {
+    Harness h;
+    h.keeper().setRetryMs(20);
+    QStringList notices;
+    QObject::connect(h.ui().statusBar, &QStatusBar::messageChanged, [&](const QString& text) {
+        if (!text.isEmpty())
+            notices.append(text);
+    });
+    h.fake.recovery.failures = 3;
+    h.addThroughTheWindow({"apples"});
+    h.keeper().checkNow();
+    QVERIFY(!h.fake.recovery.saved);
+    QTRY_VERIFY(h.fake.recovery.saved.has_value());
+    QCOMPARE(h.fake.recovery.saves, 4);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.at(0).contains(QStringLiteral("No space left on device")),
+             qPrintable(notices.at(0)));
+    QCOMPARE(h.fake.recovery.saved->yourList, h.yourList().entries());
+    // No box: nothing is lost yet.
+    QVERIFY(h.fake.messages.requests.isEmpty());
+
+    // Written again after a success, a new failure is news again.
+    h.ui().statusBar->clearMessage();
+    h.fake.recovery.failures = 1;
+    h.addThroughTheWindow({"pears"});
+    h.keeper().checkNow();
+    QTRY_COMPARE(h.fake.recovery.saved->yourList, h.yourList().entries());
+    QCOMPARE(notices.size(), 2);
+}
+
+void TestRecovery::storeTellsAFailedWrite() {
+    QTemporaryDir dir;
+    QtRecoveryStore store;
+    store.setFolder(dir.path());
+    QStringList errors;
+    store.saveDone = [&](const QString& error) { errors.append(error); };
+    // Where the copy goes stands a folder: no file can replace it.
+    QVERIFY(QDir().mkdir(store.copyPath()));
+    store.save(sampleCopy());
+    QVERIFY(!store.flush());
+    QTRY_COMPARE(errors.size(), 1);
+    QVERIFY(!errors.at(0).isEmpty());
+    QVERIFY(QDir(store.copyPath()).removeRecursively());
+    store.save(sampleCopy());
+    QVERIFY(store.flush());
+    QTRY_COMPARE(errors.size(), 2);
+    QVERIFY(errors.at(1).isEmpty());
+    QVERIFY(readRecoveryCopy(store.copyPath()) == sampleCopy());
 }
 
 QTEST_MAIN(TestRecovery)

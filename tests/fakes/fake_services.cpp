@@ -84,6 +84,10 @@ void FakeMessages::expect(MessageAnswer answer, const QString& text) {
     m_script.enqueue(Scripted{answer, text});
 }
 
+void FakeMessages::expectDismissed(const QString& text) {
+    m_script.enqueue(Scripted{MessageAnswer::Ok, text, true});
+}
+
 MessageAnswer FakeMessages::show(const MessageRequest& request) {
     requests.append(request);
     const QString shown = QStringLiteral("message box \"%1\" (caption \"%2\", %3)")
@@ -93,6 +97,11 @@ MessageAnswer FakeMessages::show(const MessageRequest& request) {
         return dismissedAnswer(request.buttons);
     }
     const Scripted next = m_script.dequeue();
+    if (next.dismissed) {
+        if (!next.text.isNull() && next.text != request.text)
+            failTest(QStringLiteral("Expected message \"%1\" but got the ").arg(next.text) + shown);
+        return dismissedAnswer(request.buttons);
+    }
     if (!answerFits(next.answer, request.buttons)) {
         failTest(
             QStringLiteral("Scripted answer %1 does not fit the ").arg(answerName(next.answer)) +

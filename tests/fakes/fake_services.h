@@ -11,6 +11,7 @@
 //
 //   fake.messages.expect(MessageAnswer::Yes);              // next message box answers Yes
 //   fake.messages.expect(MessageAnswer::Ok, "File saved"); // ... and its text must be exactly this
+//   fake.messages.expectDismissed();                       // next message box: Escape pressed
 //   fake.files.expectOpen(dir.filePath("Food.drl"));       // next dialog is Open; title derived
 //   fake.files.expectSave(FileChoice{full, title});        // next dialog is Save
 //   fake.files.expectCancel(FileDialogKind::Open);         // next dialog is Open, cancelled
@@ -59,6 +60,9 @@ class FakeMessages : public MessageBoxes {
 public:
     // The next message box answers `answer`; with `text`, its text must be exactly that.
     void expect(MessageAnswer answer, const QString& text = {});
+    // The next message box is closed with Escape or its close box: it answers what the box
+    // gives then for its buttons (dismissedAnswer()).
+    void expectDismissed(const QString& text = {});
     MessageAnswer show(const MessageRequest& request) override;
     int pending() const { return int(m_script.size()); }
     void clear() { requests.clear(); }
@@ -69,6 +73,7 @@ private:
     struct Scripted {
         MessageAnswer answer;
         QString text;
+        bool dismissed = false;
     };
     QQueue<Scripted> m_script;
 };
@@ -248,15 +253,28 @@ public:
 class FakeRecoveryStore : public RecoveryStore {
 public:
     void setFolder(const QString& dir) override { folder = dir; }
+    // A save fails while `failures` is above 0, each failure counting it down; it reports as
+    // the real store does, but at once.
     void save(const RecoveryCopy& copy) override {
-        saved = copy;
         ++saves;
+        const bool fails = failures > 0;
+        if (fails)
+            --failures;
+        else
+            saved = copy;
+        lastFailed = fails;
+        if (saveDone)
+            saveDone(fails ? failure : QString());
     }
     void remove() override {
         saved.reset();
+        lastFailed = false;
         ++removes;
     }
-    void flush() override { ++flushes; }
+    bool flush() override {
+        ++flushes;
+        return !lastFailed;
+    }
     QList<LeftRecoveryCopy> leftCopies() override { return left; }
     void discardLeft(const QString& id) override;
     void clear() {
@@ -271,6 +289,9 @@ public:
     int flushes = 0;
     QList<LeftRecoveryCopy> left;
     QStringList discarded;
+    int failures = 0;
+    QString failure = QStringLiteral("No space left on device");
+    bool lastFailed = false;
 };
 
 // The test says when a file changed: notify() calls the program as the real watcher would.

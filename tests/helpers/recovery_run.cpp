@@ -2,7 +2,10 @@
 // real services on the state folder given, a change made through the window's controls, and
 // "ready" on stdout once the recovery copy holding it is on disk. Then it waits to be killed.
 //
-//   recovery_run <state folder>
+//   recovery_run <state folder> [unit]
+//
+// The unit (kg when not given) is what the second entry gets, so two runs on one folder leave
+// copies that can be told apart.
 //
 // Before "ready" it prints what the lists hold, one line per entry or item, so the suite can
 // check that the next start gives back exactly this.
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
     const QString dataDir = QString::fromLocal8Bit(argv[1]);
+    const QString unit = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("kg");
 
     RealServices services;
     MainWindow window(services.services(), dataDir);
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
     ui.masterListBox->setSelected(state.masterList.count() - 1, true);
     ui.addSelectedButton->click();
     ui.yourListBox->setListIndex(1);
-    ui.unitBox->setText(QStringLiteral("kg"));
+    ui.unitBox->setText(unit);
     ui.enterTypedChangesButton->click();
     ui.masterListBox->setListIndex(1);
     ui.deleteMasterItemButton->click();
