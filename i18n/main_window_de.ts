@@ -698,12 +698,12 @@
     <message>
         <source>The recovery copy of unsaved changes could not be written (%1). Tallyvan will try again.</source>
         <extracomment>The status bar when the copy kept against a crash could not be written; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungskopie der ungespeicherten Änderungen konnte nicht geschrieben werden (%1). Tallyvan versucht es erneut.</translation>
     </message>
     <message>
         <source>&amp;Later</source>
         <extracomment>Keeps the recovery copy for the next start, as Escape does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Später</translation>
     </message>
 </context>
 <context>

@@ -698,12 +698,12 @@
     <message>
         <source>The recovery copy of unsaved changes could not be written (%1). Tallyvan will try again.</source>
         <extracomment>The status bar when the copy kept against a crash could not be written; %1 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération des modifications non enregistrées n’a pas pu être écrite (%1). Tallyvan réessaiera.</translation>
     </message>
     <message>
         <source>&amp;Later</source>
         <extracomment>Keeps the recovery copy for the next start, as Escape does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;lus tard</translation>
     </message>
 </context>
 <context>

@@ -146,7 +146,7 @@ bool MasterListCommands::openChoice(const FileChoice& choice, QString* reloadDam
             m_ctx.services.messages->inform(damageText);
         // A pipe or a device picked by mistake, or a file too large: said, not waited on. A file
         // gone or a folder leaves the list quietly, as ever, and so does a reload.
-        else if (!contents && !reload && isRefusedKindOfFile(choice.fullName))
+        else if (!contents && !reloadDamage && isRefusedKindOfFile(choice.fullName))
             m_ctx.services.messages->inform(
                 MainWindowText::tr("%1 could not be opened.\n%2")
                     .arg(QDir::toNativeSeparators(choice.fullName), error));
