@@ -350,10 +350,9 @@ bool RecordReader::takePlainQuoted(QString& text) {
         ++open;
     if (open >= n || d[open] != kQuote)
         return false;
-    qsizetype close = open + 1;
-    while (close < n && d[close] != kQuote)
-        ++close;
-    if (close >= n || (close + 1 < n && !isSeparator(d[close + 1])))
+    // Qt's own search looks at many characters a step.
+    const qsizetype close = QStringView(m_text).indexOf(QChar(kQuote), open + 1);
+    if (close < 0 || (close + 1 < n && !isSeparator(d[close + 1])))
         return false;
     text = QString(reinterpret_cast<const QChar*>(d + open + 1), close - open - 1);
     m_pos = close + 1;
