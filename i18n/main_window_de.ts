@@ -705,6 +705,27 @@
         <extracomment>Keeps the recovery copy for the next start, as Escape does.</extracomment>
         <translation>&amp;Später</translation>
     </message>
+    <message>
+        <source>Phone check-off on</source>
+        <translation>Abhaken am Handy an</translation>
+    </message>
+    <message>
+        <source>Your List can be checked off on a phone on this network (Tools &gt; Check off).</source>
+        <translation>Ihre Liste kann auf einem Handy in diesem Netz abgehakt werden (Extras &gt; Abhaken).</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An address the phone page may be offered on; %1 the address, %2 the network device.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>This computer has no address on a home network (a private address of the network it reaches the internet through), so the phone page was not started.</source>
+        <translation>Dieser Computer hat keine Adresse in einem Heimnetz (eine private Adresse des Netzes, über das er das Internet erreicht); die Seite für das Handy wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>The phone page could not be started: %1</source>
+        <translation>Die Seite für das Handy konnte nicht gestartet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -705,6 +705,27 @@
         <extracomment>Keeps the recovery copy for the next start, as Escape does.</extracomment>
         <translation>P&amp;lus tard</translation>
     </message>
+    <message>
+        <source>Phone check-off on</source>
+        <translation>Cocher sur téléphone actif</translation>
+    </message>
+    <message>
+        <source>Your List can be checked off on a phone on this network (Tools &gt; Check off).</source>
+        <translation>Votre liste peut être cochée sur un téléphone de ce réseau (Outils &gt; Cocher).</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>An address the phone page may be offered on; %1 the address, %2 the network device.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>This computer has no address on a home network (a private address of the network it reaches the internet through), so the phone page was not started.</source>
+        <translation>Cet ordinateur n’a pas d’adresse sur un réseau domestique (une adresse privée du réseau par lequel il atteint Internet) ; la page pour le téléphone n’a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>The phone page could not be started: %1</source>
+        <translation>La page pour le téléphone n’a pas pu être lancée : %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

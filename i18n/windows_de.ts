@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>PhonePageText</name>
+    <message>
+        <source>Check off</source>
+        <translation>Abhaken</translation>
+    </message>
+    <message>
+        <source>Loading the list…</source>
+        <translation>Die Liste wird geladen…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left</source>
+        <extracomment>%1 entries not yet checked of %2 in all.</extracomment>
+        <translation>%1 von %2 übrig</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached; your checks are kept here.</source>
+        <translation>Der Computer ist nicht erreichbar; Ihre Haken bleiben hier gespeichert.</translation>
+    </message>
+    <message>
+        <source>Keep this tab open until they are sent.</source>
+        <translation>Lassen Sie diesen Tab offen, bis sie gesendet sind.</translation>
+    </message>
+    <message>
+        <source>Your List is empty.</source>
+        <translation>Ihre Liste ist leer.</translation>
+    </message>
+    <message>
+        <source>1 check not sent yet.</source>
+        <translation>1 Haken noch nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 checks not sent yet.</source>
+        <extracomment>%1 is a number above one.</extracomment>
+        <translation>%1 Haken noch nicht gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>SaveTarget</name>
     <message>
         <source>Overwrite existing file?</source>
@@ -179,6 +216,37 @@ Einträge in Notiz- und Einheitenlisten fügen Sie mit der Schaltfläche
     <message>
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvan::PhoneSection</name>
+    <message>
+        <source>Check off on your &amp;phone</source>
+        <translation>Auf dem &amp;Handy abhaken</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>Adresse für das Handy</translation>
+    </message>
+    <message>
+        <source>Code to scan with the phone</source>
+        <translation>Code zum Scannen mit dem Handy</translation>
+    </message>
+    <message>
+        <source>If the phone cannot open the page: it must be on the same network as this computer; a firewall (ufw, firewalld) may block the port, and some Wi-Fi networks keep their devices apart (client isolation).</source>
+        <translation>Wenn das Handy die Seite nicht öffnen kann: Es muss im selben Netz sein wie dieser Computer; eine Firewall (ufw, firewalld) kann den Port sperren, und manche WLANs trennen ihre Geräte voneinander (Client-Isolation).</translation>
+    </message>
+    <message>
+        <source>&amp;New address</source>
+        <translation>&amp;Neue Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>Scan the code with the phone&apos;s camera, or open this address in its browser: %1</source>
+        <translation>Scannen Sie den Code mit der Kamera des Handys oder öffnen Sie diese Adresse in seinem Browser: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>PhonePageText</name>
+    <message>
+        <source>Check off</source>
+        <translation>Cocher les articles</translation>
+    </message>
+    <message>
+        <source>Loading the list…</source>
+        <translation>Chargement de la liste…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left</source>
+        <extracomment>%1 entries not yet checked of %2 in all.</extracomment>
+        <translation>%1 sur %2 restants</translation>
+    </message>
+    <message>
+        <source>The computer cannot be reached; your checks are kept here.</source>
+        <translation>L’ordinateur est injoignable ; vos coches sont gardées ici.</translation>
+    </message>
+    <message>
+        <source>Keep this tab open until they are sent.</source>
+        <translation>Gardez cet onglet ouvert jusqu’à leur envoi.</translation>
+    </message>
+    <message>
+        <source>Your List is empty.</source>
+        <translation>Votre liste est vide.</translation>
+    </message>
+    <message>
+        <source>1 check not sent yet.</source>
+        <translation>1 coche pas encore envoyée.</translation>
+    </message>
+    <message>
+        <source>%1 checks not sent yet.</source>
+        <extracomment>%1 is a number above one.</extracomment>
+        <translation>%1 coches pas encore envoyées.</translation>
+    </message>
+</context>
+<context>
     <name>SaveTarget</name>
     <message>
         <source>Overwrite existing file?</source>
@@ -179,6 +216,37 @@ cliquez sur le bouton «&#xa0;Ajouter&#xa0;» à côté.</translation>
     <message>
         <source>&amp;Done</source>
         <translation>&amp;Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>tallyvan::PhoneSection</name>
+    <message>
+        <source>Check off on your &amp;phone</source>
+        <translation>Cocher sur le &amp;téléphone</translation>
+    </message>
+    <message>
+        <source>Address for the phone</source>
+        <translation>Adresse pour le téléphone</translation>
+    </message>
+    <message>
+        <source>Code to scan with the phone</source>
+        <translation>Code à scanner avec le téléphone</translation>
+    </message>
+    <message>
+        <source>If the phone cannot open the page: it must be on the same network as this computer; a firewall (ufw, firewalld) may block the port, and some Wi-Fi networks keep their devices apart (client isolation).</source>
+        <translation>Si le téléphone ne peut pas ouvrir la page : il doit être sur le même réseau que cet ordinateur ; un pare-feu (ufw, firewalld) peut bloquer le port, et certains réseaux Wi-Fi isolent leurs appareils les uns des autres (isolation des clients).</translation>
+    </message>
+    <message>
+        <source>&amp;New address</source>
+        <translation>&amp;Nouvelle adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Scan the code with the phone&apos;s camera, or open this address in its browser: %1</source>
+        <translation>Scannez le code avec l’appareil photo du téléphone, ou ouvrez cette adresse dans son navigateur : %1</translation>
     </message>
 </context>
 <context>

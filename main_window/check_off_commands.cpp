@@ -1,6 +1,7 @@
 #include "main_window/check_off_commands.h"
 
 #include "main_window/main_window_text.h"
+#include "main_window/phone_check_off.h"
 #include "main_window/your_list_commands.h"
 #include "windows/check_off_model.h"
 #include "windows/check_off_window.h"
@@ -9,10 +10,14 @@
 
 namespace tallyvan {
 
-CheckOffCommands::CheckOffCommands(MainContext& ctx, YourListCommands& yourList, QObject* parent)
-    : QObject(parent), m_ctx(ctx), m_yourList(yourList) {}
+CheckOffCommands::CheckOffCommands(MainContext& ctx, YourListCommands& yourList,
+                                   std::function<bool()> busy, QObject* parent)
+    : QObject(parent), m_ctx(ctx), m_yourList(yourList),
+      m_phone(std::make_unique<PhoneCheckOff>(ctx, std::move(busy))) {}
 
 CheckOffCommands::~CheckOffCommands() {
+    // The server ends with the program, before the window and the list it serves.
+    m_phone.reset();
     delete m_window.data();
 }
 
@@ -29,6 +34,7 @@ void CheckOffCommands::show() {
         connect(m_window.data(), &CheckOffWindow::removeCheckedRequested, this,
                 &CheckOffCommands::removeChecked);
         m_window->setRemoveAllowed(!m_categoryViewShown);
+        m_phone->attach(m_window->phoneSection());
     }
     m_window->show();
     m_window->raise();

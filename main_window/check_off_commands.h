@@ -5,10 +5,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 #include "windows/check_off_window.h"
 
 namespace tallyvan {
 
+class PhoneCheckOff;
 class YourListCommands;
 
 // Tools > Check off: opens the check-off window beside the main window, and removes the checked
@@ -17,7 +21,9 @@ class CheckOffCommands : public QObject {
     Q_OBJECT
 
 public:
-    CheckOffCommands(MainContext& ctx, YourListCommands& yourList, QObject* parent = nullptr);
+    // `busy` is true while a command of the main window runs its event pump.
+    CheckOffCommands(MainContext& ctx, YourListCommands& yourList, std::function<bool()> busy,
+                     QObject* parent = nullptr);
     ~CheckOffCommands() override;
 
     void show();
@@ -29,12 +35,14 @@ public:
     void setCategoryViewShown(bool shown);
 
     CheckOffWindow* window() const { return m_window; }
+    PhoneCheckOff& phone() const { return *m_phone; }
 
 private:
     MainContext& m_ctx;
     YourListCommands& m_yourList;
     QPointer<CheckOffWindow> m_window;
     bool m_categoryViewShown = false;
+    std::unique_ptr<PhoneCheckOff> m_phone;
 };
 
 } // namespace tallyvan

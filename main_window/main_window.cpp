@@ -53,6 +53,10 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
 
     m_ctx.window = this;
     m_ctx.services = services;
+    if (services.pump) {
+        m_pumpWatch = std::make_unique<WatchedEventPump>(services.pump);
+        m_ctx.services.pump = m_pumpWatch.get();
+    }
     m_ctx.state.dataDir = dataDir;
 
     buildMainWindowLayout(*this, m_ctx.ui, m_ctx.state);
@@ -112,7 +116,8 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
     m_checkFileKeeper = std::make_unique<CheckFileKeeper>(m_ctx);
     connect(m_yourListCommands.get(), &YourListCommands::savedTo, m_checkFileKeeper.get(),
             &CheckFileKeeper::listSavedTo);
-    m_checkOffCommands = std::make_unique<CheckOffCommands>(m_ctx, *m_yourListCommands);
+    m_checkOffCommands = std::make_unique<CheckOffCommands>(
+        m_ctx, *m_yourListCommands, [this] { return m_pumpWatch && m_pumpWatch->pumping(); });
     connect(m_menus, &MainMenus::checkOffRequested, this, [this] { m_checkOffCommands->show(); });
     connect(m_toolWindowCommands.get(), &ToolWindowCommands::shopOrderChanged,
             m_checkOffCommands.get(), &CheckOffCommands::shopOrderChanged);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/main_context.h"
+#include "main_window/watched_event_pump.h"
 
 #include <QMainWindow>
 
@@ -72,6 +73,7 @@ private:
     bool m_loaded = false;
     bool m_placed = false;
     bool m_closed = false;
+    std::unique_ptr<WatchedEventPump> m_pumpWatch;
     std::unique_ptr<ListHistories> m_histories;
     std::unique_ptr<EntryEditor> m_entryEditor;
     std::unique_ptr<ItemAdder> m_itemAdder;

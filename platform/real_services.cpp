@@ -5,6 +5,7 @@
 #include "platform/qt_file_watcher.h"
 #include "platform/qt_font_dialog.h"
 #include "platform/qt_message_boxes.h"
+#include "platform/qt_phone_server.h"
 #include "platform/qt_print_dialog.h"
 #include "platform/qt_print_preview.h"
 #include "platform/qt_printer.h"
@@ -29,8 +30,8 @@ RealServices::RealServices(QWidget* dialogParent)
       m_preview(std::make_unique<QtPrintPreview>(*m_printer, dialogParent)),
       m_shell(std::make_unique<QtShell>()), m_beep(std::make_unique<QtSystemBeep>()),
       m_cursor(std::make_unique<QtWaitCursor>()), m_pump(std::make_unique<QtEventPump>()),
-      m_recovery(std::make_unique<QtRecoveryStore>()),
-      m_watcher(std::make_unique<QtFileWatcher>()) {}
+      m_recovery(std::make_unique<QtRecoveryStore>()), m_watcher(std::make_unique<QtFileWatcher>()),
+      m_phone(std::make_unique<QtPhoneServer>()) {}
 
 RealServices::~RealServices() = default;
 
@@ -57,6 +58,7 @@ Services RealServices::services() const {
     bundle.pump = m_pump.get();
     bundle.recovery = m_recovery.get();
     bundle.watcher = m_watcher.get();
+    bundle.phone = m_phone.get();
     return bundle;
 }
 

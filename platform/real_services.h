@@ -15,6 +15,7 @@ class QtFileDialogs;
 class QtFileWatcher;
 class QtFontDialog;
 class QtMessageBoxes;
+class QtPhoneServer;
 class QtPrintDialog;
 class QtPrintPreview;
 class QtPrinter;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<QtEventPump> m_pump;
     std::unique_ptr<QtRecoveryStore> m_recovery;
     std::unique_ptr<QtFileWatcher> m_watcher;
+    std::unique_ptr<QtPhoneServer> m_phone;
 };
 
 } // namespace tallyvan

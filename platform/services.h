@@ -232,6 +232,8 @@ public:
     std::function<void(const QString&)> changed;
 };
 
+class PhoneServer; // platform/phone_server.h
+
 // Handed to the main window, which hands it to every window it opens. Not owned.
 struct Services {
     SoundCues* sounds = nullptr;
@@ -247,6 +249,8 @@ struct Services {
     EventPump* pump = nullptr;
     RecoveryStore* recovery = nullptr;
     FileWatcher* watcher = nullptr;
+    // The page for checking off on the phone; none, and the window offers no phone.
+    PhoneServer* phone = nullptr;
 };
 
 } // namespace tallyvan

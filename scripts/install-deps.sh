@@ -10,6 +10,8 @@ packages=(
     libx11-dev
     poppler-utils xvfb xauth zbar-tools python3
     cups cups-bsd
+    # Phone check-off: the server (its CMake files ask for WebSockets), and a real browser to drive its page in the tests.
+    qt6-httpserver-dev qt6-websockets-dev chromium chromium-driver python3-selenium
     desktop-file-utils appstream shared-mime-info dpkg-dev
     # The package test: Debian's checker, a reader of the copyright format, man for the page.
     lintian python3-debian man-db

@@ -3,6 +3,7 @@
 #include "core/check_marks.h"
 #include "core/your_list.h"
 #include "windows/check_off_model.h"
+#include "windows/phone_section.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -113,7 +114,9 @@ CheckOffWindow::CheckOffWindow(const YourList& list, CheckMarks& checks,
     layout->addWidget(m_left);
     layout->addWidget(m_view, 1);
     layout->addLayout(buttons);
-    resize(420, 560);
+    m_phone = new PhoneSection(this);
+    layout->addWidget(m_phone);
+    resize(460, 640);
 
     connect(m_uncheckAll, &QPushButton::clicked, &checks, &CheckMarks::uncheckAll);
     connect(m_removeChecked, &QPushButton::clicked, this, &CheckOffWindow::removeCheckedRequested);

@@ -12,6 +12,7 @@ namespace tallyvan {
 
 class CheckMarks;
 class CheckOffModel;
+class PhoneSection;
 class YourList;
 
 // The list taken to the shop: a window of its own beside the main window, any size, where each
@@ -33,6 +34,7 @@ public:
     QLabel* leftLabel() const { return m_left; }
     QPushButton* uncheckAllButton() const { return m_uncheckAll; }
     QPushButton* removeCheckedButton() const { return m_removeChecked; }
+    PhoneSection* phoneSection() const { return m_phone; }
 
 signals:
     void removeCheckedRequested();
@@ -50,6 +52,7 @@ private:
     QTreeView* m_view = nullptr;
     QPushButton* m_uncheckAll = nullptr;
     QPushButton* m_removeChecked = nullptr;
+    PhoneSection* m_phone = nullptr;
     // Where the cursor stood before the groups were built again: a checked entry moves to the
     // end of its group, and the cursor stays put so the next entry comes under it.
     int m_placeGroup = -1;
