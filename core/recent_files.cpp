@@ -19,7 +19,8 @@ QString kindText(RecentFiles::Kind kind) {
 
 bool RecentFiles::add(Kind kind, const QString& absolutePath) {
     const Entry entry{kind, absolutePath};
-    if (!m_entries.isEmpty() && m_entries.first() == entry)
+    // A "Recent" written elsewhere may hold a file twice: then adding it still has work to do.
+    if (!m_entries.isEmpty() && m_entries.first() == entry && m_entries.count(entry) == 1)
         return false;
     m_entries.removeAll(entry);
     m_entries.prepend(entry);

@@ -83,6 +83,20 @@ void TestRecentFiles::newestFirstEachFileOnceAtMostTen() {
     QCOMPARE(files.entries().size(), RecentFiles::kMaxEntries);
     QCOMPARE(files.entries().first().path, QStringLiteral("/b/11.yrl"));
     QCOMPARE(files.entries().last().path, QStringLiteral("/b/2.yrl"));
+
+    // A "Recent" written elsewhere with a file twice: adding that file leaves it there once.
+    QTemporaryDir dir;
+    QFile twice(dir.filePath(RecentFiles::fileName()));
+    QVERIFY(twice.open(QIODevice::WriteOnly));
+    twice.write("\"Master List\",\"/a/Food.drl\"\r\n\"Your List\",\"/a/Week.yrl\"\r\n"
+                "\"Master List\",\"/a/Food.drl\"\r\n");
+    twice.close();
+    RecentFiles read;
+    read.read(twice.fileName());
+    QCOMPARE(read.entries().size(), 3);
+    QVERIFY(read.add(Kind::MasterList, "/a/Food.drl"));
+    QCOMPARE(read.entries(), (QList<RecentFiles::Entry>{{Kind::MasterList, "/a/Food.drl"},
+                                                        {Kind::YourList, "/a/Week.yrl"}}));
 }
 
 void TestRecentFiles::stateFileRoundTrip() {
