@@ -2,19 +2,11 @@
 // the code the window shows, the page and list state it serves, the phone's checks arriving in
 // the window, and checks held back while a command of the main window runs its event pump.
 #include "core/check_marks.h"
-#include "fakes/fake_services.h"
-#include "main_window/check_off_commands.h"
-#include "main_window/main_window.h"
-#include "main_window/menus.h"
-#include "main_window/phone_check_off.h"
-#include "platform/qt_phone_server.h"
-#include "windows/check_off_window.h"
-#include "windows/phone_section.h"
+#include "fakes/phone_run.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -91,33 +83,9 @@ QByteArray check(const QString& item, int occurrence, bool checked) {
         .toUtf8();
 }
 
-// A run of the program whose phone server is real and may listen on the loopback address.
-struct PhoneRun {
-    PhoneRun() {
-        Services services = fake.services();
-        services.phone = &server;
-        window = std::make_unique<MainWindow>(services, dir.path());
-        window->load();
-        window->state().yourList.appendMany(QList<YourListEntry>{
-            entry("apples", "Fruit"), entry("milk", "Dairy"),
-            entry("<img src=x onerror=alert(1)>", "Dairy"), entry("apples", "Fruit")});
-        window->menus().entry(QStringLiteral("mnuCheckOff"))->trigger();
-        checkOff = window->checkOffCommands().window();
-        phone = checkOff->phoneSection();
-    }
-    CheckMarks& checks() { return window->state().yourListChecks; }
-    QString start() {
-        phone->startButton()->click();
-        return window->checkOffCommands().phone().url();
-    }
-
-    QTemporaryDir dir;
-    FakeServices fake;
-    QtPhoneServer server{AddressAllowance::LoopbackToo};
-    std::unique_ptr<MainWindow> window;
-    CheckOffWindow* checkOff = nullptr;
-    PhoneSection* phone = nullptr;
-};
+const QList<YourListEntry> shopping{entry("apples", "Fruit"), entry("milk", "Dairy"),
+                                    entry("<img src=x onerror=alert(1)>", "Dairy"),
+                                    entry("apples", "Fruit")};
 
 } // namespace
 
@@ -133,7 +101,7 @@ private slots:
 };
 
 void TestPhoneCheckOff::theCodeCarriesTheAddressInWords() {
-    PhoneRun run;
+    PhoneRun run(shopping);
     QVERIFY(run.phone->startButton()->isVisibleTo(run.checkOff));
     QVERIFY(!run.window->checkOffCommands().phone().mark()->isVisibleTo(run.window.get()));
     const QString url = run.start();
@@ -156,7 +124,7 @@ void TestPhoneCheckOff::theCodeCarriesTheAddressInWords() {
 }
 
 void TestPhoneCheckOff::pageAndStateAreServed() {
-    PhoneRun run;
+    PhoneRun run(shopping);
     const QString url = run.start();
     const Reply page = exchange(url, "GET", "");
     QCOMPARE(page.status, 200);
@@ -178,7 +146,7 @@ void TestPhoneCheckOff::pageAndStateAreServed() {
 }
 
 void TestPhoneCheckOff::phoneChecksShowInTheWindow() {
-    PhoneRun run;
+    PhoneRun run(shopping);
     const QString url = run.start();
     QCOMPARE(exchange(url, "POST", "checks", check("apples", 1, true)).status, 204);
     QVERIFY(run.checks().isChecked(3));
@@ -190,7 +158,7 @@ void TestPhoneCheckOff::phoneChecksShowInTheWindow() {
 }
 
 void TestPhoneCheckOff::hostileRequestsChangeNothing() {
-    PhoneRun run;
+    PhoneRun run(shopping);
     const QString url = run.start();
     run.checks().setChecked(1, true);
     const QList<std::pair<QByteArray, int>> bodies{
@@ -212,7 +180,7 @@ void TestPhoneCheckOff::hostileRequestsChangeNothing() {
 }
 
 void TestPhoneCheckOff::checksWaitWhileACommandPumps() {
-    PhoneRun run;
+    PhoneRun run(shopping);
     const QString url = run.start();
     std::future<Reply> reply = send(url, "POST", "checks", check("milk", 0, true));
     // A command pumping events for a while, as adding many items does: the check waits.
@@ -229,7 +197,7 @@ void TestPhoneCheckOff::checksWaitWhileACommandPumps() {
 }
 
 void TestPhoneCheckOff::stopEndsThePageAndTheMark() {
-    PhoneRun run;
+    PhoneRun run(shopping);
     const QString url = run.start();
     run.phone->stopButton()->click();
     QVERIFY(!run.window->checkOffCommands().phone().isOn());
