@@ -143,7 +143,9 @@ Qt::ItemFlags CheckOffModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     if (index.internalId() == kCategory)
         return Qt::ItemIsEnabled;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    // Said outright, or a view expanding everything keeps every entry as an expanded index too.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+           Qt::ItemNeverHasChildren;
 }
 
 QModelIndex CheckOffModel::indexOfListRow(int listRow) const {
