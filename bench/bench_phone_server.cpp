@@ -55,7 +55,12 @@ private:
     OkMessages m_messages;
     QuietBeep m_beep;
     QtEventPump m_pump;
-    QtPhoneServer m_server{AddressAllowance::LoopbackToo};
+    // Held back past a few requests a second, the runs would time the holding back.
+    QtPhoneServer m_server{AddressAllowance::LoopbackToo, [] {
+                               PhoneServerLimits limits;
+                               limits.requestsPerSecond = 100000;
+                               return limits;
+                           }()};
     std::unique_ptr<MainWindow> m_window;
 };
 
