@@ -21,6 +21,15 @@ QString checkFilePath(const QString& checksFolder, const QString& listPath) {
     return QDir(checksFolder).filePath(QString::fromLatin1(key));
 }
 
+bool makeFolderFor(const QString& path, QString* error) {
+    if (QDir().mkpath(QFileInfo(path).absolutePath()))
+        return true;
+    if (error)
+        *error =
+            QStringLiteral("the folder of %1 cannot be made").arg(QDir::toNativeSeparators(path));
+    return false;
+}
+
 std::optional<CheckFile> readCheckFile(const QString& path, const QString& listPath,
                                        bool* damaged) {
     if (damaged)
@@ -57,12 +66,8 @@ bool writeCheckFile(const QString& path, const CheckFile& checks, QString* error
             *error = QStringLiteral("%1 cannot be removed").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        if (error)
-            *error = QStringLiteral("the folder of %1 cannot be made")
-                         .arg(QDir::toNativeSeparators(path));
+    if (!makeFolderFor(path, error))
         return false;
-    }
     RecordWriter writer;
     writer.writeTextRecord(QStringList{kMark, kVersion, checks.listPath});
     for (const EntryIdentity& identity : checks.checked)

@@ -26,6 +26,10 @@ struct CheckFile {
 // The file, inside `checksFolder`, holding the checks of the list file `listPath`.
 QString checkFilePath(const QString& checksFolder, const QString& listPath);
 
+// Makes the folder `path` goes into, as the files kept beside a list's checks need; false with
+// the reason in `error` when it cannot be made.
+[[nodiscard]] bool makeFolderFor(const QString& path, QString* error = nullptr);
+
 // The checks kept for `listPath`; nullopt when there are none or the file is not theirs (another
 // list's, by a clash of names, or not a check file at all). `damaged` says pairs were passed
 // over.

@@ -171,12 +171,8 @@ std::optional<PhoneAddress> readPhoneAddressFile(const QString& path, const QStr
 bool writePhoneAddressFile(const QString& path, const PhoneAddress& address, QString* error) {
     if (isUnreadableFile(path, error))
         return false;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        if (error)
-            *error = QStringLiteral("the folder of %1 cannot be made")
-                         .arg(QDir::toNativeSeparators(path));
+    if (!makeFolderFor(path, error))
         return false;
-    }
     RecordWriter writer;
     writer.writeTextRecord(QStringList{kPhoneMark, kPhoneVersion, address.listPath,
                                        QString::number(address.port),
