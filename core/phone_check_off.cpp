@@ -2,6 +2,7 @@
 
 #include "core/category_groups.h"
 #include "core/check_file.h"
+#include "core/json_text.h"
 #include "core/record_file.h"
 #include "core/sorted_string_list.h"
 #include "core/state_files.h"
@@ -59,6 +60,8 @@ parseCheckMessage(const QByteArray& body, const QList<YourListEntry>& entries, Q
         return refuse(why, QStringLiteral("not JSON: %1").arg(error.errorString()));
     if (!document.isObject())
         return refuse(why, QStringLiteral("not an object"));
+    if (hasRepeatedKey(body))
+        return refuse(why, QStringLiteral("a name given twice"));
     const QJsonObject message = document.object();
     if (!hasExactly(message, {kChecks}) || !message.value(kChecks).isArray())
         return refuse(why, QStringLiteral("not a list of checks"));
@@ -100,26 +103,35 @@ QByteArray listStateJson(const QString& title, const QList<YourListEntry>& entri
             occurrences[row] = seen[entries.at(row).item]++;
     }
     int checkedCount = 0;
-    QJsonArray groupArray;
+    for (qsizetype row = 0; row < entries.size(); ++row)
+        checkedCount += row < checked.size() && checked.at(row) ? 1 : 0;
+    QByteArray out;
+    out.reserve(entries.size() * 80 + 256);
+    out += "{\"title\":";
+    appendJsonString(out, title);
+    out += ",\"left\":" + QByteArray::number(entries.size() - checkedCount) +
+           ",\"total\":" + QByteArray::number(entries.size()) + ",\"groups\":[";
+    bool firstGroup = true;
     for (const QString& category : inShopOrder(sorted.items(), shopOrder)) {
-        QJsonArray entryArray;
+        out += firstGroup ? "{\"category\":" : ",{\"category\":";
+        firstGroup = false;
+        appendJsonString(out, category);
+        out += ",\"entries\":[";
+        bool firstEntry = true;
         for (int row : groups.rowsOf.value(category)) {
-            const bool isChecked = row < checked.size() && checked.at(row);
-            checkedCount += isChecked ? 1 : 0;
             const YourListEntry& entry = entries.at(row);
-            entryArray.append(QJsonObject{{kItem, entry.item},
-                                          {kOccurrence, occurrences.at(row)},
-                                          {QStringLiteral("line"), entry.displayLine},
-                                          {kChecked, isChecked}});
+            out += firstEntry ? "{\"item\":" : ",{\"item\":";
+            firstEntry = false;
+            appendJsonString(out, entry.item);
+            out += ",\"occurrence\":" + QByteArray::number(occurrences.at(row)) + ",\"line\":";
+            appendJsonString(out, entry.displayLine);
+            out += row < checked.size() && checked.at(row) ? ",\"checked\":true}"
+                                                           : ",\"checked\":false}";
         }
-        groupArray.append(QJsonObject{{QStringLiteral("category"), category},
-                                      {QStringLiteral("entries"), entryArray}});
+        out += "]}";
     }
-    const QJsonObject state{{QStringLiteral("title"), title},
-                            {QStringLiteral("left"), int(entries.size()) - checkedCount},
-                            {QStringLiteral("total"), int(entries.size())},
-                            {QStringLiteral("groups"), groupArray}};
-    return QJsonDocument(state).toJson(QJsonDocument::Compact);
+    out += "]}";
+    return out;
 }
 
 QByteArray newAccessToken() {

@@ -109,7 +109,8 @@ void PhoneCheckOff::start(int choice) {
     const PhoneAddressChoice& chosen = found.at(std::clamp(choice, 0, int(found.size()) - 1));
     PhoneAddress address = addressOfList();
     PhoneServer::Handlers handlers;
-    handlers.page = [] { return buildPhonePage(); };
+    // The language is set for the run, so the page is built once per start.
+    handlers.page = [page = buildPhonePage()] { return page; };
     handlers.state = [this] {
         MainWindowState& state = m_ctx.state;
         QList<bool> checked(state.yourList.count());

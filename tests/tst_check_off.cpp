@@ -68,6 +68,7 @@ class TestCheckOff : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void groupsInShopOrderWithCheckedLast();
+    void checksMoveEntriesAsARebuildWouldPlaceThem();
     void keyboardChecksAndScreenReaderHearsIt();
     void checkingLeavesYourListAlone();
     void removeCheckedIsOneStep();
@@ -99,6 +100,48 @@ void TestCheckOff::groupsInShopOrderWithCheckedLast() {
     h.state().shopOrder = {"Dairy"};
     emit h.window.toolWindowCommands().shopOrderChanged();
     QCOMPARE(shown(*window->model()).first(), QStringLiteral("Dairy"));
+}
+
+void TestCheckOff::checksMoveEntriesAsARebuildWouldPlaceThem() {
+    // A few checks move their entries one by one; many at once build the groups anew. Either way
+    // the window must read as groups built from scratch would, with repeated items, checks undone
+    // before the window caught up, and an entry's check changed by an edit of its item.
+    QList<YourListEntry> list;
+    const QStringList categories{"Fruit", "Dairy", "Bakery", "Frozen"};
+    for (int i = 0; i < 60; ++i)
+        list.append(entry(QStringLiteral("item %1").arg(i % 45), categories.at(i * 7 % 4),
+                          QString::number(i)));
+    MainWindowHarness h;
+    h.yourList().appendMany(list);
+    CheckOffWindow* window = openCheckOff(h.window);
+    QVERIFY(window);
+    CheckMarks& checks = h.state().yourListChecks;
+    quint32 seed = 7;
+    const auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(below));
+    };
+    for (int batch : {1, 2, 5, 31, 40, 3, 1, 90}) {
+        for (int k = 0; k < batch; ++k) {
+            const int row = next(60);
+            checks.setChecked(row, !checks.isChecked(row));
+        }
+        QCoreApplication::processEvents();
+        CheckOffModel fresh(h.yourList(), checks, [] { return QStringList(); });
+        QCOMPARE(shown(*window->model()), shown(fresh));
+    }
+    // A check changed and the entry edited before the window caught up.
+    const int row = checks.checkedRows().value(0, 0);
+    checks.setChecked(row, true);
+    const int other = (row + 1) % 60;
+    checks.setChecked(other, !checks.isChecked(other));
+    YourListEntry edited = h.yourList().at(row);
+    edited.item = QStringLiteral("another item");
+    edited.displayLine = buildDisplayLine(edited.amount, {}, edited.item, {});
+    h.yourList().replaceRows(row, 1, {edited});
+    QCoreApplication::processEvents();
+    CheckOffModel fresh(h.yourList(), checks, [] { return QStringList(); });
+    QCOMPARE(shown(*window->model()), shown(fresh));
 }
 
 void TestCheckOff::keyboardChecksAndScreenReaderHearsIt() {

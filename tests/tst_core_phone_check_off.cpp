@@ -30,6 +30,8 @@ private slots:
     void refusedMessages_data();
     void refusedMessages();
     void listStateGroupsInShopOrder();
+    void listStateStringsReadBack_data();
+    void listStateStringsReadBack();
     void tokens();
     void addressFileKeepsItsList();
     void pageUrl();
@@ -49,6 +51,14 @@ void TestCorePhoneCheckOff::acceptedMessages_data() {
     QTest::newRow("a name that looks like markup")
         << QByteArray(R"({"checks":[{"item":"<b>x</b>","occurrence":0,"checked":true}]})")
         << QList<CheckChange>{{{"<b>x</b>", 0}, true}};
+    // Names repeat across objects and as values; only a name twice in one object is refused.
+    QTest::newRow("a value that is a name, a quote and a brace in an item")
+        << QByteArray(R"({"checks":[{"item":"milk","occurrence":0,"checked":true},)"
+                      R"({"item":"apples","occurrence":0,"checked":false}]})")
+        << QList<CheckChange>{{{"milk", 0}, true}, {{"apples", 0}, false}};
+    QTest::newRow("an escaped name that is not repeated")
+        << QByteArray(R"({"checks":[{"\u0069tem":"milk","occurrence":0,"checked":true}]})")
+        << QList<CheckChange>{{{"milk", 0}, true}};
 }
 
 void TestCorePhoneCheckOff::acceptedMessages() {
@@ -99,6 +109,15 @@ void TestCorePhoneCheckOff::refusedMessages_data() {
     // One bad change spoils the message: the good one before it is not applied either.
     QTest::newRow("good then unknown") << QByteArray(
         R"({"checks":[)" + good + R"(,{"item":"bread","occurrence":0,"checked":true}]})");
+    // Qt's reader keeps the last of two values under one name: the message would mean both.
+    QTest::newRow("checks given twice")
+        << QByteArray(R"({"checks":[{"item":"milk","occurrence":0,"checked":true}],"checks":[]})");
+    QTest::newRow("a field given twice in a check")
+        << QByteArray(R"({"checks":[{"item":"milk","occurrence":0,"checked":true,)"
+                      R"("checked":false}]})");
+    QTest::newRow("a field given twice, once escaped")
+        << QByteArray(R"({"checks":[{"item":"bread","occurrence":0,"checked":true,)"
+                      R"("\u0069tem":"milk"}]})");
     QTest::newRow("deeply nested") << QByteArray(4000, '[') + QByteArray(4000, ']');
     QTest::newRow("over 64 KB") << QByteArray(R"({"checks":[)" + (good + ",").repeated(1500) +
                                               good + "]}");
@@ -148,6 +167,49 @@ void TestCorePhoneCheckOff::listStateGroupsInShopOrder() {
     // Without a shop order the categories come alphabetically.
     const QJsonObject plain = QJsonDocument::fromJson(listStateJson("t", kList, {}, {})).object();
     QCOMPARE(plain["groups"].toArray().at(0)["category"].toString(), "Dairy");
+}
+
+void TestCorePhoneCheckOff::listStateStringsReadBack_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack");
+    const QString plain = QStringLiteral("milk");
+    const QString quoted = QStringLiteral("say \"hi\" \\ back");
+    const QString controls = QString::fromUtf16(u"a\nb\tc\u0001d\u001fe\rf\u007f");
+    const QString markup = QStringLiteral("</script><b>&amp;</b>");
+    const QString wide = QString::fromUtf16(u"Äpfel – Crème brûlée 🍎 日本");
+    const QString separators = QString::fromUtf16(u"a\u2028b\u2029c");
+    QTest::newRow("plain") << plain << plain;
+    QTest::newRow("quotes and backslashes") << quoted << quoted;
+    QTest::newRow("control characters") << controls << controls;
+    QTest::newRow("markup") << markup << markup;
+    QTest::newRow("beyond ASCII, an emoji") << wide << wide;
+    QTest::newRow("line separators") << separators << separators;
+    QTest::newRow("a lone surrogate") << QString::fromUtf16(u"a\xd800"
+                                                            u"b")
+                                      << QString::fromUtf16(u"a\ufffdb");
+    QTest::newRow("a lone low surrogate at the end")
+        << QString::fromUtf16(u"ab\xdc00") << QString::fromUtf16(u"ab\ufffd");
+}
+
+void TestCorePhoneCheckOff::listStateStringsReadBack() {
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+    const QList<YourListEntry> list = {entry(text, text, "2")};
+    const QByteArray json = listStateJson(text, list, {true}, {});
+    QJsonParseError error;
+    const QJsonObject state = QJsonDocument::fromJson(json, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(state["title"].toString(), readBack);
+    const QJsonObject group = state["groups"].toArray().at(0).toObject();
+    QCOMPARE(group["category"].toString(), readBack);
+    const QJsonObject first = group["entries"].toArray().at(0).toObject();
+    QCOMPARE(first["item"].toString(), readBack);
+    QCOMPARE(first["line"].toString(), buildDisplayLine("2", {}, readBack, {}));
+    QCOMPARE(first["checked"].toBool(), true);
+    QCOMPARE(state["left"].toInt(), 0);
+    // Nothing in the state can close an element it is put into.
+    QVERIFY(!json.contains('<'));
+    QVERIFY(!json.contains('&'));
 }
 
 void TestCorePhoneCheckOff::tokens() {

@@ -5,6 +5,9 @@
 #include "fakes/phone_run.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
@@ -139,10 +142,20 @@ void TestPhoneCheckOff::pageAndStateAreServed() {
     run.checks().setChecked(1, true);
     const Reply state = exchange(url, "GET", "state");
     QCOMPARE(state.status, 200);
-    QVERIFY(state.body.contains(R"("item":"milk","line":"milk","occurrence":0)"));
-    QVERIFY(state.body.contains(R"("left":3)"));
-    // The hostile name travels as a JSON string and is only ever shown as text by the page.
-    QVERIFY(state.body.contains(R"("item":"<img src=x onerror=alert(1)>")"));
+    const QJsonObject parsed = QJsonDocument::fromJson(state.body).object();
+    QCOMPARE(parsed["left"].toInt(), 3);
+    QStringList items;
+    for (const QJsonValue& group : parsed["groups"].toArray()) {
+        for (const QJsonValue& entry : group["entries"].toArray())
+            items.append(entry["item"].toString() + u'|' + entry["line"].toString() + u'|' +
+                         QString::number(entry["occurrence"].toInt()));
+    }
+    QVERIFY2(items.contains("milk|milk|0"), qPrintable(items.join(u',')));
+    // The hostile name travels as a JSON string, its markup escaped, and is only ever shown as
+    // text by the page.
+    QVERIFY2(items.contains("<img src=x onerror=alert(1)>|<img src=x onerror=alert(1)>|0"),
+             qPrintable(items.join(u',')));
+    QVERIFY(!state.body.contains("<img"));
 }
 
 void TestPhoneCheckOff::phoneChecksShowInTheWindow() {

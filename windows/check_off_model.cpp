@@ -6,12 +6,17 @@
 #include "core/your_list.h"
 
 #include <QFont>
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
 
 namespace tallyvan {
 
 namespace {
 // An entry's index carries its group's number plus one; a category's carries 0.
 constexpr quintptr kCategory = 0;
+constexpr qsizetype kMovesBeforeRebuild = 32;
 } // namespace
 
 CheckOffModel::CheckOffModel(const YourList& list, CheckMarks& checks,
@@ -24,21 +29,74 @@ CheckOffModel::CheckOffModel(const YourList& list, CheckMarks& checks,
     connect(&list, &QAbstractItemModel::dataChanged, this, again);
     connect(&list, &QAbstractItemModel::modelReset, this, again);
     connect(&list, &QAbstractItemModel::layoutChanged, this, again);
-    // A check comes in while a view is still handling the key or click that made it: the groups
-    // are built again once that is over, never under the view's feet.
+    // A check comes in while a view is still handling the key or click that made it: its entry
+    // moves once that is over, never under the view's feet.
+    connect(&checks, &CheckMarks::checkChanged, this, [this](int row) { m_movedRows.append(row); });
     connect(&checks, &CheckMarks::changed, this, [this] {
-        if (!m_rebuildDue) {
-            m_rebuildDue = true;
-            QMetaObject::invokeMethod(this, &CheckOffModel::rebuild, Qt::QueuedConnection);
+        if (!m_settleDue) {
+            m_settleDue = true;
+            QMetaObject::invokeMethod(this, &CheckOffModel::settle, Qt::QueuedConnection);
         }
     });
     rebuild();
 }
 
+void CheckOffModel::settle() {
+    m_settleDue = false;
+    // Every other change of the list has built the groups again already. A few checks move
+    // their entries, so a view keeps its place and the phone's taps cost little; many (Uncheck
+    // all) are cheaper built anew.
+    if (m_movedRows.size() > kMovesBeforeRebuild) {
+        rebuild();
+        return;
+    }
+    QList<int> rows = std::exchange(m_movedRows, {});
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // The entries not yet moved may stand anywhere; each one moved goes among the rest.
+    QSet<int> unsettled(rows.cbegin(), rows.cend());
+    for (int row : rows) {
+        unsettled.remove(row);
+        moveToItsPlace(row, unsettled);
+    }
+}
+
+void CheckOffModel::moveToItsPlace(int listRow, const QSet<int>& unsettled) {
+    if (listRow < 0 || listRow >= m_groupOfRow.size())
+        return;
+    const int g = m_groupOfRow.at(listRow);
+    QList<int>& rows = m_groups[g].rows;
+    const int from = int(rows.indexOf(listRow));
+    if (from < 0)
+        return;
+    // The unchecked entries first, then the checked, each part in list order: it goes before
+    // the first settled entry that comes after it.
+    const auto key = [this](int row) { return std::pair(m_checks.isChecked(row), row); };
+    QList<int> others = rows;
+    others.remove(from);
+    int to = int(others.size());
+    for (int i = 0; i < others.size(); ++i) {
+        if (!unsettled.contains(others.at(i)) && key(listRow) < key(others.at(i))) {
+            to = i;
+            break;
+        }
+    }
+    const QModelIndex group = index(g, 0);
+    if (to != from) {
+        beginMoveRows(group, from, from, group, to > from ? to + 1 : to);
+        rows = std::move(others);
+        rows.insert(to, listRow);
+        endMoveRows();
+    }
+    const QModelIndex moved = index(to, 0, group);
+    emit dataChanged(moved, moved);
+}
+
 void CheckOffModel::rebuild() {
-    m_rebuildDue = false;
+    m_movedRows.clear();
     beginResetModel();
     m_groups.clear();
+    m_groupOfRow = QList<int>(m_list.count(), -1);
     const CategoryGroups groups = groupByCategory(m_list);
     SortedStringList sorted;
     sorted.setItems(groups.distinct);
@@ -50,6 +108,7 @@ void CheckOffModel::rebuild() {
         const QList<int> rows = groups.rowsOf.value(category);
         group.rows.reserve(rows.size());
         for (int row : rows) {
+            m_groupOfRow[row] = int(m_groups.size());
             if (!m_checks.isChecked(row))
                 group.rows.append(row);
         }

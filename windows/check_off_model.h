@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -50,8 +51,15 @@ private:
     const YourList& m_list;
     CheckMarks& m_checks;
     std::function<QStringList()> m_shopOrder;
+    // Moves the entry of Your List row `listRow` to where its check puts it in its group, among
+    // the entries that are not `unsettled` (whose checks changed too and move after it).
+    void moveToItsPlace(int listRow, const QSet<int>& unsettled);
+    void settle();
+
     QList<Group> m_groups;
-    bool m_rebuildDue = false;
+    QList<int> m_groupOfRow; // each Your List row's group
+    QList<int> m_movedRows;  // rows whose check changed since the groups were last settled
+    bool m_settleDue = false;
 };
 
 } // namespace tallyvan

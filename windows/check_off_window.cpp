@@ -127,6 +127,10 @@ CheckOffWindow::CheckOffWindow(const YourList& list, CheckMarks& checks,
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
             &CheckOffWindow::rememberPlace);
     connect(m_model, &QAbstractItemModel::modelReset, this, &CheckOffWindow::restorePlace);
+    // A checked entry goes to the end of its group; the cursor stays where it was, on the next
+    // entry to check, rather than going along with it.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, &CheckOffWindow::rememberPlace);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &CheckOffWindow::returnToPlace);
     // A window of ours beside the main window: Escape puts it away, as it does a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -172,6 +176,10 @@ void CheckOffWindow::rememberPlace() {
 
 void CheckOffWindow::restorePlace() {
     m_view->expandAll();
+    returnToPlace();
+}
+
+void CheckOffWindow::returnToPlace() {
     const int groups = m_model->rowCount();
     if (groups == 0)
         return;

@@ -43,6 +43,7 @@ private:
     void showCount();
     void rememberPlace();
     void restorePlace();
+    void returnToPlace();
 
     const YourList& m_list;
     CheckMarks& m_checks;
