@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +102,7 @@ private slots:
     void hostileRequestsChangeNothing();
     void checksWaitWhileACommandPumps();
     void stopEndsThePageAndTheMark();
+    void theMarkLeavesTheStatusPanelsAsTheyWere();
 };
 
 void TestPhoneCheckOff::theCodeCarriesTheAddressInWords() {
@@ -225,6 +227,44 @@ void TestPhoneCheckOff::stopEndsThePageAndTheMark() {
     run.phone->newAddressButton()->click();
     QVERIFY(run.window->checkOffCommands().phone().url() != url);
     QVERIFY(run.window->checkOffCommands().phone().isOn());
+}
+
+void TestPhoneCheckOff::theMarkLeavesTheStatusPanelsAsTheyWere() {
+    PhoneRun run(shopping);
+    MainWindow& window = *run.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStatusBar* bar = window.findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+    QVERIFY(bar);
+    const auto panels = [bar] {
+        QList<QRect> places;
+        for (int i = 1; i <= 8; ++i)
+            places.append(bar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->geometry());
+        return places;
+    };
+    // The clock panels tick: the picture is compared from the third panel on.
+    const auto picture = [bar, &panels] {
+        return bar->grab(QRect(panels().at(2).left(), 0, bar->width(), bar->height())).toImage();
+    };
+    const QList<QRect> before = panels();
+    const QImage pictureBefore = picture();
+
+    run.start();
+    QLabel* mark = run.window->checkOffCommands().phone().mark();
+    QTRY_VERIFY(mark->isVisible());
+    const QList<QRect> on = panels();
+    // The mark takes its room from the list name's panel, at the right end where the position
+    // panel ended; the other panels stay put.
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(on.at(i), before.at(i));
+    QCOMPARE(on.at(6).left(), before.at(6).left());
+    QCOMPARE(on.at(7).width(), before.at(7).width());
+    QCOMPARE(mark->geometry().right(), before.at(7).right());
+    QVERIFY(on.at(7).right() < mark->geometry().left());
+
+    run.phone->stopButton()->click();
+    QTRY_COMPARE(panels(), before);
+    QCOMPARE(picture(), pictureBefore);
 }
 
 QTEST_MAIN(TestPhoneCheckOff)
