@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace tallyvan {
@@ -11,12 +12,12 @@ namespace {
 const QString kProgramTranslations = QStringLiteral(":/i18n");
 
 // The areas whose texts are in one file per language, e.g. ":/i18n/main_window_de.qm".
-QStringList programAreas() {
+QStringList programAreas(const QString& directory) {
     QStringList areas;
-    const QStringList files = QDir(kProgramTranslations).entryList({QStringLiteral("*.qm")});
+    const QStringList files = QDir(directory).entryList({QStringLiteral("*.qm")});
     for (const QString& file : files) {
-        const QString area = file.section(QLatin1Char('_'), 0, -2);
-        if (!areas.contains(area))
+        const QString area = splitTranslationFileName(file).area;
+        if (!area.isEmpty() && !areas.contains(area))
             areas.append(area);
     }
     return areas;
@@ -35,12 +36,29 @@ bool install(QCoreApplication& app, const QLocale& locale, const QString& name,
 }
 } // namespace
 
+TranslationFileName splitTranslationFileName(const QString& fileName) {
+    // A language as Qt names its files: a language code, then maybe a script and a territory
+    // ("de", "pt_BR", "zh_Hant_TW"). The area is what comes before it, underscores and all.
+    static const QRegularExpression name(
+        QStringLiteral("^([a-z][a-z0-9]*(?:_[a-z0-9]+)*?)_([a-z]{2,3}(?:_[A-Z][a-z]{3})?(?:_(?:[A-"
+                       "Z]{2}|[0-9]{3}))?)"
+                       "\\.qm$"));
+    const QRegularExpressionMatch match = name.match(fileName);
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1), match.captured(2)};
+}
+
 QStringList translatedLanguages() {
+    return translatedLanguages(kProgramTranslations);
+}
+
+QStringList translatedLanguages(const QString& directory) {
     QStringList languages;
-    const QStringList files = QDir(kProgramTranslations).entryList({QStringLiteral("*.qm")});
+    const QStringList files = QDir(directory).entryList({QStringLiteral("*.qm")});
     for (const QString& file : files) {
-        const QString language = file.section(QLatin1Char('_'), -1).section(QLatin1Char('.'), 0, 0);
-        if (!languages.contains(language))
+        const QString language = splitTranslationFileName(file).language;
+        if (!language.isEmpty() && !languages.contains(language))
             languages.append(language);
     }
     languages.sort();
@@ -48,14 +66,19 @@ QStringList translatedLanguages() {
 }
 
 QStringList installUiTranslations(QCoreApplication& app, const QLocale& locale) {
+    return installUiTranslations(app, locale, kProgramTranslations);
+}
+
+QStringList installUiTranslations(QCoreApplication& app, const QLocale& locale,
+                                  const QString& directory) {
     QStringList installed;
     // The texts are written in English: any English locale (and C) keeps them as they are, even
     // when a later preferred language has a translation.
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return installed;
     bool any = false;
-    for (const QString& area : programAreas())
-        any |= install(app, locale, area, kProgramTranslations, installed);
+    for (const QString& area : programAreas(directory))
+        any |= install(app, locale, area, directory, installed);
     // Qt's own texts (the standard dialogs' buttons and captions) follow only when the program's
     // do, so a window never mixes two languages other than English.
     if (any)

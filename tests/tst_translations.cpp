@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -331,6 +332,9 @@ class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
     void languagesFollowTheLocale();
+    void translationFileNames_data();
+    void translationFileNames();
+    void aLanguageWithARegionIsOnlyAFile();
     void everyWindowIsTranslated_data();
     void everyWindowIsTranslated();
     void linguistFilesAreFinished_data();
@@ -368,6 +372,78 @@ void TestTranslations::languagesFollowTheLocale() {
         if (!c.translated)
             QCOMPARE(caption, QStringLiteral("&File"));
     }
+}
+
+void TestTranslations::translationFileNames_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("one word, a language") << "shared_de.qm"
+                                          << "shared"
+                                          << "de";
+    QTest::newRow("two words") << "main_window_fr.qm"
+                               << "main_window"
+                               << "fr";
+    QTest::newRow("with a region") << "main_window_pt_BR.qm"
+                                   << "main_window"
+                                   << "pt_BR";
+    QTest::newRow("a three-letter language") << "tools_ast.qm"
+                                             << "tools"
+                                             << "ast";
+    QTest::newRow("a script and a region") << "windows_zh_Hant_TW.qm"
+                                           << "windows"
+                                           << "zh_Hant_TW";
+    QTest::newRow("a numeric region") << "windows_es_419.qm"
+                                      << "windows"
+                                      << "es_419";
+    QTest::newRow("an area ending in a short word") << "shop_ui_de.qm"
+                                                    << "shop_ui"
+                                                    << "de";
+    QTest::newRow("no language") << "shared.qm"
+                                 << ""
+                                 << "";
+    QTest::newRow("a region alone") << "shared_BR.qm"
+                                    << ""
+                                    << "";
+    QTest::newRow("not a compiled file") << "shared_de.ts"
+                                         << ""
+                                         << "";
+}
+
+void TestTranslations::translationFileNames() {
+    QFETCH(QString, file);
+    QFETCH(QString, area);
+    QFETCH(QString, language);
+    const TranslationFileName split = splitTranslationFileName(file);
+    QCOMPARE(split.area, area);
+    QCOMPARE(split.language, language);
+}
+
+void TestTranslations::aLanguageWithARegionIsOnlyAFile() {
+    // A Brazilian Portuguese file beside the others (its texts borrowed from the German ones) is
+    // listed as "pt_BR" and loads for a Brazilian locale, and only for it.
+    QTemporaryDir dir;
+    for (const auto& area : kAreas) {
+        QVERIFY(QFile::copy(QStringLiteral(":/i18n/%1_de.qm").arg(area.first),
+                            dir.filePath(QStringLiteral("%1_pt_BR.qm").arg(area.first))));
+    }
+    QCOMPARE(translatedLanguages(dir.path()), QStringList{QStringLiteral("pt_BR")});
+    const auto removeAll = [] {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    };
+    const QStringList installed =
+        installUiTranslations(*qApp, QLocale(QLocale::Portuguese, QLocale::Brazil), dir.path());
+    const QString caption = QCoreApplication::translate("MainWindow", "&File");
+    removeAll();
+    QCOMPARE(installed.filter(dir.path()).size(), kAreas.size());
+    QCOMPARE(caption, QStringLiteral("&Datei"));
+    QVERIFY(
+        installUiTranslations(*qApp, QLocale(QLocale::Portuguese, QLocale::Portugal), dir.path())
+            .isEmpty());
+    removeAll();
 }
 
 void TestTranslations::everyWindowIsTranslated_data() {
