@@ -25,6 +25,16 @@ PhoneCheckOff::PhoneCheckOff(MainContext& ctx, std::function<bool()> busy, QObje
     connect(&m_retry, &QTimer::timeout, this, &PhoneCheckOff::applyWaiting);
     connect(&m_ctx.state.yourListDocument, &ListDocument::fileTieChanged, this,
             &PhoneCheckOff::tieChanged);
+    const auto stale = [this] { m_sent.stale = true; };
+    const YourList& list = m_ctx.state.yourList;
+    connect(&list, &QAbstractItemModel::rowsInserted, this, stale);
+    connect(&list, &QAbstractItemModel::rowsRemoved, this, stale);
+    connect(&list, &QAbstractItemModel::rowsMoved, this, stale);
+    connect(&list, &QAbstractItemModel::dataChanged, this, stale);
+    connect(&list, &QAbstractItemModel::modelReset, this, stale);
+    connect(&list, &QAbstractItemModel::layoutChanged, this, stale);
+    connect(&m_ctx.state.yourListChecks, &CheckMarks::changed, this, stale);
+    connect(&m_ctx.state.yourListChecks, &CheckMarks::checkChanged, this, stale);
     if (m_ctx.ui.statusBar) {
         m_mark = new QLabel(MainWindowText::tr("Phone check-off on"), m_ctx.ui.statusBar);
         m_mark->setObjectName(QStringLiteral("phoneCheckOffMark"));
@@ -111,14 +121,7 @@ void PhoneCheckOff::start(int choice) {
     PhoneServer::Handlers handlers;
     // The language is set for the run, so the page is built once per start.
     handlers.page = [page = buildPhonePage()] { return page; };
-    handlers.state = [this] {
-        MainWindowState& state = m_ctx.state;
-        QList<bool> checked(state.yourList.count());
-        for (int row = 0; row < checked.size(); ++row)
-            checked[row] = state.yourListChecks.isChecked(row);
-        return listStateJson(state.yourListDocument.title(), state.yourList.entries(), checked,
-                             state.shopOrder);
-    };
+    handlers.state = [this] { return listState(); };
     handlers.checks = [this](const QByteArray& body, PhoneServer::Reply reply) {
         checksPosted(body, std::move(reply));
     };
@@ -209,6 +212,21 @@ void PhoneCheckOff::tieChanged() {
             return;
         }
     }
+}
+
+QByteArray PhoneCheckOff::listState() {
+    MainWindowState& state = m_ctx.state;
+    if (!m_sent.stale && m_sent.title == state.yourListDocument.title() &&
+        m_sent.shopOrder == state.shopOrder)
+        return m_sent.json;
+    QList<bool> checked(state.yourList.count());
+    for (int row = 0; row < checked.size(); ++row)
+        checked[row] = state.yourListChecks.isChecked(row);
+    m_sent.title = state.yourListDocument.title();
+    m_sent.shopOrder = state.shopOrder;
+    m_sent.json = listStateJson(m_sent.title, state.yourList.entries(), checked, m_sent.shopOrder);
+    m_sent.stale = false;
+    return m_sent.json;
 }
 
 void PhoneCheckOff::checksPosted(const QByteArray& body, PhoneServer::Reply reply) {

@@ -50,6 +50,7 @@ private:
     void checksPosted(const QByteArray& body, PhoneServer::Reply reply);
     void applyWaiting();
     int apply(const QByteArray& body);
+    QByteArray listState();
 
     MainContext& m_ctx;
     std::function<bool()> m_busy;
@@ -66,6 +67,15 @@ private:
     };
     QList<Waiting> m_waiting;
     QTimer m_retry;
+    // The list state last sent, and what it was made from besides the list and its checks
+    // (whose every change marks it stale): the phone asks for it every few seconds.
+    struct SentState {
+        QByteArray json;
+        QString title;
+        QStringList shopOrder;
+        bool stale = true;
+    };
+    SentState m_sent;
 };
 
 } // namespace tallyvan

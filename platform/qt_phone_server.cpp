@@ -51,11 +51,12 @@ QByteArray reasonPhrase(int status) {
 const QByteArray kBarePolicy = "default-src 'none'; frame-ancestors 'none'; base-uri 'none'; "
                                "form-action 'none'";
 
-// Every answer closes its connection: one request per connection keeps the checks made on the
-// header (length, chunks) in force for every request, at the cost of a handshake per request on
-// the home network.
+// A connection is kept for the client's next request only after a good answer; every refusal
+// closes it. Either way the next request's header is judged (length, chunks, rate) before the
+// HTTP server reads a byte of it.
 QByteArray response(int status, const QByteArray& type, const QByteArray& body,
-                    const QByteArray& policy = kBarePolicy, const QByteArray& extra = {}) {
+                    const QByteArray& policy = kBarePolicy, const QByteArray& extra = {},
+                    bool keepAlive = false) {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     if (!type.isEmpty())
         out += "Content-Type: " + type + "\r\n";
@@ -64,8 +65,8 @@ QByteArray response(int status, const QByteArray& type, const QByteArray& body,
     out += "X-Content-Type-Options: nosniff\r\n"
            "X-Frame-Options: DENY\r\n"
            "Referrer-Policy: no-referrer\r\n"
-           "Cache-Control: no-store\r\n"
-           "Connection: close\r\n";
+           "Cache-Control: no-store\r\n";
+    out += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     out += extra;
     out += "\r\n";
     out += body;
@@ -154,13 +155,26 @@ QSet<QString> defaultRouteInterfaces() {
 }
 
 // Takes every connection, but hands one to the HTTP server only once the header of its request
-// is in and within the limits; refusals are answered here and never reach it.
+// is in and within the limits; refusals are answered here and never reach it. A connection kept
+// for more requests has each next header judged the same way: this server's slot runs before the
+// HTTP server's on every read, so it sees the bytes first and can take them away.
 class GuardedTcpServer : public QTcpServer {
 public:
     GuardedTcpServer(const PhoneServerLimits& limits, QObject* parent)
         : QTcpServer(parent), m_limits(limits) {}
 
     int heldBack = 0;
+
+    // The HTTP server answered the connection's request: what comes next is a new request.
+    void answered(QTcpSocket* socket) {
+        const auto found = m_connections.constFind(socket);
+        if (found == m_connections.cend())
+            return;
+        Connection& state = **found;
+        state.inRequest = false;
+        state.requestBytes = state.received = 0;
+        state.pending.clear();
+    }
 
 protected:
     void incomingConnection(qintptr descriptor) override {
@@ -178,7 +192,10 @@ protected:
         }
         ++m_live;
         ++m_perPeer[peer];
-        connect(socket, &QObject::destroyed, this, [this, peer] {
+        auto state = std::make_shared<Connection>();
+        m_connections.insert(socket, state);
+        connect(socket, &QObject::destroyed, this, [this, peer, socket] {
+            m_connections.remove(socket);
             --m_live;
             if (--m_perPeer[peer] <= 0)
                 m_perPeer.remove(peer);
@@ -192,7 +209,6 @@ protected:
         idle->start();
         QTimer::singleShot(m_limits.connectionLifeMs, socket, [socket] { drop(socket); });
 
-        auto state = std::make_shared<Connection>();
         // Connected before the HTTP server's own slot, so it runs first on every read.
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, idle, state, peer] {
             idle->start();
@@ -202,12 +218,14 @@ protected:
 
 private:
     struct Connection {
-        bool judged = false;
-        bool handedOver = false;
+        bool judged = false;     // the first request's header was judged
+        bool handedOver = false; // the HTTP server has the connection
+        bool inRequest = false;  // a request is being received or answered
         bool refused = false;
         bool replaying = false;
         qint64 requestBytes = 0;
         qint64 received = 0;
+        QByteArray pending; // a next request's header, until it is judged
     };
 
     static void drop(QTcpSocket* socket) {
@@ -225,10 +243,14 @@ private:
             return;
         }
         if (state.handedOver) {
-            // The HTTP server reads all there is on each read, so what is there now is new.
-            state.received += socket->bytesAvailable();
-            if (state.received > state.requestBytes)
-                drop(socket); // a second request on the connection: one is all we serve
+            if (state.inRequest) {
+                // The HTTP server reads all there is on each read, so what is there now is new.
+                state.received += socket->bytesAvailable();
+                if (state.received > state.requestBytes)
+                    drop(socket); // more than the request said: requests sent ahead are not served
+                return;
+            }
+            nextRequest(socket, state, peer);
             return;
         }
         if (state.judged)
@@ -257,6 +279,33 @@ private:
         });
     }
 
+    // A request on a connection kept from an earlier one. Its header may come in several reads;
+    // the HTTP server keeps the bytes it reads meanwhile, and has nothing to act on until the
+    // header is whole and judged here.
+    void nextRequest(QTcpSocket* socket, Connection& state, const QString& peer) {
+        state.pending += socket->peek(socket->bytesAvailable());
+        const std::optional<HeaderVerdict> verdict =
+            judgeHeader(state.pending, m_limits.maxHeaderBytes);
+        if (!verdict)
+            return;
+        if (verdict->refusal != 0) {
+            refuse(socket, state, verdict->refusal);
+            return;
+        }
+        if (waitFor(peer) > 0) {
+            // Too fast: the connection goes, and the client's next one waits its turn.
+            ++heldBack;
+            drop(socket);
+            return;
+        }
+        state.inRequest = true;
+        state.requestBytes = verdict->requestBytes;
+        state.received = state.pending.size();
+        state.pending.clear();
+        if (state.received > state.requestBytes)
+            drop(socket);
+    }
+
     // How long the peer's next request must wait: none while it sent fewer than the limit in the
     // last second.
     qint64 waitFor(const QString& peer) {
@@ -273,6 +322,7 @@ private:
 
     void handOver(QTcpSocket* socket, Connection& state) {
         state.handedOver = true;
+        state.inRequest = true;
         state.received = socket->bytesAvailable();
         if (state.received > state.requestBytes) {
             drop(socket);
@@ -291,11 +341,12 @@ private:
 
     static void refuse(QTcpSocket* socket, Connection& state, int status) {
         state.refused = true;
+        // Taken away before the HTTP server's slot runs: it never sees this request.
+        socket->skip(socket->bytesAvailable());
         socket->write(response(status, "text/plain; charset=utf-8", reasonPhrase(status) + '\n'));
         socket->flush();
         // Half-closed: the client sees the end of the answer while its body is read and dropped.
         ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
-        socket->skip(socket->bytesAvailable());
         QTimer::singleShot(2000, socket, [socket] { drop(socket); });
     }
 
@@ -303,6 +354,7 @@ private:
     int m_live = 0;
     QHash<QString, int> m_perPeer;
     QHash<QString, std::deque<qint64>> m_times;
+    QHash<QTcpSocket*, std::shared_ptr<Connection>> m_connections;
     QElapsedTimer m_clock;
 };
 
@@ -312,6 +364,8 @@ class PhoneHttpServer : public QAbstractHttpServer {
 public:
     PhoneHttpServer(const QByteArray& token, const PhoneServer::Handlers& handlers)
         : m_token(token), m_handlers(handlers) {}
+
+    void setGuard(GuardedTcpServer* guard) { m_guard = guard; }
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
@@ -326,6 +380,8 @@ protected:
             answer(socket, response(404, "text/plain; charset=utf-8", "Not Found\n"));
             return true;
         }
+        // A client that asks has its connection closed after the answer.
+        const bool keepAlive = request.value(QByteArrayLiteral("connection")).toLower() != "close";
         const auto method = request.method();
         const bool post = method == QHttpServerRequest::Method::Post;
         const bool get = method == QHttpServerRequest::Method::Get;
@@ -337,16 +393,25 @@ protected:
         }
         if (name.isEmpty()) {
             const PhonePage page = m_handlers.page();
-            answer(socket, response(200, "text/html; charset=utf-8", page.html,
-                                    page.contentSecurityPolicy));
+            answer(socket,
+                   response(200, "text/html; charset=utf-8", page.html, page.contentSecurityPolicy,
+                            {}, keepAlive),
+                   keepAlive);
         } else if (name == u"state") {
-            answer(socket, response(200, "application/json", m_handlers.state()));
+            answer(
+                socket,
+                response(200, "application/json", m_handlers.state(), kBarePolicy, {}, keepAlive),
+                keepAlive);
         } else {
-            QPointer<QTcpSocket> guard(socket);
-            m_handlers.checks(request.body(), [guard](int status) {
-                if (guard)
-                    answer(guard, response(status, {}, {}, kBarePolicy,
-                                           status == 503 ? "Retry-After: 1\r\n" : QByteArray()));
+            QPointer<QTcpSocket> socketGuard(socket);
+            m_handlers.checks(request.body(), [this, socketGuard, keepAlive](int status) {
+                if (!socketGuard)
+                    return;
+                const bool keep = keepAlive && status == 204;
+                answer(socketGuard,
+                       response(status, {}, {}, kBarePolicy,
+                                status == 503 ? "Retry-After: 1\r\n" : QByteArray(), keep),
+                       keep);
             });
         }
         return true;
@@ -357,13 +422,17 @@ protected:
     }
 
 private:
-    static void answer(QTcpSocket* socket, const QByteArray& bytes) {
+    void answer(QTcpSocket* socket, const QByteArray& bytes, bool keepAlive = false) {
         socket->write(bytes);
-        socket->disconnectFromHost();
+        if (keepAlive && m_guard)
+            m_guard->answered(socket);
+        else
+            socket->disconnectFromHost();
     }
 
     QByteArray m_token;
     PhoneServer::Handlers m_handlers;
+    GuardedTcpServer* m_guard = nullptr;
 };
 
 } // namespace
@@ -372,7 +441,9 @@ class QtPhoneServer::Running {
 public:
     Running(const QByteArray& token, const PhoneServer::Handlers& handlers,
             const PhoneServerLimits& limits)
-        : http(token, handlers), tcp(new GuardedTcpServer(limits, &http)) {}
+        : http(token, handlers), tcp(new GuardedTcpServer(limits, &http)) {
+        http.setGuard(tcp);
+    }
 
     PhoneHttpServer http;
     GuardedTcpServer* tcp;

@@ -13,7 +13,7 @@ struct PhoneServerLimits {
     int maxConnections = 32;
     int maxConnectionsPerPeer = 8;
     int idleMs = 10000;           // no byte for this long: the connection is dropped
-    int connectionLifeMs = 30000; // one request per connection; none takes longer
+    int connectionLifeMs = 30000; // kept for several requests, a connection lasts this long at most
     int maxHeaderBytes = 8 * 1024;
     int requestsPerSecond = 5; // more from one peer are held back until the second has passed
 };
@@ -31,7 +31,8 @@ public:
     void stop() override;
     bool isRunning() const override;
 
-    // Requests held back so far because their peer sent too many (for the tests).
+    // Requests held back (or whose kept connection was dropped) so far because their peer sent
+    // too many (for the tests).
     int heldBack() const;
 
 private:

@@ -38,7 +38,8 @@ Reply exchangeBlocking(QUrl url, QByteArray method, QByteArray path, QByteArray 
     socket.connectToHost(url.host(), quint16(url.port()));
     if (!socket.waitForConnected(5000))
         return {};
-    QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: x\r\n";
+    // The answer ends the connection, so the reading below ends with it.
+    QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
     if (method == "POST" || !body.isEmpty())
         request +=
             "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
@@ -103,6 +104,7 @@ private slots:
     void checksWaitWhileACommandPumps();
     void stopEndsThePageAndTheMark();
     void theMarkLeavesTheStatusPanelsAsTheyWere();
+    void theStateFollowsEveryChange();
 };
 
 void TestPhoneCheckOff::theCodeCarriesTheAddressInWords() {
@@ -265,6 +267,50 @@ void TestPhoneCheckOff::theMarkLeavesTheStatusPanelsAsTheyWere() {
     run.phone->stopButton()->click();
     QTRY_COMPARE(panels(), before);
     QCOMPARE(picture(), pictureBefore);
+}
+
+void TestPhoneCheckOff::theStateFollowsEveryChange() {
+    // The state is kept between the phone's polls: each change must still reach the next one.
+    PhoneRun run(shopping);
+    const QString url = run.start();
+    const auto state = [&url] {
+        const Reply reply = exchange(url, "GET", "state");
+        return QJsonDocument::fromJson(reply.body).object();
+    };
+    const auto firstCategories = [&state] {
+        QStringList categories;
+        for (const QJsonValue& group : state()["groups"].toArray())
+            categories.append(group["category"].toString());
+        return categories;
+    };
+    const auto lines = [&state] {
+        QStringList shown;
+        for (const QJsonValue& group : state()["groups"].toArray()) {
+            for (const QJsonValue& e : group["entries"].toArray())
+                shown.append(e["line"].toString() + (e["checked"].toBool() ? "+" : ""));
+        }
+        return shown;
+    };
+    MainWindowState& s = run.window->state();
+    QCOMPARE(state()["total"].toInt(), int(shopping.size()));
+    QCOMPARE(state()["total"].toInt(), int(shopping.size())); // kept: asked again, the same
+
+    s.yourListDocument.setTitle(QStringLiteral("Saturday"));
+    QCOMPARE(state()["title"].toString(), QStringLiteral("Saturday"));
+    run.checks().setChecked(0, true);
+    QVERIFY(lines().contains(QStringLiteral("apples+")));
+    YourListEntry edited = s.yourList.at(1);
+    edited.amount = QStringLiteral("2");
+    edited.displayLine = buildDisplayLine(edited.amount, {}, edited.item, {});
+    s.yourList.replaceRows(1, 1, {edited});
+    QVERIFY2(lines().contains(QStringLiteral("2 - milk")), qPrintable(lines().join(u',')));
+    s.yourList.appendMany({entry("bread", "Bakery")});
+    QCOMPARE(state()["total"].toInt(), int(shopping.size()) + 1);
+    s.shopOrder = {QStringLiteral("Fruit")};
+    QCOMPARE(firstCategories().first(), QStringLiteral("Fruit"));
+    s.yourList.remove(0);
+    QCOMPARE(state()["total"].toInt(), int(shopping.size()));
+    QVERIFY(!lines().contains(QStringLiteral("apples+")));
 }
 
 QTEST_MAIN(TestPhoneCheckOff)

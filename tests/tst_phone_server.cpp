@@ -70,12 +70,66 @@ bool closedByServer(QTcpSocket& socket, int timeoutMs) {
     return socket.state() == QAbstractSocket::UnconnectedState;
 }
 
+// A request that asks for its connection to be closed after the answer, so exchange() ends when
+// the answer is in.
 QByteArray request(const QByteArray& method, const QByteArray& path, const QByteArray& body = {},
-                   const QByteArray& extra = {}) {
+                   const QByteArray& extra = "Connection: close\r\n") {
     QByteArray out = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extra;
     if (!body.isEmpty() || method == "POST")
         out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     return out + "\r\n" + body;
+}
+
+// Sends the requests one after another on one connection, each once the answer to the one before
+// is in; the answers, ending where the server closed the connection.
+QList<Answer> exchangeKeptBlocking(quint16 port, const QList<QByteArray>& requests) {
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket.waitForConnected(5000))
+        return {};
+    QList<Answer> answers;
+    QByteArray got;
+    for (const QByteArray& request : requests) {
+        if (socket.state() != QAbstractSocket::ConnectedState)
+            break;
+        socket.write(request);
+        QElapsedTimer clock;
+        clock.start();
+        bool whole = false;
+        while (!whole && clock.elapsed() < 5000) {
+            const qsizetype end = got.indexOf("\r\n\r\n");
+            if (end >= 0) {
+                const Answer head = parse(got.left(end + 4));
+                const QList<QByteArray> lines = head.head.split('\n');
+                qint64 length = 0;
+                for (const QByteArray& line : lines) {
+                    if (line.toLower().startsWith("content-length:"))
+                        length = line.mid(15).trimmed().toLongLong();
+                }
+                if (got.size() >= end + 4 + length) {
+                    answers.append(parse(got.left(end + 4 + length)));
+                    got.remove(0, end + 4 + length);
+                    whole = true;
+                    break;
+                }
+            }
+            if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0)
+                break;
+            socket.waitForReadyRead(50);
+            got += socket.readAll();
+        }
+        if (!whole)
+            break;
+    }
+    return answers;
+}
+
+QList<Answer> exchangeKept(quint16 port, const QList<QByteArray>& requests) {
+    std::future<QList<Answer>> answers =
+        std::async(std::launch::async, exchangeKeptBlocking, port, requests);
+    while (answers.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return answers.get();
 }
 
 } // namespace
@@ -97,6 +151,9 @@ private slots:
     void idleConnectionsAreDropped();
     void connectionsAreCapped();
     void aFastClientIsHeldBack();
+    void keptConnectionsJudgeEveryRequest_data();
+    void keptConnectionsJudgeEveryRequest();
+    void aFastClientLosesItsKeptConnection();
     void stopEndsListening();
 
 private:
@@ -326,6 +383,78 @@ void TestPhoneServer::aFastClientIsHeldBack() {
         QCOMPARE(exchange(m_port, request("GET", "/" + m_token + "/state")).status, 200);
     QVERIFY(m_server->heldBack() >= 1);
     QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestPhoneServer::keptConnectionsJudgeEveryRequest_data() {
+    QTest::addColumn<QList<QByteArray>>("requests");
+    QTest::addColumn<QList<int>>("statuses"); // the answers given before the connection ended
+    QTest::addColumn<int>("posted");
+    const QByteArray state = "GET /@/state HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray page = "GET /@/ HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray check = request("POST", "/@/checks", "{}", {});
+    QTest::newRow("page, state and a check on one connection")
+        << QList<QByteArray>{page, state, check, state} << QList<int>{200, 200, 204, 200} << 1;
+    QTest::newRow("a 10 MB body after a good request")
+        << QList<QByteArray>{state,
+                             "POST /@/checks HTTP/1.1\r\nHost: x\r\nContent-Length: "
+                             "10485760\r\n\r\n" +
+                                 QByteArray(200000, 'x'),
+                             state}
+        << QList<int>{200, 413} << 0;
+    QTest::newRow("a chunked body after a good request")
+        << QList<QByteArray>{state, "POST /@/checks HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: "
+                                    "chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}
+        << QList<int>{200, 411} << 0;
+    QTest::newRow("a header without end after a good request")
+        << QList<QByteArray>{state, "GET /@/state HTTP/1.1\r\nX-Long: " + QByteArray(20000, 'a')}
+        << QList<int>{200, 431} << 0;
+    // Sent ahead of the answer, a second request is not served, and a check in it is not taken.
+    QTest::newRow("two requests in one go")
+        << QList<QByteArray>{state + check, state} << QList<int>{} << 0;
+    QTest::newRow("a stranger's path ends the connection")
+        << QList<QByteArray>{"GET /x/state HTTP/1.1\r\nHost: x\r\n\r\n", state} << QList<int>{404}
+        << 0;
+    QTest::newRow("a refused check ends the connection")
+        << QList<QByteArray>{check, state} << QList<int>{400} << 1;
+    QTest::newRow("a client that asks for the end")
+        << QList<QByteArray>{request("GET", "/@/state"), state} << QList<int>{200} << 0;
+}
+
+void TestPhoneServer::keptConnectionsJudgeEveryRequest() {
+    QFETCH(QList<QByteArray>, requests);
+    QFETCH(QList<int>, statuses);
+    QFETCH(int, posted);
+    if (QByteArray(QTest::currentDataTag()).startsWith("a refused check"))
+        m_status = 400;
+    for (QByteArray& request : requests)
+        request.replace("/@/", "/" + m_token + "/");
+    const QList<Answer> answers = exchangeKept(m_port, requests);
+    QList<int> got;
+    for (const Answer& answer : answers)
+        got.append(answer.status);
+    QCOMPARE(got, statuses);
+    // Kept only after a good answer to a client that did not ask for the end, and said so.
+    const bool askedForEnd = QByteArray(QTest::currentDataTag()).contains("asks for the end");
+    for (const Answer& answer : answers) {
+        const bool kept = answer.status < 300 && !askedForEnd;
+        QVERIFY2(answer.hasHeader(kept ? "Connection: keep-alive" : "Connection: close"),
+                 answer.head.constData());
+    }
+    QCOMPARE(m_posted.size(), posted);
+    // The server still serves the next client.
+    QCOMPARE(exchange(m_port, request("GET", "/" + m_token + "/state")).status, 200);
+}
+
+void TestPhoneServer::aFastClientLosesItsKeptConnection() {
+    m_limits.requestsPerSecond = 3;
+    startServer();
+    const QByteArray state = "GET /" + m_token + "/state HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QList<Answer> answers = exchangeKept(m_port, QList<QByteArray>(6, state));
+    // Three within the second, then the connection goes rather than the server waiting on it.
+    QCOMPARE(answers.size(), 3);
+    QVERIFY(m_server->heldBack() >= 1);
+    // A new connection waits its turn and is served.
+    QCOMPARE(exchange(m_port, request("GET", "/" + m_token + "/state")).status, 200);
 }
 
 void TestPhoneServer::stopEndsListening() {
