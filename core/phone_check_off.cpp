@@ -115,7 +115,7 @@ QByteArray listStateJson(const QString& title, const QList<YourListEntry>& entri
     for (const QString& category : inShopOrder(sorted.items(), shopOrder)) {
         out += firstGroup ? "{\"category\":" : ",{\"category\":";
         firstGroup = false;
-        appendJsonString(out, category);
+        appendJsonString(out, categoryShown(category));
         out += ",\"entries\":[";
         bool firstEntry = true;
         for (int row : groups.rowsOf.value(category)) {

@@ -1,9 +1,19 @@
 #include "core/your_list.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
 namespace tallyvan {
+
+QString categoryShown(const QString& stored) {
+    if (stored != uncategorized())
+        return stored;
+    //: The category of an entry given none, as the category view, the printout, the Shop order
+    //: list, the check-off window and the phone show it.
+    return QCoreApplication::translate("Category", "Uncategorized");
+}
 
 QString buildDisplayLine(const QString& amount, const QString& unit, const QString& item,
                          const QString& note) {

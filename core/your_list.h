@@ -10,6 +10,11 @@ inline QString uncategorized() {
     return QStringLiteral("Uncategorized");
 }
 
+// A category as the views and outputs made for reading show it: the default category in the
+// user's language, any other as it is stored. The stored word stays the data (files, grouping,
+// sorting, the category box), so a user's own category spelt like the translation stays apart.
+QString categoryShown(const QString& stored);
+
 struct YourListEntry {
     QString displayLine;
     QString amount;

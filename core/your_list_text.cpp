@@ -201,7 +201,7 @@ QStringList phoneLines(const YourList& list, const QStringList& shopOrder) {
     lines.reserve(entries.size() + groups.distinct.size());
     const QString indent = QStringLiteral("  ");
     for (const QString& category : inShopOrder(sorted.items(), shopOrder)) {
-        lines.append(onOneLine(category));
+        lines.append(onOneLine(categoryShown(category)));
         for (int row : groups.rowsOf.value(category))
             lines.append(indent + onOneLine(entries.at(row).displayLine));
     }

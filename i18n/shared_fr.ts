@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Category</name>
+    <message>
+        <source>Uncategorized</source>
+        <extracomment>The category of an entry given none, as the category view, the printout, the Shop order list, the check-off window and the phone show it.</extracomment>
+        <translation>Sans catégorie</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>%1 is a folder</source>

@@ -31,7 +31,7 @@ QStringList CategoryView::buildRows(const YourList& list, SortedStringList& cate
     // The scratch box stays sorted; only the groups take the shop's order.
     for (const QString& category : inShopOrder(categories.items(), shopOrder)) {
         rows.append(blank);
-        rows.append(category);
+        rows.append(categoryShown(category));
         for (int i : groups.rowsOf.value(category))
             rows.append(indent + list.at(i).displayLine);
     }

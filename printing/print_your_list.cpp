@@ -239,7 +239,7 @@ bool PrintYourList::printGrouped(Printer& printer, const PrintSource& source) {
         if (!printLine(printer, QString(), gap))
             return false;
         gap.pointSize = size;
-        if (!printLine(printer, category, heading))
+        if (!printLine(printer, categoryShown(category), heading))
             return false;
         // The bar moves on for every entry of Your List, printed under this heading or not.
         int passed = 0;

@@ -158,7 +158,7 @@ QVariant CheckOffModel::data(const QModelIndex& index, int role) const {
         const Group& group = m_groups.at(index.row());
         switch (role) {
         case Qt::DisplayRole:
-            return group.category;
+            return categoryShown(group.category);
         case Qt::FontRole: {
             QFont font;
             font.setBold(true);

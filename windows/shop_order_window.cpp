@@ -158,7 +158,9 @@ void ShopOrderWindow::buildWindow() {
 void ShopOrderWindow::fill(const QStringList& names) {
     m_list->clear();
     for (const QString& name : names) {
-        auto* item = new QListWidgetItem(name, m_list);
+        // Shown in the user's language, kept as stored: the order holds stored names.
+        auto* item = new QListWidgetItem(categoryShown(name), m_list);
+        item->setData(Qt::UserRole, name);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
     }
 }
@@ -167,7 +169,7 @@ QStringList ShopOrderWindow::shownNames() const {
     QStringList names;
     names.reserve(m_list->count());
     for (int row = 0; row < m_list->count(); ++row)
-        names.append(m_list->item(row)->text());
+        names.append(m_list->item(row)->data(Qt::UserRole).toString());
     return names;
 }
 
@@ -197,7 +199,8 @@ void ShopOrderWindow::moveDownClicked() {
 }
 
 void ShopOrderWindow::alphabeticalClicked() {
-    const QString current = m_list->currentItem() ? m_list->currentItem()->text() : QString();
+    const QString current =
+        m_list->currentItem() ? m_list->currentItem()->data(Qt::UserRole).toString() : QString();
     m_previous.clear();
     m_arranged = false;
     fill(m_alphabetical);
