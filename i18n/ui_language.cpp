@@ -35,6 +35,15 @@ bool install(QCoreApplication& app, const QLocale& locale, const QString& name,
 }
 } // namespace
 
+QString uiLanguageOf(const QStringList& installed) {
+    for (const QString& path : installed) {
+        if (!path.startsWith(kProgramTranslations + QLatin1Char('/')))
+            continue; // Qt's own texts
+        return path.section(QLatin1Char('_'), -1).section(QLatin1Char('.'), 0, 0);
+    }
+    return QStringLiteral("en");
+}
+
 QStringList translatedLanguages() {
     QStringList languages;
     const QStringList files = QDir(kProgramTranslations).entryList({QStringLiteral("*.qm")});

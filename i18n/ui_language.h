@@ -12,6 +12,10 @@ namespace tallyvan {
 // Returns the names of the translation files installed.
 QStringList installUiTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
 
+// The language the program speaks after installUiTranslations() returned `installed`: "de" for
+// ":/i18n/main_window_de.qm" among them, "en" when no translation of the program was installed.
+QString uiLanguageOf(const QStringList& installed);
+
 // The languages the program is translated into, besides English.
 QStringList translatedLanguages();
 
