@@ -26,6 +26,14 @@ QString dataDirectoryFor(const QString& programDir, const QString& userDataDir) 
     return chooseDataDirectory(programDir, userDataDir);
 }
 
+QString samplesFolderFor(const QString& programDir) {
+    const QDir dir(programDir);
+    const QString folder = isInstalledCopy(programDir)
+                               ? dir.filePath(QStringLiteral("../share/tallyvan/samples"))
+                               : dir.filePath(QStringLiteral("samples"));
+    return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
+}
+
 void describeCommandLine(QCommandLineParser& parser) {
     // The help texts are translated; the options' names are not.
     parser.setApplicationDescription(

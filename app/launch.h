@@ -22,6 +22,11 @@ bool isInstalledCopy(const QString& programDir);
 // otherwise the program's own directory when it can be written to (a portable copy).
 QString dataDirectoryFor(const QString& programDir, const QString& userDataDir);
 
+// Where the shipped sample lists are for a program in `programDir`: share/tallyvan/samples of an
+// installed tree, otherwise the "samples" folder beside the program (a portable copy, and the
+// build tree). Empty when there is none.
+QString samplesFolderFor(const QString& programDir);
+
 // The program's options and arguments, with their help texts in the user's language.
 void describeCommandLine(QCommandLineParser& parser);
 

@@ -5,6 +5,7 @@
 #include "i18n/ui_language.h"
 #include "main_window/main_window.h"
 #include "main_window/picture_icons.h"
+#include "main_window/sample_lists_menu.h"
 #include "main_window/startup.h"
 #include "platform/real_services.h"
 
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(tallyvan::kDesktopId);
     QApplication::setWindowIcon(tallyvan::pictures::windowIcon());
     // The language follows the system locale (LANG, LC_MESSAGES, LANGUAGE); the data written to
-    // files is never translated.
-    tallyvan::installUiTranslations(app);
+    // files is never translated. The sample lists follow the language the program speaks.
+    const QString language = tallyvan::uiLanguageOf(tallyvan::installUiTranslations(app));
 
     QCommandLineParser parser;
     tallyvan::describeCommandLine(parser);
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
     startup.run();
     tallyvan::MainWindow* window = startup.mainWindow();
     services.setDialogParent(window);
+    window->sampleLists().setPlace(
+        tallyvan::samplesFolderFor(QCoreApplication::applicationDirPath()), language);
 
     // Files handed over by the file manager open once the program is ready, as Open would; so
     // do those of a later start, which also bring the window to the front.

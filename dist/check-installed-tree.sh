@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build in $1 into a scratch folder (DESTDIR, prefix /usr) and checks the installed
-# tree: every file in place, the desktop entry and the AppStream data valid (when the validators
-# are installed), the MIME types known to the MIME database, and the installed program starting
-# with its state in the per-user data directory.
+# tree: every file in place, the sample lists as shipped, the desktop entry and the AppStream data
+# valid (when the validators are installed), the MIME types known to the MIME database, and the
+# installed program starting with its state in the per-user data directory.
 set -euo pipefail
 build="$1"
 id=org.example.Tallyvan
@@ -28,6 +28,18 @@ for size in 16 24 32 48 64 128 256; do
     [ "$dims" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "${size}x${size} icon is $dims"
 done
 [ -x "$usr/bin/tallyvan" ] || fail "the program is not executable"
+
+# The sample lists: every language folder of the sources, each file as shipped, and nothing else.
+src="$(cd "$(dirname "$0")/.." && pwd)/samples"
+samples="$usr/share/tallyvan/samples"
+[ -f "$samples/en/Samples" ] || fail "the English sample lists are not installed"
+(cd "$src" && find . -type f | sort) > "$stage/samples.src"
+(cd "$samples" && find . -type f | sort) > "$stage/samples.installed"
+cmp -s "$stage/samples.src" "$stage/samples.installed" ||
+    fail "installed samples differ from the sources: $(diff "$stage/samples.src" "$stage/samples.installed")"
+while read -r f; do
+    cmp -s "$src/$f" "$samples/$f" || fail "sample $f changed on install"
+done < "$stage/samples.src"
 
 if command -v desktop-file-validate > /dev/null; then
     out="$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1)" ||

@@ -52,13 +52,17 @@ fi
 
 # Info tags are shown for the record; errors and warnings fail (the manual page's groff warnings
 # among them), and so does an override that no longer matches anything: it would hide the next
-# real problem of that name.
-TMPDIR="$stage" lintian --display-info --show-overrides --fail-on error,warning "$deb" \
+# real problem of that name. A tag overridden with its reason is shown ("O:") and passes; lintian's
+# own --fail-on would count it as the warning it hides, so warnings are judged from the log.
+TMPDIR="$stage" lintian --display-info --show-overrides --fail-on error "$deb" \
     > "$stage/lintian.log" 2>&1 || {
     cat "$stage/lintian.log"
-    fail "lintian reports errors or warnings"
+    fail "lintian reports errors"
 }
 cat "$stage/lintian.log"
+if grep -E '^W: ' "$stage/lintian.log" > /dev/null; then
+    fail "lintian reports warnings"
+fi
 if grep -E '^[EWI]: .*(unused-override|mismatched-override)' "$stage/lintian.log"; then
     fail "lintian: an override is no longer needed"
 fi

@@ -1,4 +1,4 @@
-// libFuzzer target for the "Recent" state file, which File > Open > Open Recent is built from.
+// libFuzzer target for the "Recent" state file, which File > Open Recent is built from.
 // Besides crashes it checks that what was read holds at most the kept number of entries, each
 // with a path, that it survives a write and a read, and that adding a file puts it first once.
 #include "core/recent_files.h"

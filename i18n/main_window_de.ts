@@ -726,6 +726,33 @@
         <source>The phone page could not be started: %1</source>
         <translation>Die Seite für das Handy konnte nicht gestartet werden: %1</translation>
     </message>
+    <message>
+        <source>To start from a sample list: %1</source>
+        <extracomment>Shown in the empty Master List; %1 is the menu path, e.g. &quot;File &gt; Open &gt; Sample lists&quot;.</extracomment>
+        <translation>Mit einer Beispielliste beginnen: %1</translation>
+    </message>
+    <message>
+        <source>The sample list could not be opened.
+%1</source>
+        <translation>Die Beispielliste konnte nicht geöffnet werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Open sample &quot;%1&quot;</source>
+        <translation>Beispiel „%1“ öffnen</translation>
+    </message>
+    <message>
+        <source>Sample &amp;lists</source>
+        <translation>&amp;Beispiellisten</translation>
+    </message>
+    <message>
+        <source>No sample lists found</source>
+        <translation>Keine Beispiellisten gefunden</translation>
+    </message>
+    <message>
+        <source>Export Your List</source>
+        <translation>Ihre Liste exportieren</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

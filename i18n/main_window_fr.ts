@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Fichiers &amp;récents</translation>
+        <translation>Fichiers ré&amp;cents</translation>
     </message>
     <message>
         <source>No recent files</source>
@@ -725,6 +725,33 @@
     <message>
         <source>The phone page could not be started: %1</source>
         <translation>La page pour le téléphone n’a pas pu être lancée : %1</translation>
+    </message>
+    <message>
+        <source>To start from a sample list: %1</source>
+        <extracomment>Shown in the empty Master List; %1 is the menu path, e.g. &quot;File &gt; Open &gt; Sample lists&quot;.</extracomment>
+        <translation>Pour partir d’une liste d’exemple&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The sample list could not be opened.
+%1</source>
+        <translation>La liste d’exemple n’a pas pu être ouverte.
+%1</translation>
+    </message>
+    <message>
+        <source>Open sample &quot;%1&quot;</source>
+        <translation>Ouvrir l’exemple «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Sample &amp;lists</source>
+        <translation>Listes d’&amp;exemple</translation>
+    </message>
+    <message>
+        <source>No sample lists found</source>
+        <translation>Aucune liste d’exemple trouvée</translation>
+    </message>
+    <message>
+        <source>Export Your List</source>
+        <translation>Exporter votre liste</translation>
     </message>
 </context>
 <context>

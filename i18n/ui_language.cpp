@@ -39,14 +39,21 @@ bool install(QCoreApplication& app, const QLocale& locale, const QString& name,
 TranslationFileName splitTranslationFileName(const QString& fileName) {
     // A language as Qt names its files: a language code, then maybe a script and a territory
     // ("de", "pt_BR", "zh_Hant_TW"). The area is what comes before it, underscores and all.
-    static const QRegularExpression name(
-        QStringLiteral("^([a-z][a-z0-9]*(?:_[a-z0-9]+)*?)_([a-z]{2,3}(?:_[A-Z][a-z]{3})?(?:_(?:[A-"
-                       "Z]{2}|[0-9]{3}))?)"
-                       "\\.qm$"));
+    static const QRegularExpression name(QStringLiteral(
+        R"(^([a-z][a-z0-9]*(?:_[a-z0-9]+)*?)_([a-z]{2,3}(?:_[A-Z][a-z]{3})?(?:_(?:[A-Z]{2}|[0-9]{3}))?)\.qm$)"));
     const QRegularExpressionMatch match = name.match(fileName);
     if (!match.hasMatch())
         return {};
     return {match.captured(1), match.captured(2)};
+}
+
+QString uiLanguageOf(const QStringList& installed) {
+    for (const QString& path : installed) {
+        if (!path.startsWith(kProgramTranslations + QLatin1Char('/')))
+            continue; // Qt's own texts
+        return splitTranslationFileName(path.section(QLatin1Char('/'), -1)).language;
+    }
+    return QStringLiteral("en");
 }
 
 QStringList translatedLanguages() {

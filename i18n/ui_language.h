@@ -16,6 +16,10 @@ QStringList installUiTranslations(QCoreApplication& app, const QLocale& locale =
 QStringList installUiTranslations(QCoreApplication& app, const QLocale& locale,
                                   const QString& directory);
 
+// The language the program speaks after installUiTranslations() returned `installed`: "de" for
+// ":/i18n/main_window_de.qm" among them ("pt_BR" for a file with a region), "en" when no translation of the program was installed.
+QString uiLanguageOf(const QStringList& installed);
+
 // The languages the program is translated into, besides English ("de", "pt_BR").
 QStringList translatedLanguages();
 QStringList translatedLanguages(const QString& directory);

@@ -8,13 +8,16 @@
 #include "item_adder.h"
 #include "list_file_watch.h"
 #include "main_window_layout.h"
+#include "main_window_text.h"
 #include "master_list_commands.h"
 #include "menus.h"
 #include "picture_icons.h"
 #include "platform/combo_box.h"
+#include "platform/list_box.h"
 #include "printing/print_your_list.h"
 #include "recent_files_menu.h"
 #include "recovery_keeper.h"
+#include "sample_lists_menu.h"
 #include "shut_down.h"
 #include "status_bar_indicators.h"
 #include "tool_window_commands.h"
@@ -106,8 +109,20 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             &MainMenus::setCategoryViewShown);
     connect(m_categoryView.get(), &CategoryView::shownChanged, this,
             [this](bool shown) { m_entryEditor->setFieldShortcutsEnabled(!shown); });
-    m_recentFiles = new RecentFilesMenu(m_menus->actions().openMenu, dataDir, *m_masterListCommands,
-                                        *m_yourListCommands, this);
+    m_recentFiles =
+        new RecentFilesMenu(m_menus->fileMenu(), m_menus->actions().saveMenu->menuAction(), dataDir,
+                            *m_masterListCommands, *m_yourListCommands, this);
+    m_sampleLists =
+        new SampleListsMenu(m_menus->actions().openMenu, *m_masterListCommands, m_menus);
+    // The first start stays empty; the empty list tells where the lists to start from are, by
+    // the menu captions as they are shown.
+    QStringList path;
+    for (const QMenu* menu :
+         {m_menus->fileMenu(), m_menus->actions().openMenu, m_sampleLists->menu()})
+        path.append(QString(menu->title()).remove(QLatin1Char('&')));
+    //: Shown in the empty Master List; %1 is the menu path, e.g. "File > Open > Sample lists".
+    m_ctx.ui.masterListBox->setEmptyHint(MainWindowText::tr("To start from a sample list: %1")
+                                             .arg(path.join(QStringLiteral(" > "))));
     m_recoveryKeeper = std::make_unique<RecoveryKeeper>(m_ctx);
     connect(m_toolWindowCommands.get(), &ToolWindowCommands::memorizedListClosed,
             m_recoveryKeeper.get(), &RecoveryKeeper::noteChange);

@@ -21,6 +21,7 @@ class MasterListCommands;
 class PrintYourList;
 class RecentFilesMenu;
 class RecoveryKeeper;
+class SampleListsMenu;
 class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
@@ -50,6 +51,7 @@ public:
     PrintYourList& printYourList() { return *m_printYourList; }
     MainMenus& menus() { return *m_menus; }
     RecentFilesMenu& recentFiles() { return *m_recentFiles; }
+    SampleListsMenu& sampleLists() { return *m_sampleLists; }
     ListHistories& histories() { return *m_histories; }
     YourListSharing& yourListSharing() { return *m_yourListSharing; }
     RecoveryKeeper& recoveryKeeper() { return *m_recoveryKeeper; }
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<YourListSharing> m_yourListSharing;
     MainMenus* m_menus = nullptr;             // a child of the window
     RecentFilesMenu* m_recentFiles = nullptr; // a child of the window
+    SampleListsMenu* m_sampleLists = nullptr; // a child of the menus
     std::unique_ptr<RecoveryKeeper> m_recoveryKeeper;
     std::unique_ptr<ListFileWatch> m_listFileWatch;
     std::unique_ptr<CheckFileKeeper> m_checkFileKeeper;

@@ -2,6 +2,7 @@
 
 #include "core/list_files.h"
 #include "core/regular_file.h"
+#include "core/sample_lists.h"
 #include "core/state_files.h"
 #include "list_file_marks.h"
 #include "main_window_text.h"
@@ -121,6 +122,54 @@ bool MasterListCommands::reloadFrom(const QString& path, QString* damage) {
     if (damage)
         *damage = told;
     return read;
+}
+
+bool MasterListCommands::addMissing(SortedStringList& list, const QStringList& words) {
+    bool added = false;
+    for (const QString& word : words) {
+        if (list.indexOfExact(word) < 0) {
+            list.insert(word);
+            added = true;
+        }
+    }
+    return added;
+}
+
+void MasterListCommands::openSample(const QString& folder, const SampleList& sample) {
+    const Reminder reminder = remindAndSave();
+    if (reminder == Reminder::Saved || reminder == Reminder::NotSaved) {
+        focusList();
+        return;
+    }
+    QString error;
+    std::optional<SampleListContents> contents = readSampleList(folder, sample.name, &error);
+    if (!contents) {
+        m_ctx.services.messages->inform(
+            MainWindowText::tr("The sample list could not be opened.\n%1").arg(error));
+        focusList();
+        return;
+    }
+    MainWindowState& state = m_ctx.state;
+    {
+        // Unlike Open, one step: a sample chosen by mistake must not cost the list it replaced.
+        const HistoryStep step(m_ctx, HistoryList::MasterList, [&sample] {
+            return MainWindowText::tr("Open sample \"%1\"")
+                .arg(QString(sample.caption).remove(QLatin1Char('&')));
+        });
+        state.masterList.setItems(std::move(contents->items));
+        // Never tied to the shipped file: a save goes through Save As. Unsaved, so the closing
+        // asks: saved under "Untitled", the next start would not find it.
+        state.masterListDocument.untie();
+        state.masterListDocument.setTitle(untitled);
+        state.masterListDocument.markChanged();
+    }
+    // The word lists have no history: what their tools do to them, an add here does too.
+    if (addMissing(state.categories, contents->categories))
+        state.CategoryListSaved = false;
+    if (addMissing(state.units, contents->units))
+        writeScratchCopy(*m_ctx.services.messages, QDir(state.dataDir).filePath(statefile::Units),
+                         state.units.items(), m_unitsScratchFailureTold);
+    focusList();
 }
 
 bool MasterListCommands::openChoice(const FileChoice& choice, QString* reloadDamage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/main_context.h"
+#include "core/sample_lists.h"
 
 #include <QObject>
 
@@ -20,6 +21,10 @@ public:
     // on disk. False when it could not be read whole; the list then stays as it was. Damage is
     // not shown in a box: its text goes to `damage` for the caller to tell.
     bool reloadFrom(const QString& path, QString* damage = nullptr);
+    // A shipped sample from `folder` as a new Master List: "Untitled", unsaved and in no file,
+    // so the shipped file is never written; its categories and units join the Category and
+    // Units Lists. Asks first about unsaved changes, as Open does.
+    void openSample(const QString& folder, const SampleList& sample);
     // True when the list is now in a file: written, or nothing to write.
     [[nodiscard]] bool saveAs(); // saveMasterListButton
     // Writes the list back to the file it is tied to, without a dialog; Save As when it is tied
@@ -47,11 +52,15 @@ private:
     // (`reloadDamage` given) the text goes there instead.
     bool openChoice(const FileChoice& choice, QString* reloadDamage);
     void emptyList();
+    // Adds what `words` holds and `list` lacks; true when anything was added.
+    static bool addMissing(SortedStringList& list, const QStringList& words);
     void focusList();
     // Save As once its dialog has chosen `target`.
     bool writeTo(const FileChoice& target);
 
     MainContext& m_ctx;
+    // A units scratch copy that cannot be written is told once a run.
+    bool m_unitsScratchFailureTold = false;
 };
 
 } // namespace tallyvan

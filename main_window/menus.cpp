@@ -78,6 +78,7 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
     m_actions.openYourList = addButtonEntry(open, "mnuOpenYour", MainWindowText::tr("&Your List"),
                                             ui.openYourListButton);
     QMenu* save = addSubmenu(m_fileMenu, "mnuSave", MainWindowText::tr("&Save"));
+    m_actions.saveMenu = save;
     m_actions.saveMasterListAs = addButtonEntry(
         save, "mnuSaveDrag", MainWindowText::tr("&Master List"), ui.saveMasterListButton);
     m_actions.saveYourListAs = addButtonEntry(save, "mnuSaveYour", MainWindowText::tr("&Your List"),
@@ -101,8 +102,10 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
     m_actions.print = addButtonEntry(m_fileMenu, "mnuPrint", MainWindowText::tr("&Print Your List"),
                                      ui.printButton);
     m_actions.print->setShortcut(QKeySequence::Print);
-    connect(addEntry(m_fileMenu, "mnuUN", MainWindowText::tr("&Units/Notes tools")),
-            &QAction::triggered, this, &MainMenus::unitsNotesToolsRequested);
+    QAction* unitsNotes = addEntry(m_fileMenu, "mnuUN", MainWindowText::tr("&Units/Notes tools"));
+    m_actions.unitsNotesTools = unitsNotes;
+    connect(unitsNotes, &QAction::triggered, this, &MainMenus::unitsNotesToolsRequested);
+    m_fileMenu->addSeparator();
     QAction* exit = addEntry(m_fileMenu, "mnuExit", MainWindowText::tr("&Exit"));
     m_actions.exit = exit;
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -197,13 +200,17 @@ void MainMenus::buildPopups(QMainWindow& window) {
     addHelp(m_yourListPopup, "mnuHelpPop", "mnuUsingPop", "mnuWebPop", "mnu2");
 }
 
-// After the entries of each menu, so every older entry keeps its place.
+// Each older entry keeps its place. In the File menu the two go beside "Print Your List", the
+// other ways Your List leaves the program, rather than after Exit.
 void MainMenus::addSharingEntries(QMainWindow& window) {
-    QAction* send = addEntry(m_fileMenu, "mnuSendToPhone", MainWindowText::tr("Send to p&hone"));
+    QAction* send = new QAction(MainWindowText::tr("Send to p&hone"), m_fileMenu);
+    send->setObjectName(QStringLiteral("mnuSendToPhone"));
+    m_fileMenu->insertAction(m_actions.unitsNotesTools, send);
     m_actions.sendToPhone = send;
     connect(send, &QAction::triggered, this, &MainMenus::sendToPhoneRequested);
-    QAction* exportYour =
-        addEntry(m_fileMenu, "mnuExportYour", MainWindowText::tr("Expor&t Your List…"));
+    QAction* exportYour = new QAction(MainWindowText::tr("Expor&t Your List…"), m_fileMenu);
+    exportYour->setObjectName(QStringLiteral("mnuExportYour"));
+    m_fileMenu->insertAction(m_actions.unitsNotesTools, exportYour);
     connect(exportYour, &QAction::triggered, this, &MainMenus::exportYourListRequested);
     m_actions.exportYourList = exportYour;
 

@@ -19,7 +19,8 @@ class ListDocument;
 // The menu bar's entries the program itself works with, by what they do. Each keeps its form
 // name as its objectName.
 struct MainWindowActions {
-    QMenu* openMenu = nullptr;           // mnuOpen, where Open Recent goes too
+    QMenu* openMenu = nullptr;           // mnuOpen, where the sample lists go too
+    QMenu* saveMenu = nullptr;           // mnuSave; Open Recent goes right before it
     QAction* openMasterList = nullptr;   // mnuOpenDrag
     QAction* openYourList = nullptr;     // mnuOpenYour
     QAction* saveMasterListAs = nullptr; // mnuSaveDrag: Save As, with its dialog
@@ -28,6 +29,7 @@ struct MainWindowActions {
     QAction* saveMasterListBack = nullptr; // mnuSaveBackDrag
     QAction* saveYourListBack = nullptr;   // mnuSaveBackYour
     QAction* print = nullptr;
+    QAction* unitsNotesTools = nullptr; // mnuUN
     QAction* exit = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;

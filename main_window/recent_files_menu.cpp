@@ -11,14 +11,15 @@
 
 namespace tallyvan {
 
-RecentFilesMenu::RecentFilesMenu(QMenu* openMenu, const QString& dataDir,
+RecentFilesMenu::RecentFilesMenu(QMenu* fileMenu, QAction* before, const QString& dataDir,
                                  MasterListCommands& masterList, YourListCommands& yourList,
                                  QObject* parent)
     : QObject(parent), m_statePath(QDir(dataDir).filePath(RecentFiles::fileName())),
       m_masterList(masterList), m_yourList(yourList) {
     m_files.read(m_statePath);
-    openMenu->addSeparator();
-    m_menu = openMenu->addMenu(MainWindowText::tr("Open &Recent"));
+    // A level up from where it began: two clicks from the File menu, not three.
+    m_menu = new QMenu(MainWindowText::tr("Open &Recent"), fileMenu);
+    fileMenu->insertMenu(before, m_menu);
     m_menu->setObjectName(QStringLiteral("recentFilesMenu"));
     m_menu->menuAction()->setObjectName(QStringLiteral("recentFilesMenu"));
     m_menu->setToolTipsVisible(true);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QAction;
 class QMenu;
 
 namespace tallyvan {
@@ -11,14 +12,16 @@ namespace tallyvan {
 class MasterListCommands;
 class YourListCommands;
 
-// File > Open > Open Recent: the lists last opened or saved, newest first, each with its kind;
-// a file no longer there is shown greyed out. Choosing one opens it as Open would, without the
-// file dialog. The list is written to its state file whenever it changes.
+// File > Open Recent, right after the Open submenu: the lists last opened or saved, newest first,
+// each with its kind; a file no longer there is shown greyed out. Choosing one opens it as Open
+// would, without the file dialog. The list is written to its state file whenever it changes.
 class RecentFilesMenu : public QObject {
     Q_OBJECT
 public:
-    RecentFilesMenu(QMenu* openMenu, const QString& dataDir, MasterListCommands& masterList,
-                    YourListCommands& yourList, QObject* parent = nullptr);
+    // It goes into `fileMenu` before `before`.
+    RecentFilesMenu(QMenu* fileMenu, QAction* before, const QString& dataDir,
+                    MasterListCommands& masterList, YourListCommands& yourList,
+                    QObject* parent = nullptr);
 
     QMenu* menu() const { return m_menu; }
     const RecentFiles& files() const { return m_files; }

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tallyvan {
 
@@ -61,6 +62,7 @@ struct ListHistories::MasterListMark {
     QString title;
     int current = -1;
     bool writesScratchCopy = false;
+    FiledMark file;
 };
 
 // A step pushed once its command has done it: the first redo() is the push itself, so only the
@@ -126,6 +128,9 @@ public:
     qint16 savedBefore = -1;
     qint16 savedAfter = -1;
     bool writesScratchCopy = false;
+    // Undoing a step that cut the list loose from its file (Clear, a sample) ties it again, so
+    // Save and the file watch follow the list that came back.
+    std::unique_ptr<std::pair<FiledMark, FiledMark>> tie;
 };
 
 ListHistories::ListHistories(MainContext& ctx, QObject* parent) : QObject(parent), m_ctx(ctx) {
@@ -208,7 +213,8 @@ void ListHistories::beginStep(HistoryList list, const QString& text) {
                                           state.masterListDocument.savedFlag(),
                                           state.masterListDocument.title(),
                                           m_ctx.ui.masterListBox->listIndex(),
-                                          false};
+                                          false,
+                                          state.masterListDocument.file()};
     }
 }
 
@@ -302,6 +308,9 @@ void ListHistories::endMasterListStep() {
     step->savedBefore = mark->saved;
     step->savedAfter = state.masterListDocument.savedFlag();
     step->writesScratchCopy = mark->writesScratchCopy;
+    if (state.masterListDocument.file() != mark->file)
+        step->tie = std::make_unique<std::pair<FiledMark, FiledMark>>(
+            mark->file, state.masterListDocument.file());
     step->doneAt = ++m_clock;
     m_ctx.state.masterListDocument.history().push(step.release());
 }
@@ -452,6 +461,8 @@ void ListHistories::apply(const MasterListStepCommand& step, bool forward) {
         writeScratchCopy(*m_ctx.services.messages, QDir(state.dataDir).filePath(statefile::Police),
                          master.items(), state.policeFailureTold);
     showMasterList(to.isEmpty() ? items.first : master.indexOfExact(to.first()));
+    if (step.tie)
+        state.masterListDocument.tieTo(forward ? step.tie->second : step.tie->first);
     state.masterListDocument.setSavedFlag(forward ? step.savedAfter : step.savedBefore);
     m_replaying = false;
 }

@@ -87,6 +87,8 @@ void YourListSharing::exportYourList() {
     request.fileName = m_ctx.state.yourListDocument.title() + QStringLiteral(".txt");
     request.filter = exportFilter();
     request.filterIndex = 1;
+    // "Save As" would read as if Your List itself moved to the new file; an export leaves it.
+    request.caption = MainWindowText::tr("Export Your List");
     // Nothing else asks before a file is replaced.
     request.dialogConfirmsOverwrite = true;
     const std::optional<FileChoice> choice = services.files->getSaveFile(request);

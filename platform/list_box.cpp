@@ -97,6 +97,7 @@ void ListBox::endProgramChange() {
         --m_rowsChanging;
     }
     m_lastIndex = listIndex();
+    describeEmptiness();
 }
 
 void ListBox::currentRowMoved() {
@@ -229,8 +230,45 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
+void ListBox::setEmptyHint(const QString& hint) {
+    if (!m_hintDescribed) {
+        m_hintDescribed = true;
+        m_description = accessibleDescription();
+    }
+    m_emptyHint = hint;
+    describeEmptiness();
+    viewport()->update();
+}
+
+void ListBox::describeEmptiness() {
+    if (!m_hintDescribed)
+        return;
+    QString description = m_description;
+    if (!m_emptyHint.isEmpty() && count() == 0)
+        description =
+            m_description.isEmpty() ? m_emptyHint : m_description + QLatin1Char(' ') + m_emptyHint;
+    // Setting the same text again would announce it again.
+    if (accessibleDescription() == description)
+        return;
+    setAccessibleDescription(description);
+    // The hint comes or goes as a whole, not only where rows changed.
+    viewport()->update();
+}
+
 void ListBox::paintEvent(QPaintEvent* event) {
     QListView::paintEvent(event);
+    if (!m_emptyHint.isEmpty() && count() == 0) {
+        QPainter painter(viewport());
+        // Lighter than the rows would be, so it never reads as one.
+        QFont hintFont = font();
+        hintFont.setBold(false);
+        painter.setFont(hintFont);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        const int margin = QFontMetrics(hintFont).averageCharWidth();
+        // Wrapped rather than cut where a language needs more than the width.
+        painter.drawText(viewport()->rect().adjusted(margin, margin / 2, -margin, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_emptyHint);
+    }
     // A list with the focus and no current row would show no sign of the focus at all: its
     // first row, where the arrow keys start, carries the focus mark without becoming current.
     if (!hasFocus() || listIndex() >= 0)

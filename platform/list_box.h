@@ -37,6 +37,12 @@ public:
 
     void showPending() override;
 
+    // A line drawn in the list while it has no rows (never a row: nothing selects or reads it as
+    // an item), and added to the list's accessible description for as long, so a screen reader
+    // hears it too. Empty for none.
+    void setEmptyHint(const QString& hint);
+    const QString& emptyHint() const { return m_emptyHint; }
+
 signals:
     void click();
     void doubleClick();
@@ -66,12 +72,16 @@ private:
     void currentRowMoved();
     void repaintAtFlush();
     QRect firstRowRect() const;
+    void describeEmptiness();
 
     int m_rowsChanging = 0;        // > 0 while the program inserts, removes or resets rows
     bool m_currentRemoved = false; // the current row is among the rows being removed
     int m_lastIndex = -1;
     int m_rowToShow = -1;          // to bring into sight at the next flush
     bool m_repaintPending = false; // rows changed since the last flush
+    QString m_emptyHint;
+    QString m_description;        // the accessible description without the hint
+    bool m_hintDescribed = false; // m_description taken
 };
 
 } // namespace tallyvan

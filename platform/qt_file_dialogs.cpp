@@ -28,6 +28,8 @@ void QtFileDialogs::prepare(QFileDialog& dialog, Kind kind, const FileDialogRequ
     dialog.setFileMode(kind == Kind::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.dialogConfirmsOverwrite);
     dialog.setDefaultSuffix(QString());
+    if (!request.caption.isEmpty())
+        dialog.setWindowTitle(request.caption);
     const QStringList filters = nameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

@@ -69,6 +69,8 @@ struct FileDialogRequest {
     // The program asks "Overwrite existing file?" itself where it matters; only where it asks
     // nothing does the dialog confirm an overwrite.
     bool dialogConfirmsOverwrite = false;
+    // The dialog's title; empty leaves the system's own ("Save As", "Open").
+    QString caption = QString();
 
     friend bool operator==(const FileDialogRequest&, const FileDialogRequest&) = default;
 };

@@ -311,8 +311,13 @@ void TestAccessibility::listsDescribeThemselvesWithTheirTooltip() {
     MainWindowHarness h;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(h.ui().masterListBox);
     QVERIFY(list);
-    QCOMPARE(list->text(QAccessible::Description), h.ui().masterListBox->toolTip());
     QVERIFY(!h.ui().masterListBox->toolTip().isEmpty());
+    // While it is empty it also tells where the sample lists are.
+    QCOMPARE(list->text(QAccessible::Description), h.ui().masterListBox->toolTip() +
+                                                       QLatin1Char(' ') +
+                                                       h.ui().masterListBox->emptyHint());
+    h.state().masterList.insert(QStringLiteral("milk"));
+    QCOMPARE(list->text(QAccessible::Description), h.ui().masterListBox->toolTip());
 }
 
 QTEST_MAIN(TestAccessibility)

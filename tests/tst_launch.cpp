@@ -37,6 +37,8 @@ private slots:
     void installedCopyIsKnownByItsDesktopEntry();
     void installedCopyKeepsStateWithTheUserEvenWhenItsFolderIsWritable();
     void portableCopyKeepsStateBesideItself();
+    void samplesAreFoundBesideTheProgram_data();
+    void samplesAreFoundBesideTheProgram();
     void relativeArgumentsBecomeAbsolute();
     void masterListFileOpensWithoutTheDialog_data();
     void masterListFileOpensWithoutTheDialog();
@@ -91,6 +93,35 @@ void TestLaunch::portableCopyKeepsStateBesideItself() {
     const QString program = root.filePath(QStringLiteral("stick/bin"));
     QDir().mkpath(program);
     QCOMPARE(dataDirectoryFor(program, root.filePath(QStringLiteral("home"))), program);
+}
+
+void TestLaunch::samplesAreFoundBesideTheProgram_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<QString>("found"); // relative to the root, empty for none
+    const QString entry = QStringLiteral("usr/share/applications/org.example.Tallyvan.desktop");
+    const QString installed = QStringLiteral("usr/share/tallyvan/samples/en/Samples");
+    const QString beside = QStringLiteral("usr/bin/samples/en/Samples");
+    QTest::newRow("installed") << QStringList{entry, installed} << "usr/bin"
+                               << "usr/share/tallyvan/samples";
+    // An installed copy reads only what its package installed.
+    QTest::newRow("installed, a stray folder beside it")
+        << QStringList{entry, beside} << "usr/bin" << QString();
+    QTest::newRow("portable") << QStringList{beside, installed} << "usr/bin"
+                              << "usr/bin/samples";
+    QTest::newRow("portable without samples") << QStringList{installed} << "usr/bin" << QString();
+}
+
+void TestLaunch::samplesAreFoundBesideTheProgram() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, programDir);
+    QFETCH(QString, found);
+    QTemporaryDir root;
+    for (const QString& file : files)
+        QVERIFY(touch(root.filePath(file)));
+    QDir(root.path()).mkpath(programDir);
+    QCOMPARE(samplesFolderFor(root.filePath(programDir)),
+             found.isEmpty() ? QString() : root.filePath(found));
 }
 
 void TestLaunch::relativeArgumentsBecomeAbsolute() {

@@ -80,6 +80,7 @@ class TestMenus : public QObject {
 private slots:
     void menuTree_data();
     void menuTree();
+    void additionsSitInTheirPlaces();
     void popupsStayOutOfTheMenuBar();
     void entryRunsItsCommand_data();
     void entryRunsItsCommand();
@@ -157,6 +158,13 @@ void TestMenus::menuTree_data() {
     row("mnuUsingPop", "Using Tallyvan", "mnuHelpPop");
     row("mnuWebPop", "Tallyvan on the Web", "mnuHelpPop");
     row("mnu2", "About Tallyvan", "mnuHelpPop");
+    // The additions, each where additionsSitInTheirPlaces() puts it.
+    row("recentFilesMenu", "Open &Recent", "mnuFile");
+    row("mnuSampleLists", "Sample &lists", "mnuOpen");
+    row("mnuSendToPhone", "Send to p&hone", "mnuFile");
+    row("mnuExportYour", "Expor&t Your List\u2026", "mnuFile");
+    row("mnuShopOrder", "&Shop order", "mnuTools");
+    row("mnuCheckOff", "Check &off\u2026", "mnuTools");
 }
 
 void TestMenus::menuTree() {
@@ -180,6 +188,37 @@ void TestMenus::menuTree() {
     QCOMPARE(holders, QStringList{parent});
     if (parent == QLatin1String("menuBar"))
         QVERIFY(entry->associatedObjects().contains(h.window.menuBar()));
+}
+
+// The menus' entries in order, separators as "-": the original entries keep their order, and each
+// addition stands where people look for it.
+void TestMenus::additionsSitInTheirPlaces() {
+    MainWindowHarness h;
+    const auto entries = [&h](const char* menuName) {
+        QStringList names;
+        const auto* menu = h.window.findChild<QMenu*>(QString::fromLatin1(menuName));
+        if (!menu)
+            return QStringList{QStringLiteral("no menu")};
+        for (const QAction* action : menu->actions())
+            names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        return names;
+    };
+    QCOMPARE(
+        entries("mnuFile"),
+        (QStringList{"mnuOpen", "recentFilesMenu", "mnuSave", "mnuSaveBackDrag", "mnuSaveBackYour",
+                     "mnuPrint", "mnuSendToPhone", "mnuExportYour", "mnuUN", "-", "mnuExit"}));
+    QCOMPARE(entries("mnuOpen"), (QStringList{"mnuOpenDrag", "mnuOpenYour", "mnuSampleLists"}));
+    QCOMPARE(entries("mnuSave"), (QStringList{"mnuSaveDrag", "mnuSaveYour"}));
+    QCOMPARE(entries("mnuEdit"), (QStringList{"mnuUndo", "mnuRedo", "-", "mnuCopyYour"}));
+    QCOMPARE(entries("mnuTools"), (QStringList{"mnuTunits", "mnuTnotes", "mnuTCategories",
+                                               "mnuMemList", "mnuShopOrder", "mnuCheckOff"}));
+    QCOMPARE(entries("mnuHelp"), (QStringList{"mnuUsing", "mnuOnWeb", "mnuAbout", "mnue"}));
+    // Exit is last; the menu bar holds Edit right after File.
+    QCOMPARE(h.window.menus().fileMenu()->actions().last(), h.window.menus().actions().exit);
+    const QList<QAction*> bar = h.window.menuBar()->actions();
+    QVERIFY(bar.size() >= 4);
+    QCOMPARE(bar.at(0)->objectName(), QStringLiteral("mnuFile"));
+    QCOMPARE(bar.at(1)->objectName(), QStringLiteral("mnuEdit"));
 }
 
 void TestMenus::popupsStayOutOfTheMenuBar() {

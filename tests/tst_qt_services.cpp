@@ -150,6 +150,7 @@ private slots:
     void fileDialogFilters_data();
     void fileDialogFilters();
     void fileDialogsAsShown();
+    void fileDialogTitleIsTheSystemsUnlessGiven();
     void fontDialogStartsFromAndReturnsThePrintFont();
     void fontDialogOkWithoutAChangeKeepsTheFont_data();
     void fontDialogOkWithoutAChangeKeepsTheFont();
@@ -486,6 +487,21 @@ void TestQtServices::fileDialogsAsShown() {
     QCOMPARE(opened->title, QStringLiteral("Food.drl"));
     QDir::setCurrent(savedDir);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestQtServices::fileDialogTitleIsTheSystemsUnlessGiven() {
+    QFileDialog untouched;
+    untouched.setAcceptMode(QFileDialog::AcceptSave);
+    const QString systems = untouched.windowTitle();
+    QVERIFY(!systems.isEmpty());
+    FileDialogRequest request{QString(), QStringLiteral("Text(*.txt)|*.txt")};
+    QFileDialog plain;
+    QtFileDialogs::prepare(plain, QtFileDialogs::Kind::Save, request);
+    QCOMPARE(plain.windowTitle(), systems);
+    request.caption = QStringLiteral("Export Your List");
+    QFileDialog titled;
+    QtFileDialogs::prepare(titled, QtFileDialogs::Kind::Save, request);
+    QCOMPARE(titled.windowTitle(), QStringLiteral("Export Your List"));
 }
 
 void TestQtServices::fontDialogStartsFromAndReturnsThePrintFont() {

@@ -63,7 +63,7 @@ private slots:
     void missingFileIsGreyedOut();
     void choosingAnEntryOpensIt();
     void keptForTheNextStartAndCleared();
-    void sitsAfterTheTwoOpenEntries();
+    void sitsRightAfterTheOpenSubmenu();
 };
 
 void TestRecentFiles::newestFirstEachFileOnceAtMostTen() {
@@ -209,14 +209,15 @@ void TestRecentFiles::keptForTheNextStartAndCleared() {
     QVERIFY(stored.entries().isEmpty());
 }
 
-void TestRecentFiles::sitsAfterTheTwoOpenEntries() {
+void TestRecentFiles::sitsRightAfterTheOpenSubmenu() {
     LoadedMainWindow f;
-    auto* open = f.window->findChild<QMenu*>(QStringLiteral("mnuOpen"));
-    QVERIFY(open);
+    auto* file = f.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QVERIFY(file);
     QStringList names;
-    for (QAction* action : open->actions())
+    for (QAction* action : file->actions())
         names.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
-    QCOMPARE(names, QStringList({"mnuOpenDrag", "mnuOpenYour", "-", "recentFilesMenu"}));
+    QCOMPARE(names.mid(0, 3), QStringList({"mnuOpen", "recentFilesMenu", "mnuSave"}));
+    QCOMPARE(recentMenu(*f.window)->menuAction(), file->actions().at(1));
 }
 
 QTEST_MAIN(TestRecentFiles)

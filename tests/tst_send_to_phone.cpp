@@ -106,7 +106,7 @@ private slots:
     void exportWritesTheChosenKind_data();
     void exportWritesTheChosenKind();
     void exportFailureIsReported();
-    void newEntriesFollowTheOldOnes();
+    void sharingEntriesFollowPrint();
 
 private:
     QTemporaryDir m_dir;
@@ -328,6 +328,7 @@ void TestSendToPhone::exportWritesTheChosenKind() {
     QCOMPARE(request.fileName, QStringLiteral("Week.txt"));
     QCOMPARE(request.filterIndex, 1);
     QVERIFY(request.dialogConfirmsOverwrite);
+    QCOMPARE(request.caption, QStringLiteral("Export Your List"));
     QCOMPARE(request.filter, QStringLiteral("Plain text(*.txt)|*.txt|Markdown checklist(*.md)|*.md|"
                                             "CSV for spreadsheets(*.csv)|*.csv"));
     QFile file(path);
@@ -355,14 +356,14 @@ void TestSendToPhone::exportFailureIsReported() {
     QCOMPARE(h.fake.messages.requests.size(), 1);
 }
 
-void TestSendToPhone::newEntriesFollowTheOldOnes() {
+void TestSendToPhone::sharingEntriesFollowPrint() {
     MainWindowHarness h;
     QStringList file;
     for (QAction* a : h.window.menus().fileMenu()->actions())
-        file.append(a->objectName());
-    QCOMPARE(file,
-             (QStringList{"mnuOpen", "mnuSave", "mnuSaveBackDrag", "mnuSaveBackYour", "mnuPrint",
-                          "mnuUN", "mnuExit", "mnuSendToPhone", "mnuExportYour"}));
+        file.append(a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    QCOMPARE(file, (QStringList{"mnuOpen", "recentFilesMenu", "mnuSave", "mnuSaveBackDrag",
+                                "mnuSaveBackYour", "mnuPrint", "mnuSendToPhone", "mnuExportYour",
+                                "mnuUN", "-", "mnuExit"}));
     QCOMPARE(h.window.menus().entry("mnuSendToPhone")->text(), QStringLiteral("Send to p&hone"));
     QCOMPARE(h.window.menus().entry("mnuExportYour")->text(),
              QStringLiteral("Expor&t Your List\u2026"));

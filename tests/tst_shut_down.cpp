@@ -151,7 +151,7 @@ void TestShutDown::yesWhoseSaveDidNotHappenAsksAgain() {
     QCOMPARE(run.fake.messages.requests.size(), 6);
     QVERIFY(!run.window->isVisible());
     QCOMPARE(fileBytes(dir.filePath("Food.drl")), records({"apples"}));
-    // "Recent" remembers the saved Master List for File > Open > Open Recent.
+    // "Recent" remembers the saved Master List for File > Open Recent.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{"CatY", "File", "Food.drl", "Memory", "NoteY", "Recent", "UnitY"}));
 }

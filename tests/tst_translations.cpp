@@ -348,15 +348,16 @@ void TestTranslations::languagesFollowTheLocale() {
     struct Case {
         QLocale locale;
         bool translated;
+        const char* language; // what the sample lists follow
     };
     const QList<Case> cases = {
-        {QLocale::c(), false},
-        {QLocale(QLocale::English, QLocale::UnitedStates), false},
-        {QLocale(QLocale::English, QLocale::Germany), false},
-        {QLocale(QLocale::German, QLocale::Germany), true},
-        {QLocale(QLocale::German, QLocale::Switzerland), true},
-        {QLocale(QLocale::French, QLocale::Canada), true},
-        {QLocale(QLocale::Japanese, QLocale::Japan), false},
+        {QLocale::c(), false, "en"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), false, "en"},
+        {QLocale(QLocale::English, QLocale::Germany), false, "en"},
+        {QLocale(QLocale::German, QLocale::Germany), true, "de"},
+        {QLocale(QLocale::German, QLocale::Switzerland), true, "de"},
+        {QLocale(QLocale::French, QLocale::Canada), true, "fr"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), false, "en"},
     };
     for (const Case& c : cases) {
         const QStringList installed = installUiTranslations(*qApp, c.locale);
@@ -366,6 +367,7 @@ void TestTranslations::languagesFollowTheLocale() {
             delete translator;
         }
         QCOMPARE(!installed.isEmpty(), c.translated);
+        QCOMPARE(uiLanguageOf(installed), QString::fromLatin1(c.language));
         // Qt's own texts come along with the program's, and only then.
         QCOMPARE(installed.filter(QStringLiteral("qtbase_")).size(), c.translated ? 1 : 0);
         QCOMPARE(installed.size(), c.translated ? kAreas.size() + 1 : 0);
