@@ -726,6 +726,26 @@
         <source>The phone page could not be started: %1</source>
         <translation>La page pour le téléphone n’a pas pu être lancée : %1</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom à %1 %</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

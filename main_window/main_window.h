@@ -25,6 +25,7 @@ class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
 class YourListSharing;
+class ZoomCommands;
 
 // The main window: the Master List on the left, Your List and its entry editor on the right.
 class MainWindow : public QMainWindow {
@@ -56,6 +57,7 @@ public:
     ListFileWatch& listFileWatch() { return *m_listFileWatch; }
     CheckOffCommands& checkOffCommands() { return *m_checkOffCommands; }
     CheckFileKeeper& checkFileKeeper() { return *m_checkFileKeeper; }
+    ZoomCommands& zoomCommands() { return *m_zoomCommands; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<YourListSharing> m_yourListSharing;
     MainMenus* m_menus = nullptr;             // a child of the window
     RecentFilesMenu* m_recentFiles = nullptr; // a child of the window
+    ZoomCommands* m_zoomCommands = nullptr;   // a child of the window
     std::unique_ptr<RecoveryKeeper> m_recoveryKeeper;
     std::unique_ptr<ListFileWatch> m_listFileWatch;
     std::unique_ptr<CheckFileKeeper> m_checkFileKeeper;

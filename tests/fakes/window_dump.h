@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
@@ -18,6 +19,10 @@ struct WidgetLine {
     QRect geometry;
     double points = 0;
     QString line;
+    bool inStatusBar = false; // placed by the status bar's own layout
+    bool inQtPart = false;    // placed by a part of a Qt control (a tab widget's page stack)
+    bool inLayout = false;    // placed by a layout, from the heights of its fonts
+    bool visible = false;     // on screen: itself and all that holds it shown
 };
 
 inline QString widgetPath(const QWidget* widget, const QWidget* window, int index) {
@@ -64,6 +69,13 @@ inline QList<WidgetLine> dumpLines(QWidget* window) {
             continue;
         WidgetLine line;
         line.path = widgetPath(widget, window, index++);
+        line.inStatusBar = qobject_cast<const QStatusBar*>(widget->parentWidget()) != nullptr;
+        line.inLayout = widget->isWindow() ? widget->layout() != nullptr
+                                           : widget->parentWidget()->layout() != nullptr;
+        line.visible = widget->isVisible();
+        line.inQtPart = widget->parentWidget() &&
+                        (widget->parentWidget()->objectName().startsWith(QLatin1String("qt_")) ||
+                         qobject_cast<const QTabBar*>(widget->parentWidget()));
         line.geometry = widget == window ? QRect(QPoint(), widget->size()) : widget->geometry();
         const QFont font = widget->font();
         line.points = font.pointSizeF();
