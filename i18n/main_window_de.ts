@@ -753,6 +753,26 @@
         <source>Export Your List</source>
         <translation>Ihre Liste exportieren</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>An&amp;sicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Vergrößerung %1 %</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

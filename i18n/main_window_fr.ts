@@ -753,6 +753,26 @@
         <source>Export Your List</source>
         <translation>Exporter votre liste</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom à %1 %</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

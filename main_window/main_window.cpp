@@ -24,6 +24,7 @@
 #include "undo_history.h"
 #include "your_list_commands.h"
 #include "your_list_sharing.h"
+#include "zoom_commands.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -138,11 +139,13 @@ MainWindow::MainWindow(const Services& services, const QString& dataDir, QWidget
             m_checkOffCommands.get(), &CheckOffCommands::shopOrderChanged);
     connect(m_categoryView.get(), &CategoryView::shownChanged, m_checkOffCommands.get(),
             &CheckOffCommands::setCategoryViewShown);
+    m_zoomCommands = new ZoomCommands(m_ctx, *this, *m_menus);
 }
 
 MainWindow::~MainWindow() {
-    delete m_recentFiles; // it opens lists through the commands
-    delete m_menus;       // it watches the controls and the focus
+    delete m_zoomCommands; // it greys the View menu's entries
+    delete m_recentFiles;  // it opens lists through the commands
+    delete m_menus;        // it watches the controls and the focus
     m_checkOffCommands.reset();
     m_checkFileKeeper.reset();
     m_listFileWatch.reset();

@@ -26,6 +26,7 @@ class StatusBarIndicators;
 class ToolWindowCommands;
 class YourListCommands;
 class YourListSharing;
+class ZoomCommands;
 
 // The main window: the Master List on the left, Your List and its entry editor on the right.
 class MainWindow : public QMainWindow {
@@ -58,6 +59,7 @@ public:
     ListFileWatch& listFileWatch() { return *m_listFileWatch; }
     CheckOffCommands& checkOffCommands() { return *m_checkOffCommands; }
     CheckFileKeeper& checkFileKeeper() { return *m_checkFileKeeper; }
+    ZoomCommands& zoomCommands() { return *m_zoomCommands; }
 
 signals:
     // The window has closed and the shut-down has run: the program ends.
@@ -88,6 +90,7 @@ private:
     MainMenus* m_menus = nullptr;             // a child of the window
     RecentFilesMenu* m_recentFiles = nullptr; // a child of the window
     SampleListsMenu* m_sampleLists = nullptr; // a child of the menus
+    ZoomCommands* m_zoomCommands = nullptr;   // a child of the window
     std::unique_ptr<RecoveryKeeper> m_recoveryKeeper;
     std::unique_ptr<ListFileWatch> m_listFileWatch;
     std::unique_ptr<CheckFileKeeper> m_checkFileKeeper;

@@ -126,6 +126,20 @@ void MainMenus::buildMenuBar(QMainWindow& window) {
     if (m_ctx.histories)
         m_ctx.histories->attachActions(undo, redo);
 
+    // The size of every window. It stays in reach while the category view shows: the view is
+    // read, and reading is what the zoom is for.
+    m_viewMenu = bar->addMenu(MainWindowText::tr("&View"));
+    m_viewMenu->setObjectName(QStringLiteral("mnuView"));
+    m_viewMenu->menuAction()->setObjectName(QStringLiteral("mnuView"));
+    m_actions.zoomIn = addEntry(m_viewMenu, "mnuZoomIn", MainWindowText::tr("Zoom &In"));
+    m_actions.zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_actions.zoomOut = addEntry(m_viewMenu, "mnuZoomOut", MainWindowText::tr("Zoom &Out"));
+    m_actions.zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    m_actions.actualSize =
+        addEntry(m_viewMenu, "mnuActualSize", MainWindowText::tr("&Actual Size"));
+    m_actions.actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
     m_toolsMenu = bar->addMenu(MainWindowText::tr("&Tools"));
     m_toolsMenu->setObjectName(QStringLiteral("mnuTools"));
     m_toolsMenu->menuAction()->setObjectName(QStringLiteral("mnuTools"));

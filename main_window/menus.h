@@ -36,6 +36,9 @@ struct MainWindowActions {
     QAction* sendToPhone = nullptr;
     QAction* exportYourList = nullptr;
     QAction* copyYourList = nullptr;
+    QAction* zoomIn = nullptr;     // mnuZoomIn
+    QAction* zoomOut = nullptr;    // mnuZoomOut
+    QAction* actualSize = nullptr; // mnuActualSize
 };
 
 // The menu bar of the main window, the pop-up menus of the Master List and of Your List, and the
@@ -48,6 +51,7 @@ public:
 
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
+    QMenu* viewMenu() const { return m_viewMenu; }
     QMenu* toolsMenu() const { return m_toolsMenu; }
     QMenu* helpMenu() const { return m_helpMenu; }
     const MainWindowActions& actions() const { return m_actions; }
@@ -102,6 +106,7 @@ private:
     MainWindowActions m_actions;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     QMenu* m_masterListPopup = nullptr;

@@ -226,7 +226,7 @@ void TestMenus::popupsStayOutOfTheMenuBar() {
     QStringList bar;
     for (QAction* a : h.window.menuBar()->actions())
         bar.append(a->objectName());
-    QCOMPARE(bar, (QStringList{"mnuFile", "mnuEdit", "mnuTools", "mnuHelp"}));
+    QCOMPARE(bar, (QStringList{"mnuFile", "mnuEdit", "mnuView", "mnuTools", "mnuHelp"}));
     QCOMPARE(h.window.menus().masterListPopup()->title(), QStringLiteral("PopupDrag"));
     QCOMPARE(h.window.menus().yourListPopup()->title(), QStringLiteral("PopupYour"));
     QVERIFY(!h.window.menus().masterListPopup()->isVisible());

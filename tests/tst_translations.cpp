@@ -1,6 +1,7 @@
 // Every window in every language the program ships: nothing left in English, no two access keys
 // alike, no caption cut off; and the Linguist files hold a finished translation of every text the
 // sources mark, with the same place markers and access keys.
+#include "fakes/cut_off.h"
 #include "fakes/every_window.h"
 #include "i18n/ui_language.h"
 
@@ -82,21 +83,6 @@ struct Shown {
     QString where;
     QString text;
 };
-
-QString nameOf(const QObject* object, int index) {
-    return QStringLiteral("%1#%2 %3")
-        .arg(QString::fromLatin1(object->metaObject()->className()))
-        .arg(index)
-        .arg(object->objectName());
-}
-
-QString plainText(const QLabel* label) {
-    QString text = label->text();
-    if (label->textFormat() == Qt::RichText ||
-        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
-        text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    return text;
-}
 
 void addMenu(QList<Shown>& texts, const QString& where, const QMenu* menu) {
     texts.append({where + QStringLiteral(" title"), menu->title()});
@@ -199,38 +185,6 @@ QStringList accessKeyClashes(QWidget* window) {
                 menuKeys.append({menu->title(), action->text()});
         for (const QString& clash : clashes(menuKeys))
             found << menu->title() + QStringLiteral(": ") + clash;
-    }
-    return found;
-}
-
-// A caption is cut off when its text is wider than the room its control gives it.
-bool fits(QWidget* widget) {
-    const QFontMetrics metrics(widget->font());
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
-            return true;
-        QString text = plainText(label);
-        if (label->buddy())
-            text.remove(QLatin1Char('&'));
-        return metrics.horizontalAdvance(text) <= label->contentsRect().width();
-    }
-    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
-        return widget->sizeHint().width() <= widget->width();
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        const QString text = button->text().remove(QLatin1Char('&'));
-        return text.isEmpty() || metrics.horizontalAdvance(text) + 8 <= button->width();
-    }
-    return true;
-}
-
-QStringList cutOff(QWidget* window) {
-    QStringList found;
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    int index = 0;
-    for (QWidget* widget : widgets) {
-        const QString at = nameOf(widget, index++);
-        if (!widget->isHidden() && !fits(widget))
-            found << at;
     }
     return found;
 }

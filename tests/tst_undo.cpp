@@ -356,7 +356,7 @@ void TestUndo::editMenuSitsBetweenFileAndTools() {
     QStringList bar;
     for (QAction* a : h.window.menuBar()->actions())
         bar.append(a->text());
-    QCOMPARE(bar, (QStringList{"&File", "&Edit", "&Tools", "&Help"}));
+    QCOMPARE(bar, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Help"}));
     QAction* undo = menuEntry(h, "mnuUndo");
     QAction* redo = menuEntry(h, "mnuRedo");
     QVERIFY(undo && redo);

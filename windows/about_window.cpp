@@ -14,6 +14,8 @@ namespace tallyvan {
 
 namespace {
 
+constexpr QSize kActualSize(555, 273);
+
 QLabel* whiteLabel(const QString& text, const char* name, double points, const QRect& place,
                    QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -37,7 +39,7 @@ AboutWindow::AboutWindow(SoundCues& sounds, QWidget* parent)
       m_picture(SplashWindow::paintPicture()) {
     setObjectName(QStringLiteral("Form6"));
     setAccessibleName(tr("About Tallyvan"));
-    setFixedSize(555, 273); // 8325 x 4095 twips
+    setFixedSize(kActualSize); // 8325 x 4095 twips
     setModal(true);
 
     m_okButton = new QPushButton(tr("OK"), this);
@@ -70,8 +72,12 @@ void AboutWindow::okClicked() {
 
 void AboutWindow::paintEvent(QPaintEvent*) {
     // Painted again for the screen's pixel density, so the picture stays sharp when scaled.
-    if (m_picture.devicePixelRatio() != devicePixelRatioF())
-        m_picture = SplashWindow::paintPicture(devicePixelRatioF());
+    // The window is a pixel narrower and lower than the picture.
+    const qreal zoom = SplashWindow::pictureZoom(width(), kActualSize.width());
+    if (m_picture.devicePixelRatio() != devicePixelRatioF() || m_pictureZoom != zoom) {
+        m_picture = SplashWindow::paintPicture(devicePixelRatioF(), zoom);
+        m_pictureZoom = zoom;
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
     painter.setPen(QColor(0x08, 0x18, 0x2c));

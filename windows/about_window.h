@@ -32,6 +32,7 @@ protected:
 private:
     SoundCues& m_sounds;
     QImage m_picture;
+    qreal m_pictureZoom = 1.0;
     QPushButton* m_okButton = nullptr;
     QLabel* m_versionLabel = nullptr;
     QLabel* m_homePageLabel = nullptr;

@@ -148,9 +148,9 @@ QString SplashWindow::homePageText() {
     return tr("Tallyvan on the Web:") + QStringLiteral("   ") + QStringLiteral(TALLYVAN_HOME_PAGE);
 }
 
-QImage SplashWindow::paintPicture(qreal devicePixelRatio) {
-    QImage image(kPictureSize * devicePixelRatio, QImage::Format_RGB888);
-    image.setDevicePixelRatio(devicePixelRatio);
+QImage SplashWindow::paintPicture(qreal devicePixelRatio, qreal zoom) {
+    QImage image(kPictureSize * (devicePixelRatio * zoom), QImage::Format_RGB888);
+    image.setDevicePixelRatio(devicePixelRatio * zoom);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -158,13 +158,23 @@ QImage SplashWindow::paintPicture(qreal devicePixelRatio) {
     paintTitle(painter);
     paintListCard(painter);
     paintVan(painter);
+    painter.end();
+    // Drawn with zoom times the pixels, it is shown zoom times as large.
+    image.setDevicePixelRatio(devicePixelRatio);
     return image;
+}
+
+qreal SplashWindow::pictureZoom(int width, int actualWidth) {
+    return qreal(width) / actualWidth;
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {
     // Painted again for the screen's pixel density, so the picture stays sharp when scaled.
-    if (m_picture.devicePixelRatio() != devicePixelRatioF())
-        m_picture = paintPicture(devicePixelRatioF());
+    const qreal zoom = pictureZoom(width(), kPictureSize.width());
+    if (m_picture.devicePixelRatio() != devicePixelRatioF() || m_pictureZoom != zoom) {
+        m_picture = paintPicture(devicePixelRatioF(), zoom);
+        m_pictureZoom = zoom;
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
     // A thin dialog border around the picture.

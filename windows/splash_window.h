@@ -19,8 +19,11 @@ public:
 
     // "Tallyvan on the Web:", three spaces and the home page address.
     static QString homePageText();
-    // The background picture, 556 x 274 pixels, 24-bit colour.
-    static QImage paintPicture(qreal devicePixelRatio = 1.0);
+    // The background picture, 556 x 274 pixels, 24-bit colour; `zoom` times as wide and high when
+    // the windows are zoomed, drawn at that size so that it stays sharp.
+    static QImage paintPicture(qreal devicePixelRatio = 1.0, qreal zoom = 1.0);
+    // The picture's zoom for a window that is `width` wide and `actualWidth` wide at 100 %.
+    static qreal pictureZoom(int width, int actualWidth);
 
     QLabel* label() const { return m_homePageLabel; }
     QTimer* timer() const { return m_delayTimer; }
@@ -34,6 +37,7 @@ protected:
 
 private:
     QImage m_picture;
+    qreal m_pictureZoom = 1.0;
     QLabel* m_homePageLabel = nullptr;
     QTimer* m_delayTimer = nullptr;
 };
