@@ -3,8 +3,11 @@
 #include "core/record_file.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tallyvan {
 
@@ -102,9 +105,17 @@ private:
     bool m_ok = true;
 };
 
-QString countText(qsizetype n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(
-        QCoreApplication::translate("RecoveryCopy", n == 1 ? one : many));
+// English is the language the texts are written in and has no file of its own, so nothing gives
+// its one-form: Qt fills the count into the source text as it stands ("1 entries"). Where no
+// translation took the text, the English singular is used.
+QString counted(const char* source, const char* englishOne, qsizetype n) {
+    const int count = int(std::min<qsizetype>(n, std::numeric_limits<int>::max()));
+    const QString text = QCoreApplication::translate("RecoveryCopy", source, nullptr, count);
+    const QString asWritten =
+        QString::fromUtf8(source).replace(QLatin1String("%n"), QString::number(count));
+    if (count == 1 && text == asWritten)
+        return QString::fromUtf8(englishOne).replace(QLatin1String("%n"), QString::number(count));
+    return text;
 }
 } // namespace
 
@@ -200,26 +211,37 @@ std::optional<RecoveryCopy> readRecoveryCopy(const QString& path, QString* error
 }
 
 QString restoreQuestion(const RecoveryCopy& copy, RecoveredList list, const QDateTime& now) {
-    const bool your = list == RecoveredList::Your;
-    const QString what =
-        your ? QCoreApplication::translate("RecoveryCopy", "Your List \"%1\" (%2")
-                   .arg(copy.yourListTitle,
-                        countText(copy.yourList.size(), QT_TRANSLATE_NOOP("RecoveryCopy", "entry"),
-                                  QT_TRANSLATE_NOOP("RecoveryCopy", "entries")))
-             : QCoreApplication::translate("RecoveryCopy", "Master List \"%1\" (%2")
-                   .arg(copy.masterListTitle,
-                        countText(copy.masterList.size(), QT_TRANSLATE_NOOP("RecoveryCopy", "item"),
-                                  QT_TRANSLATE_NOOP("RecoveryCopy", "items")));
     const QDateTime changed = copy.changed.toLocalTime();
-    // The time alone is clear for a change made today; an older one names its day too.
+    // The time alone is clear for a change made today; an older one names its day too, both as the
+    // user's locale writes them.
+    const QLocale locale;
     const QString when = changed.date() == now.toLocalTime().date()
-                             ? changed.toString(QStringLiteral("HH:mm"))
-                             : changed.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    return QCoreApplication::translate(
-               "RecoveryCopy",
-               "Tallyvan did not close properly. Restore the unsaved %1, changed %2)?\n\nThe "
-               "units, notes, categories and memorized values of that run are kept either way.")
-        .arg(what, when);
+                             ? locale.toString(changed.time(), QLocale::ShortFormat)
+                             : locale.toString(changed, QLocale::ShortFormat);
+    // One sentence per list, so a language can put the count and the verb where it needs them.
+    if (list == RecoveredList::Your)
+        return counted(
+                   QT_TRANSLATE_N_NOOP("RecoveryCopy",
+                                       "Tallyvan did not close properly. Restore the unsaved Your "
+                                       "List \"%1\" (%n entries, changed %2)?\n\nThe units, "
+                                       "notes, categories and memorized values of that run are "
+                                       "kept either way."),
+                   "Tallyvan did not close properly. Restore the unsaved Your List \"%1\" (%n "
+                   "entry, changed %2)?\n\nThe units, notes, categories and memorized values "
+                   "of that run are kept either way.",
+                   copy.yourList.size())
+            .arg(copy.yourListTitle, when);
+    return counted(
+               QT_TRANSLATE_N_NOOP("RecoveryCopy",
+                                   "Tallyvan did not close properly. Restore the unsaved Master "
+                                   "List \"%1\" (%n items, changed %2)?\n\nThe units, notes, "
+                                   "categories and memorized values of that run are kept either "
+                                   "way."),
+               "Tallyvan did not close properly. Restore the unsaved Master List \"%1\" (%n "
+               "item, changed %2)?\n\nThe units, notes, categories and memorized values of "
+               "that run are kept either way.",
+               copy.masterList.size())
+        .arg(copy.masterListTitle, when);
 }
 
 } // namespace tallyvan

@@ -73,11 +73,11 @@
     <message>
         <source>Please visit   %1   for online support. Installing Microsoft Internet Explorer will make this Help item automatic.</source>
         <extracomment>Said when no web browser could be started; %1 is the home page&apos;s address.</extracomment>
-        <translation>Besuchen Sie   %1   für Hilfe im Internet. Wenn Sie Microsoft Internet Explorer installieren, öffnet dieser Hilfe-Eintrag die Seite von selbst.</translation>
+        <translation>Besuchen Sie   %1   für Hilfe im Web. Wenn Sie Microsoft Internet Explorer installieren, öffnet dieser Hilfe-Eintrag die Seite von selbst.</translation>
     </message>
     <message>
         <source>There are no items to add. Open or create a list first.</source>
-        <translation>Es gibt keine Artikel zum Einfügen. Öffnen oder erstellen Sie zuerst eine Liste.</translation>
+        <translation>Es gibt keine Artikel zum Hinzufügen. Öffnen oder erstellen Sie zuerst eine Liste.</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot;</source>
@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Add all</source>
-        <translation>Alle einfügen</translation>
+        <translation>Alle hinzu</translation>
     </message>
     <message>
         <source>Add selected</source>
-        <translation>Auswahl einfügen</translation>
+        <translation>Auswahl hinzufügen</translation>
     </message>
     <message>
         <source>%1 changed on disk since it was opened or saved here. Overwrite it?</source>
@@ -165,15 +165,15 @@
     </message>
     <message>
         <source>Add all items to Your List</source>
-        <translation>Alle Artikel in Ihre Liste einfügen</translation>
+        <translation>Alle Artikel zu Ihrer Liste hinzufügen</translation>
     </message>
     <message>
         <source>Add all selected items to Your List</source>
-        <translation>Alle gewählten Artikel in Ihre Liste einfügen</translation>
+        <translation>Alle gewählten Artikel zu Ihrer Liste hinzufügen</translation>
     </message>
     <message>
         <source>Double-click item to add to Your List.</source>
-        <translation>Doppelklicken Sie auf einen Artikel, um ihn in Ihre Liste einzufügen.</translation>
+        <translation>Doppelklicken Sie auf einen Artikel, um ihn zu Ihrer Liste hinzuzufügen.</translation>
     </message>
     <message>
         <source>add new item</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Move list selection up one item</source>
-        <translation>Auswahl einen Artikel nach oben bewegen</translation>
+        <translation>Auswahl um einen Artikel nach oben verschieben</translation>
     </message>
     <message>
         <source>down</source>
@@ -297,23 +297,23 @@
     </message>
     <message>
         <source>Move list selection down one item</source>
-        <translation>Auswahl einen Artikel nach unten bewegen</translation>
+        <translation>Auswahl um einen Artikel nach unten verschieben</translation>
     </message>
     <message>
         <source>first</source>
-        <translation>Kopf</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Move list selection to first list item</source>
-        <translation>Auswahl zum ersten Artikel der Liste bewegen</translation>
+        <translation>Auswahl zum ersten Artikel der Liste verschieben</translation>
     </message>
     <message>
         <source>last</source>
-        <translation>Fuß</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Move list selection to last list item</source>
-        <translation>Auswahl zum letzten Artikel der Liste bewegen</translation>
+        <translation>Auswahl zum letzten Artikel der Liste verschieben</translation>
     </message>
     <message>
         <source>Delete selected Your List item</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Send to p&amp;hone</source>
-        <translation>An &amp;Telefon senden</translation>
+        <translation>Ans Smartp&amp;hone senden</translation>
     </message>
     <message>
         <source>Expor&amp;t Your List…</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Send to phone</source>
-        <translation>An Telefon senden</translation>
+        <translation>Ans Smartphone senden</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -667,11 +667,11 @@
     </message>
     <message>
         <source>&amp;Redo %1 in Master List</source>
-        <translation>&amp;Wiederholen: %1 (Stammliste)</translation>
+        <translation>Wieder&amp;herstellen: %1 (Stammliste)</translation>
     </message>
     <message>
         <source>&amp;Redo %1 in Your List</source>
-        <translation>&amp;Wiederholen: %1 (Ihre Liste)</translation>
+        <translation>Wieder&amp;herstellen: %1 (Ihre Liste)</translation>
     </message>
     <message>
         <source>The checks of %1 could not be kept for the next start: %2</source>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>%1 changed on disk since it was opened or saved here. Overwrite it?</source>
-        <translation>Le fichier %1 a été modifié sur le disque depuis qu&apos;il a été ouvert ou enregistré ici. Voulez-vous l&apos;écraser&#xa0;?</translation>
+        <translation>Le fichier %1 a été modifié sur le disque depuis qu&apos;il a été ouvert ou enregistré ici. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 reloaded: %2 changed on disk.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>use memorized list auto-complete</source>
-        <translation>compléter avec les infos mémorisées</translation>
+        <translation>utiliser les informations mémorisées</translation>
     </message>
     <message>
         <source>Clear list</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>first</source>
-        <translation>tête</translation>
+        <translation>début</translation>
     </message>
     <message>
         <source>Move list selection to first list item</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>&amp;Shop order</source>
-        <translation>&amp;Ordre du magasin</translation>
+        <translation>&amp;Ordre des rayons</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Send to p&amp;hone</source>
-        <translation>Envoyer au &amp;téléphone</translation>
+        <translation>Envoyer vers le &amp;téléphone</translation>
     </message>
     <message>
         <source>Expor&amp;t Your List…</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Send to phone</source>
-        <translation>Envoyer au téléphone</translation>
+        <translation>Envoyer vers le téléphone</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>The shop order could not be saved in %1: %2</source>
-        <translation>L&apos;ordre du magasin n&apos;a pas pu être enregistré dans %1&#xa0;: %2</translation>
+        <translation>L&apos;ordre des rayons n&apos;a pas pu être enregistré dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Save current Your List first?</source>

@@ -50,37 +50,31 @@
         <source>%1 is not a whole recovery copy</source>
         <translation>%1 ist keine vollständige Wiederherstellungskopie</translation>
     </message>
-    <message>
-        <source>Your List &quot;%1&quot; (%2</source>
-        <translation>Ihre Liste „%1“ (%2</translation>
-    </message>
-    <message>
-        <source>entry</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>Einträge</translation>
-    </message>
-    <message>
-        <source>Master List &quot;%1&quot; (%2</source>
-        <translation>Stammliste „%1“ (%2</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>Artikel</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>Artikel</translation>
-    </message>
-    <message>
-        <source>Tallyvan did not close properly. Restore the unsaved %1, changed %2)?
+    <message numerus="yes">
+        <source>Tallyvan did not close properly. Restore the unsaved Your List &quot;%1&quot; (%n entries, changed %2)?
 
 The units, notes, categories and memorized values of that run are kept either way.</source>
-        <translation>Tallyvan wurde nicht ordnungsgemäß beendet. Nicht gespeicherten Stand wiederherstellen: %1, zuletzt geändert %2)?
+        <translation>
+            <numerusform>Tallyvan wurde nicht ordnungsgemäß beendet. Den nicht gespeicherten Stand Ihrer Liste „%1“ (%n Eintrag, geändert %2) wiederherstellen?
 
-Die Einheiten, Notizen, Kategorien und gemerkten Werte dieses Laufs bleiben in jedem Fall erhalten.</translation>
+Die Einheiten, Notizen, Kategorien und gemerkten Werte dieses Laufs bleiben in jedem Fall erhalten.</numerusform>
+            <numerusform>Tallyvan wurde nicht ordnungsgemäß beendet. Den nicht gespeicherten Stand Ihrer Liste „%1“ (%n Einträge, geändert %2) wiederherstellen?
+
+Die Einheiten, Notizen, Kategorien und gemerkten Werte dieses Laufs bleiben in jedem Fall erhalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tallyvan did not close properly. Restore the unsaved Master List &quot;%1&quot; (%n items, changed %2)?
+
+The units, notes, categories and memorized values of that run are kept either way.</source>
+        <translation>
+            <numerusform>Tallyvan wurde nicht ordnungsgemäß beendet. Den nicht gespeicherten Stand der Stammliste „%1“ (%n Artikel, geändert %2) wiederherstellen?
+
+Die Einheiten, Notizen, Kategorien und gemerkten Werte dieses Laufs bleiben in jedem Fall erhalten.</numerusform>
+            <numerusform>Tallyvan wurde nicht ordnungsgemäß beendet. Den nicht gespeicherten Stand der Stammliste „%1“ (%n Artikel, geändert %2) wiederherstellen?
+
+Die Einheiten, Notizen, Kategorien und gemerkten Werte dieses Laufs bleiben in jedem Fall erhalten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +119,7 @@ Die Einheiten, Notizen, Kategorien und gemerkten Werte dieses Laufs bleiben in j
     <name>tallyvan::QtPrinter</name>
     <message>
         <source>no printer: PDF file</source>
-        <translation>kein Drucker: PDF-Datei</translation>
+        <translation>kein Drucker: PDF</translation>
     </message>
     <message>
         <source>There is no printer, and no file was chosen for the PDF.</source>

@@ -50,37 +50,31 @@
         <source>%1 is not a whole recovery copy</source>
         <translation>%1 n&apos;est pas une copie de récupération complète</translation>
     </message>
-    <message>
-        <source>Your List &quot;%1&quot; (%2</source>
-        <translation>votre liste «&#xa0;%1&#xa0;» (%2</translation>
-    </message>
-    <message>
-        <source>entry</source>
-        <translation>entrée</translation>
-    </message>
-    <message>
-        <source>entries</source>
-        <translation>entrées</translation>
-    </message>
-    <message>
-        <source>Master List &quot;%1&quot; (%2</source>
-        <translation>liste principale «&#xa0;%1&#xa0;» (%2</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>article</translation>
-    </message>
-    <message>
-        <source>items</source>
-        <translation>articles</translation>
-    </message>
-    <message>
-        <source>Tallyvan did not close properly. Restore the unsaved %1, changed %2)?
+    <message numerus="yes">
+        <source>Tallyvan did not close properly. Restore the unsaved Your List &quot;%1&quot; (%n entries, changed %2)?
 
 The units, notes, categories and memorized values of that run are kept either way.</source>
-        <translation>Tallyvan ne s&apos;est pas fermé correctement. Restaurer la version non enregistrée&#xa0;: %1, dernière modification %2)&#xa0;?
+        <translation>
+            <numerusform>Tallyvan ne s&apos;est pas fermé correctement. Restaurer la version non enregistrée de votre liste «&#xa0;%1&#xa0;» (%n entrée, modifiée %2)&#xa0;?
 
-Les unités, notes, catégories et valeurs mémorisées de cette session sont conservées dans tous les cas.</translation>
+Les unités, notes, catégories et valeurs mémorisées de cette session sont conservées dans tous les cas.</numerusform>
+            <numerusform>Tallyvan ne s&apos;est pas fermé correctement. Restaurer la version non enregistrée de votre liste «&#xa0;%1&#xa0;» (%n entrées, modifiée %2)&#xa0;?
+
+Les unités, notes, catégories et valeurs mémorisées de cette session sont conservées dans tous les cas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tallyvan did not close properly. Restore the unsaved Master List &quot;%1&quot; (%n items, changed %2)?
+
+The units, notes, categories and memorized values of that run are kept either way.</source>
+        <translation>
+            <numerusform>Tallyvan ne s&apos;est pas fermé correctement. Restaurer la version non enregistrée de la liste principale «&#xa0;%1&#xa0;» (%n article, modifiée %2)&#xa0;?
+
+Les unités, notes, catégories et valeurs mémorisées de cette session sont conservées dans tous les cas.</numerusform>
+            <numerusform>Tallyvan ne s&apos;est pas fermé correctement. Restaurer la version non enregistrée de la liste principale «&#xa0;%1&#xa0;» (%n articles, modifiée %2)&#xa0;?
+
+Les unités, notes, catégories et valeurs mémorisées de cette session sont conservées dans tous les cas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -125,7 +119,7 @@ Les unités, notes, catégories et valeurs mémorisées de cette session sont co
     <name>tallyvan::QtPrinter</name>
     <message>
         <source>no printer: PDF file</source>
-        <translation>pas d&apos;imprimante&#xa0;: fichier PDF</translation>
+        <translation>sans imprimante&#xa0;: PDF</translation>
     </message>
     <message>
         <source>There is no printer, and no file was chosen for the PDF.</source>
@@ -145,7 +139,7 @@ Les unités, notes, catégories et valeurs mémorisées de cette session sont co
     </message>
     <message>
         <source>The printer %1 could not be reached.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pu être jointe.</translation>
+        <translation>L&apos;imprimante %1 est injoignable.</translation>
     </message>
     <message>
         <source>The printer %1 reported an error.</source>

@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Type in unit to ADD to Units List</source>
-        <translation>Einheit zum HINZUFÜGEN eingeben</translation>
+        <translation>Neue Einheit HINZUFÜGEN</translation>
     </message>
     <message>
         <source>Add unit.</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Type in Note to ADD to Notes List</source>
-        <translation>Notiz zum HINZUFÜGEN eingeben</translation>
+        <translation>Neue Notiz HINZUFÜGEN</translation>
     </message>
     <message>
         <source>Add note.</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Units Open/Save</source>
-        <translation>Einheiten-Dateien</translation>
+        <translation>Einheitendateien</translation>
     </message>
     <message>
         <source>Units Add/Remove</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Notes Open/Save</source>
-        <translation>Notizen-Dateien</translation>
+        <translation>Notizendateien</translation>
     </message>
     <message>
         <source>Notes Add/Remove</source>

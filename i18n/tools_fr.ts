@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Shop order...</source>
-        <translation>Ordre du magasin...</translation>
+        <translation>Ordre des rayons...</translation>
     </message>
     <message>
         <source>Put the categories in the order of your shop</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Shop order</source>
-        <translation>Ordre du magasin</translation>
+        <translation>Ordre des rayons</translation>
     </message>
     <message>
         <source>%1 is already a category.</source>
@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>Choose unit to REMOVE from Units List</source>
-        <translation>Unité à SUPPRIMER de la liste</translation>
+        <translation>Unité à RETIRER de la liste</translation>
     </message>
     <message>
         <source>Remove unit.</source>
-        <translation>Supprimer l&apos;unité.</translation>
+        <translation>Retirer l&apos;unité.</translation>
     </message>
     <message>
         <source>Saved Notes lists:</source>
@@ -154,15 +154,15 @@
     </message>
     <message>
         <source>Choose Note to REMOVE from Notes List</source>
-        <translation>Note à SUPPRIMER de la liste</translation>
+        <translation>Note à RETIRER de la liste</translation>
     </message>
     <message>
         <source>Remove note</source>
-        <translation>Supprimer la note</translation>
+        <translation>Retirer la note</translation>
     </message>
     <message>
         <source>units/notes tools</source>
-        <translation>outils unités/notes</translation>
+        <translation>Outils unités/notes</translation>
     </message>
     <message>
         <source>Units Open/Save</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation>Supprimer</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>%1 has been added to the units list.</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Cannot remove an item that is not in the list.</source>
-        <translation>Impossible de supprimer un élément qui ne figure pas dans la liste.</translation>
+        <translation>Impossible de retirer un élément qui ne figure pas dans la liste.</translation>
     </message>
     <message>
         <source>%1 could not be opened.

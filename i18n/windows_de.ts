@@ -149,18 +149,18 @@ button next to them.
 You can add or delete items to notes and units lists by clicking 
 Add New button next to them.</source>
         <translation>1. Öffnen Sie eine gespeicherte Stammliste.
-2. Doppelklicken Sie auf einen Artikel, um ihn in Ihre Liste zu übernehmen,
+2. Doppelklicken Sie auf einen Artikel, um ihn zu Ihrer Liste hinzuzufügen,
     und legen Sie in den Textfeldern Menge, Einheit, Notiz und Kategorie fest.
 3. Fahren Sie so fort, bis Ihre Liste fertig ist.
 4. Speichern oder drucken Sie Ihre Liste.
  
 Probieren Sie auch die rechte Maustaste über einer der beiden Listen aus.
  
-Einheiten- und Notizlisten öffnen oder speichern Sie mit der
+Einheiten- und Notizenlisten öffnen oder speichern Sie mit der
 Schaltfläche „Öffnen“ daneben.
  
-Einträge in Notiz- und Einheitenlisten fügen Sie mit der Schaltfläche
-„Neu hinzufügen“ daneben hinzu oder löschen sie.</translation>
+Einträge in Notizen- und Einheitenlisten fügen Sie mit der Schaltfläche
+„Ändern“ daneben hinzu oder entfernen sie.</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@ Einträge in Notiz- und Einheitenlisten fügen Sie mit der Schaltfläche
     </message>
     <message>
         <source>set as default</source>
-        <translation>als Standard</translation>
+        <translation>Standard setzen</translation>
     </message>
     <message>
         <source>Preview:</source>
@@ -357,11 +357,11 @@ Einträge in Notiz- und Einheitenlisten fügen Sie mit der Schaltfläche
     <name>tallyvan::SendToPhoneWindow</name>
     <message>
         <source>Send to phone</source>
-        <translation>An Telefon senden</translation>
+        <translation>Ans Smartphone senden</translation>
     </message>
     <message>
         <source>Point your phone&apos;s camera at the code to take Your List along.</source>
-        <translation>Richten Sie die Kamera Ihres Telefons auf den Code, um Ihre Liste mitzunehmen.</translation>
+        <translation>Richten Sie die Kamera Ihres Smartphones auf den Code, um Ihre Liste mitzunehmen.</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
@@ -471,7 +471,7 @@ Einträge in Notiz- und Einheitenlisten fügen Sie mit der Schaltfläche
     </message>
     <message>
         <source>Tallyvan on the Web:</source>
-        <translation>Tallyvan im Internet:</translation>
+        <translation>Tallyvan im Web:</translation>
     </message>
 </context>
 </TS>

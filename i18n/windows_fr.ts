@@ -159,8 +159,8 @@ Essayez aussi le bouton droit de la souris sur l&apos;une ou l&apos;autre liste.
 Pour ouvrir ou enregistrer les listes d&apos;unités et de notes, cliquez sur
 le bouton «&#xa0;Ouvrir&#xa0;» à côté.
  
-Pour ajouter ou supprimer des éléments des listes de notes et d&apos;unités,
-cliquez sur le bouton «&#xa0;Ajouter&#xa0;» à côté.</translation>
+Pour ajouter ou retirer des éléments des listes de notes et d&apos;unités,
+cliquez sur le bouton «&#xa0;Modifier&#xa0;» à côté.</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@ cliquez sur le bouton «&#xa0;Ajouter&#xa0;» à côté.</translation>
     <name>tallyvan::SendToPhoneWindow</name>
     <message>
         <source>Send to phone</source>
-        <translation>Envoyer au téléphone</translation>
+        <translation>Envoyer vers le téléphone</translation>
     </message>
     <message>
         <source>Point your phone&apos;s camera at the code to take Your List along.</source>
@@ -400,7 +400,7 @@ cliquez sur le bouton «&#xa0;Ajouter&#xa0;» à côté.</translation>
     <name>tallyvan::ShopOrderWindow</name>
     <message>
         <source>Shop order</source>
-        <translation>Ordre du magasin</translation>
+        <translation>Ordre des rayons</translation>
     </message>
     <message>
         <source>&amp;Categories in the order of your shop:</source>
@@ -408,7 +408,7 @@ cliquez sur le bouton «&#xa0;Ajouter&#xa0;» à côté.</translation>
     </message>
     <message>
         <source>Categories in shop order</source>
-        <translation>Catégories dans l&apos;ordre du magasin</translation>
+        <translation>Catégories dans l&apos;ordre des rayons</translation>
     </message>
     <message>
         <source>Drag a category, or press Alt+Up or Alt+Down, to move it</source>

@@ -9,6 +9,7 @@
 #include "platform/scroll_bar.h"
 #include "platform/spoken_panels.h"
 #include "platform/text_box.h"
+#include "windows/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -293,6 +294,9 @@ void buildYourListSide(QWidget* client, MainWindowControls& ui, MainWindowState&
     ui.moveLastButton = button(client, "SSCommand17", MainWindowText::tr("last"),
                                MainWindowText::tr("Move list selection to last list item"),
                                twips(8640, 2820, 495, 240));
+    // Four words in 33 pixels: a longer one ("début") takes its row down a size with it.
+    fitCaptionsTogether(
+        {ui.moveUpButton, ui.moveDownButton, ui.moveFirstButton, ui.moveLastButton});
 
     ui.yourListBox = place(new ListBox(client), "List2", twips(4560, 3015, 4695, 1980));
     ui.yourListBox->setModel(&state.yourList);

@@ -42,6 +42,13 @@ QLineEdit* lockedField(QWidget* parent, const char* name, QLabel* caption, const
     return field;
 }
 
+// A field scrolls to its cursor, which setText() leaves at the end: a name longer than the field
+// would show its tail ("ein Drucker" of "kein Drucker"). The start says what it is.
+void showFromStart(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 QPushButton* plainButton(QWidget* parent, const char* name, const QString& caption,
                          const QString& spoken, const QRect& rect) {
     auto* button = new QPushButton(caption, parent);
@@ -69,7 +76,7 @@ PrintOptionsWindow::PrintOptionsWindow(MainContext& ctx, QWidget* parent)
     placeOnScreen();
 
     // Loading; a step that fails leaves its box as it was and the next one runs.
-    m_printerField->setText(m_ctx.services.printer->deviceName());
+    showPrinter();
     m_ctx.state.printFont = readDefFont(m_ctx.state.dataDir);
     showFont();
     m_ctx.state.PrintCancel = 0;
@@ -140,8 +147,8 @@ void PrintOptionsWindow::placeOnScreen() {
 
 void PrintOptionsWindow::showFont() {
     const PrintFont& settings = m_ctx.state.printFont;
-    m_fontField->setText(settings.family);
-    m_sizeField->setText(formatRecordNumber(settings.pointSize));
+    showFromStart(m_fontField, settings.family);
+    showFromStart(m_sizeField, formatRecordNumber(settings.pointSize));
     // A font the box cannot take (no name, no size) leaves that part of the preview as it was.
     QFont preview = m_previewField->font();
     if (!settings.family.isEmpty())
@@ -151,14 +158,16 @@ void PrintOptionsWindow::showFont() {
     preview.setBold(settings.bold);
     preview.setItalic(settings.italic);
     m_previewField->setFont(preview);
-    m_previewField->setText(tr("Example"));
-    m_previewField->setCursorPosition(0);
+    showFromStart(m_previewField, tr("Example"));
+}
+
+void PrintOptionsWindow::showPrinter() {
+    showFromStart(m_printerField, m_ctx.services.printer->deviceName());
 }
 
 void PrintOptionsWindow::changePrinter() {
     m_ctx.services.printDialog->choosePrinter();
-    m_printerField->setText(m_ctx.services.printer->deviceName());
-    m_printerField->setCursorPosition(0);
+    showPrinter();
 }
 
 void PrintOptionsWindow::changeFont() {

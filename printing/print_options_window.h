@@ -36,6 +36,7 @@ protected:
 private:
     void buildControls();
     void showFont();
+    void showPrinter();
     void placeOnScreen();
 
     MainContext& m_ctx;

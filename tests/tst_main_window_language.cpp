@@ -49,7 +49,7 @@ void TestMainWindowLanguage::initTestCase() {
 // "Uncategorized" is a category like any other: a German screen must not change either.
 void TestMainWindowLanguage::storedValuesStayUntranslated() {
     MainWindowHarness h;
-    QCOMPARE(h.ui().addAllButton->text(), QStringLiteral("Alle einfügen"));
+    QCOMPARE(h.ui().addAllButton->text(), QStringLiteral("Alle hinzu"));
     QCOMPARE(h.state().masterListDocument.title(), QStringLiteral("Untitled"));
     QCOMPARE(h.state().yourListDocument.title(), QStringLiteral("Untitled"));
 

@@ -236,25 +236,39 @@ void TestRecovery::restoreQuestionText_data() {
     QTest::addColumn<int>("entries");
     QTest::addColumn<bool>("master");
     QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("question");
     const QDateTime sameDay(QDate(2026, 5, 3), QTime(18, 0));
     const QDateTime nextDay(QDate(2026, 5, 4), QTime(9, 0));
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
     // The question names the one list it is about, and says what is kept whatever the answer.
     const QString kept = QStringLiteral("\n\nThe units, notes, categories and memorized values of "
                                         "that run are kept either way.");
-    QTest::newRow("your list") << 12 << false << sameDay
+    QTest::newRow("your list") << 12 << false << sameDay << us
                                << "Tallyvan did not close properly. Restore the unsaved Your List "
-                                  "\"Picnic\" (12 entries, changed 14:05)?" +
+                                  "\"Picnic\" (12 entries, changed 2:05 PM)?" +
                                       kept;
-    QTest::newRow("one entry") << 1 << false << sameDay
+    QTest::newRow("one entry") << 1 << false << sameDay << us
                                << "Tallyvan did not close properly. Restore the unsaved Your List "
-                                  "\"Picnic\" (1 entry, changed 14:05)?" +
+                                  "\"Picnic\" (1 entry, changed 2:05 PM)?" +
                                       kept;
-    QTest::newRow("another day") << 12 << false << nextDay
-                                 << "Tallyvan did not close properly. Restore the unsaved Your "
-                                    "List \"Picnic\" (12 entries, changed 2026-05-03 14:05)?" +
-                                        kept;
-    QTest::newRow("master list") << 3 << true << sameDay
+    QTest::newRow("no entries") << 0 << false << sameDay << britain
+                                << "Tallyvan did not close properly. Restore the unsaved Your "
+                                   "List \"Picnic\" (0 entries, changed 14:05)?" +
+                                       kept;
+    // An older change names its day as the user's locale writes a date, not in one fixed form.
+    QTest::newRow("another day, American") << 12 << false << nextDay << us
+                                           << "Tallyvan did not close properly. Restore the "
+                                              "unsaved Your List \"Picnic\" (12 entries, changed "
+                                              "5/3/26 2:05 PM)?" +
+                                                  kept;
+    QTest::newRow("another day, British") << 12 << false << nextDay << britain
+                                          << "Tallyvan did not close properly. Restore the unsaved "
+                                             "Your List \"Picnic\" (12 entries, changed 03/05/2026 "
+                                             "14:05)?" +
+                                                 kept;
+    QTest::newRow("master list") << 3 << true << sameDay << britain
                                  << "Tallyvan did not close properly. Restore the unsaved Master "
                                     "List \"Food\" (3 items, changed 14:05)?" +
                                         kept;
@@ -264,13 +278,18 @@ void TestRecovery::restoreQuestionText() {
     QFETCH(int, entries);
     QFETCH(bool, master);
     QFETCH(QDateTime, now);
+    QFETCH(QLocale, locale);
     QFETCH(QString, question);
     RecoveryCopy copy = sampleCopy();
     copy.yourList.clear();
     for (int i = 0; i < entries; ++i)
         copy.yourList.append(entryOf("", "", QString::number(i)));
-    QCOMPARE(restoreQuestion(copy, master ? RecoveredList::Master : RecoveredList::Your, now),
-             question);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString asked =
+        restoreQuestion(copy, master ? RecoveredList::Master : RecoveredList::Your, now);
+    QLocale::setDefault(before);
+    QCOMPARE(asked, question);
 }
 
 namespace {

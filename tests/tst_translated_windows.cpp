@@ -201,7 +201,7 @@ void TestTranslatedWindows::printOptionsFieldsAreSpokenInFull_data() {
 }
 
 // The window keeps its places, so some captions are shortened to fit ("Imprim. :", "Größe:",
-// "als Standard"); a screen reader still says the whole name of every field and button.
+// "Standard setzen"); a screen reader still says the whole name of every field and button.
 void TestTranslatedWindows::printOptionsFieldsAreSpokenInFull() {
     QFETCH(QString, language);
     QFETCH(QStringList, spoken);

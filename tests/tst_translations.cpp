@@ -1,8 +1,10 @@
 // Every window in every language the program ships: nothing left in English, no two access keys
 // alike, no caption cut off; and the Linguist files hold a finished translation of every text the
 // sources mark, with the same place markers and access keys.
+#include "core/recovery_copy.h"
 #include "fakes/cut_off.h"
 #include "fakes/every_window.h"
+#include "fakes/list_entries.h"
 #include "i18n/ui_language.h"
 
 #include <QAbstractButton>
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -18,6 +21,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,11 +194,82 @@ QStringList accessKeyClashes(QWidget* window) {
     return found;
 }
 
+// A field scrolls to its cursor; one showing the end of a text it cannot show whole reads as
+// another word ("ein Drucker" for "kein Drucker").
+bool showsStartOfText(const QLineEdit* field) {
+    return field->displayText().isEmpty() || textFitsField(field) || field->cursorPosition() == 0;
+}
+
+QStringList startsHidden(QWidget* window) {
+    QStringList found;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (field->isVisible() && !showsStartOfText(field))
+            found << QStringLiteral("%1 \"%2\"").arg(field->objectName(), field->displayText());
+    return found;
+}
+
+// Captions of one kind side by side in a row, or one under the other in a column, read as a set:
+// one of them in a smaller type than its neighbour looks like a mistake.
+bool captionKind(const QWidget* widget, int* kind) {
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+            return false;
+        *kind = 0;
+        return true;
+    }
+    if (auto* button = qobject_cast<const QPushButton*>(widget)) {
+        if (button->text().isEmpty())
+            return false;
+        *kind = 1;
+        return true;
+    }
+    return false;
+}
+
+bool neighbours(const QWidget* a, const QWidget* b) {
+    int kindA = 0;
+    int kindB = 0;
+    if (a->parentWidget() != b->parentWidget() || !captionKind(a, &kindA) ||
+        !captionKind(b, &kindB) || kindA != kindB || a->height() != b->height())
+        return false;
+    return a->y() == b->y() || a->x() == b->x();
+}
+
+// Pairs of neighbouring captions, by their place among the window's widgets, that were in the same
+// type in English and are not now.
+QList<QFont> fontsOf(QWidget* window) {
+    QList<QFont> fonts;
+    for (const QWidget* widget : window->findChildren<QWidget*>())
+        fonts.append(widget->font());
+    return fonts;
+}
+
+QStringList shrunkUnevenly(const QList<QFont>& before, QWidget* translated) {
+    const QList<QWidget*> after = translated->findChildren<QWidget*>();
+    QStringList found;
+    if (before.size() != after.size())
+        return {QStringLiteral("the window has other widgets in English")};
+    for (qsizetype i = 0; i < after.size(); ++i)
+        for (qsizetype j = i + 1; j < after.size(); ++j) {
+            if (after[i]->isHidden() || after[j]->isHidden() || !neighbours(after[i], after[j]) ||
+                before[i] != before[j])
+                continue;
+            if (after[i]->font().pointSizeF() != after[j]->font().pointSizeF())
+                found << QStringLiteral("\"%1\" in %2 pt beside \"%3\" in %4 pt")
+                             .arg(nameOf(after[i], int(i)))
+                             .arg(after[i]->font().pointSizeF())
+                             .arg(nameOf(after[j], int(j)))
+                             .arg(after[j]->font().pointSizeF());
+        }
+    return found;
+}
+
 struct WindowInEnglishAndIn {
     WindowInEnglishAndIn(const WindowMaker& make, const QString& language) {
         ShownWindow english(make);
         englishTexts = textsOf(english.window);
         englishCutOff = cutOff(english.window);
+        englishFonts = fontsOf(english.window);
         // As under LANG=<language>: the translations, and the locale the dates are written in.
         QLocale::setDefault(QLocale(language));
         installUiTranslations(*qApp, QLocale(language));
@@ -211,6 +287,7 @@ struct WindowInEnglishAndIn {
     const QLocale startLocale;
     QList<Shown> englishTexts;
     QStringList englishCutOff;
+    QList<QFont> englishFonts;
     std::unique_ptr<ShownWindow> translated;
 };
 
@@ -291,6 +368,8 @@ private slots:
     void aLanguageWithARegionIsOnlyAFile();
     void everyWindowIsTranslated_data();
     void everyWindowIsTranslated();
+    void restoreQuestionInEachLanguage_data();
+    void restoreQuestionInEachLanguage();
     void linguistFilesAreFinished_data();
     void linguistFilesAreFinished();
     void linguistFilesHoldEveryMarkedText_data();
@@ -443,6 +522,93 @@ void TestTranslations::everyWindowIsTranslated() {
     for (const QString& already : built.englishCutOff)
         cut.removeAll(already); // cut off in English too: not this work's to mend
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+
+    const QStringList uneven = shrunkUnevenly(built.englishFonts, window);
+    QVERIFY2(uneven.isEmpty(), qPrintable(uneven.join(QStringLiteral("\n"))));
+
+    // Even a text too long in every language (a printer's own long name) shows its beginning.
+    const QStringList hidden = startsHidden(window);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("\n"))));
+}
+
+void TestTranslations::restoreQuestionInEachLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("master");
+    QTest::addColumn<bool>("sameDay");
+    QTest::addColumn<QString>("question");
+    const QString keptDe = QStringLiteral("\n\nDie Einheiten, Notizen, Kategorien und gemerkten "
+                                          "Werte dieses Laufs bleiben in jedem Fall erhalten.");
+    const QString keptFr = QStringLiteral("\n\nLes unités, notes, catégories et valeurs mémorisées "
+                                          "de cette session sont conservées dans tous les cas.");
+    // German puts the verb last and needs the article; an older day is written as Germans write
+    // it. French counts nothing in the singular: "0 entrée".
+    QTest::newRow("German, one entry")
+        << "de" << 1 << false << true
+        << QStringLiteral("Tallyvan wurde nicht ordnungsgemäß beendet. Den nicht gespeicherten "
+                          "Stand Ihrer Liste „Picnic“ (1 Eintrag, geändert 14:05) "
+                          "wiederherstellen?") +
+               keptDe;
+    QTest::newRow("German, entries of another day")
+        << "de" << 12 << false << false
+        << QStringLiteral("Tallyvan wurde nicht ordnungsgemäß beendet. Den nicht gespeicherten "
+                          "Stand Ihrer Liste „Picnic“ (12 Einträge, geändert 03.05.26 14:05) "
+                          "wiederherstellen?") +
+               keptDe;
+    QTest::newRow("German, Master List")
+        << "de" << 0 << true << true
+        << QStringLiteral("Tallyvan wurde nicht ordnungsgemäß beendet. Den nicht gespeicherten "
+                          "Stand der Stammliste „Food“ (3 Artikel, geändert 14:05) "
+                          "wiederherstellen?") +
+               keptDe;
+    QTest::newRow("French, no entries")
+        << "fr" << 0 << false << true
+        << QStringLiteral("Tallyvan ne s'est pas fermé correctement. Restaurer la version non "
+                          "enregistrée de votre liste «\u00a0Picnic\u00a0» (0 entrée, modifiée "
+                          "14:05)\u00a0?") +
+               keptFr;
+    QTest::newRow("French, entries of another day")
+        << "fr" << 2 << false << false
+        << QStringLiteral("Tallyvan ne s'est pas fermé correctement. Restaurer la version non "
+                          "enregistrée de votre liste «\u00a0Picnic\u00a0» (2 entrées, modifiée "
+                          "03/05/2026 14:05)\u00a0?") +
+               keptFr;
+    QTest::newRow("French, Master List")
+        << "fr" << 0 << true << true
+        << QStringLiteral("Tallyvan ne s'est pas fermé correctement. Restaurer la version non "
+                          "enregistrée de la liste principale «\u00a0Food\u00a0» (3 articles, "
+                          "modifiée 14:05)\u00a0?") +
+               keptFr;
+}
+
+void TestTranslations::restoreQuestionInEachLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, entries);
+    QFETCH(bool, master);
+    QFETCH(bool, sameDay);
+    QFETCH(QString, question);
+    RecoveryCopy copy;
+    copy.changed = QDateTime(QDate(2026, 5, 3), QTime(14, 5, 7));
+    copy.hasYourList = true;
+    copy.yourListTitle = QStringLiteral("Picnic");
+    for (int i = 0; i < entries; ++i)
+        copy.yourList.append(entryOf(QString(), QString(), QString::number(i)));
+    copy.hasMasterList = true;
+    copy.masterListTitle = QStringLiteral("Food");
+    copy.masterList = {QStringLiteral("apples"), QStringLiteral("figs"), QStringLiteral("pears")};
+    const QDateTime now(QDate(2026, 5, sameDay ? 3 : 4), QTime(18, 0));
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    installUiTranslations(*qApp, QLocale(language));
+    const QString asked =
+        restoreQuestion(copy, master ? RecoveredList::Master : RecoveredList::Your, now);
+    QLocale::setDefault(before);
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QCOMPARE(asked, question);
 }
 
 void TestTranslations::linguistFilesAreFinished_data() {

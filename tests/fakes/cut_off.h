@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocumentFragment>
 
 namespace tallyvan {
@@ -28,9 +31,31 @@ inline QString plainText(const QLabel* label) {
     return text;
 }
 
+// The room a one-line field gives its text: inside its frame, its text margins and the two pixels
+// Qt keeps clear on either side.
+inline int textRoom(const QLineEdit* field) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->contentsRect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    const QRect room = field->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                           .marginsRemoved(field->textMargins());
+    return room.width() - 2 * 2;
+}
+
+inline bool textFitsField(const QLineEdit* field) {
+    // Qt scrolls a text once it reaches the last pixel, where the cursor goes.
+    return field->fontMetrics().horizontalAdvance(field->displayText()) + 1 <= textRoom(field);
+}
+
 // A caption is cut off when its text is wider than the room its control gives it.
 inline bool fits(QWidget* widget) {
     const QFontMetrics metrics(widget->font());
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return textFitsField(field);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakes/main_window_harness.h"
+#include "platform/qt_printer.h"
 #include "printing/print_options_window.h"
 #include "tools/categories_window.h"
 #include "tools/units_notes_tools_window.h"
@@ -89,6 +90,19 @@ inline QList<QPair<const char*, WindowMaker>> everyWindow() {
         {"splash", [](MainWindowHarness&) -> QWidget* { return new SplashWindow(60000); }},
         {"print options",
          [](MainWindowHarness& h) -> QWidget* {
+             return new PrintOptionsWindow(h.window.context(), &h.window);
+         }},
+        {"print options, no printer",
+         [](MainWindowHarness& h) -> QWidget* {
+             // The name the real printer gives when the system has none, in the window's language.
+             h.fake.printer.noPrinter = true;
+             h.fake.printer.name = QtPrinter::noPrinterName();
+             return new PrintOptionsWindow(h.window.context(), &h.window);
+         }},
+        {"print options, a printer with a long name",
+         [](MainWindowHarness& h) -> QWidget* {
+             // A print queue named as CUPS names them, too long for the field in any language.
+             h.fake.printer.name = QStringLiteral("HP_LaserJet_Pro_MFP_M428fdw_Upstairs");
              return new PrintOptionsWindow(h.window.context(), &h.window);
          }},
         {"send to phone",
