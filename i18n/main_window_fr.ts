@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>Zoom %1 %</source>
-        <translation>Zoom à %1 %</translation>
+        <translation>Zoom à %1&#xa0;%</translation>
     </message>
 </context>
 <context>
