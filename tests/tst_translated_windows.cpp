@@ -76,20 +76,24 @@ void TestTranslatedWindows::printoutTranslatesOnlyItsHeading_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("uncategorized");
     QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Liste „Picnic“")
-                            << QStringLiteral("PDF-Datei(*.pdf)|*.pdf");
+                            << QStringLiteral("PDF-Datei(*.pdf)|*.pdf")
+                            << QStringLiteral("Ohne Kategorie");
     QTest::newRow("French") << QStringLiteral("fr_FR")
                             << QStringLiteral("Liste «\u00a0Picnic\u00a0»")
-                            << QStringLiteral("Fichier PDF(*.pdf)|*.pdf");
+                            << QStringLiteral("Fichier PDF(*.pdf)|*.pdf")
+                            << QStringLiteral("Sans catégorie");
 }
 
-// The grouped printout on the way to a PDF file: the heading's words and the dialog's description
-// follow the language; the title, the category headings ("Uncategorized" among them), the entries,
-// the file name and the file pattern are the list's and the file system's own.
+// The grouped printout on the way to a PDF file: the heading's words, the default category's
+// heading and the dialog's description follow the language; the title, the other category headings,
+// the entries, the file name and the file pattern are the list's and the file system's own.
 void TestTranslatedWindows::printoutTranslatesOnlyItsHeading() {
     QFETCH(QString, language);
     QFETCH(QString, heading);
     QFETCH(QString, filter);
+    QFETCH(QString, uncategorized);
     TranslatedUi ui(language);
     QVERIFY2(ui.hasWindowsArea(), qPrintable(ui.installed.join(QLatin1Char(' '))));
 
@@ -110,7 +114,7 @@ void TestTranslatedWindows::printoutTranslatesOnlyItsHeading() {
     QCOMPARE(h.fake.files.calls.at(0).request.filter, filter);
     QCOMPARE(h.fake.printer.outputFiles, QStringList({pdf}));
     QCOMPARE(h.fake.printer.texts(),
-             QStringList({heading, "", "Drinks", "  tea", "", "Uncategorized", "  salt"}));
+             QStringList({heading, "", "Drinks", "  tea", "", uncategorized, "  salt"}));
     QVERIFY(h.fake.messages.requests.isEmpty());
 }
 
